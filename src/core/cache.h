@@ -1,0 +1,294 @@
+#pragma once
+// The world state: every mutable record of a game lives in one `Cache`. A save is a copy of
+// it and loading replaces its fields in place, so anything that must survive a save and load
+// belongs here and nothing else does. Records are plain structs with fixed initial values.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/ordered.h"
+#include "core/shared_value.h"
+
+namespace velmora {
+
+// A scene path: folder names from the map root down to a scene or map.
+using ScenePath = std::vector<std::string>;
+// Ids that the data files give either as text or as a whole number.
+using TextOrNumber = std::variant<long long, std::string>;
+
+// Mouse and wait flags, written by the window thread and the logic thread.
+struct WFrameMouse {
+  AtomicInt w_frame_up{2};               // 0 while a wait is in progress; a click sets 1
+  AtomicInt mouse_leave_cmd{1};          // 0 while the pointer is over a command
+  AtomicInt w_frame_skip_wait_mouse{0};  // 1 makes every later wait return at once
+};
+
+struct Height {
+  double now_height = 0;
+  double growth_height = 0;
+  double expect_age = 0;
+  double expect_height = 0;
+  double birth_height = 0;
+};
+
+struct Food {
+  TextOrNumber id = 0LL;
+  std::optional<std::string> uid;
+  int quality = 0;
+  double weight = 0;
+  OrderedMap<int, double> feel;
+  std::string maker;
+  int recipe = -1;
+  bool cook = false;
+  bool eat = false;
+  bool seasoning = false;
+  bool fruit = false;
+  bool liquid = false;
+  int cook_type = 0;
+};
+
+struct Recipes {
+  std::string name;
+  int time = 0;
+  std::vector<int> base;
+  std::vector<int> ingredients;
+  std::vector<int> seasoning;
+  int cook_type = 0;
+};
+
+struct Clothing {
+  std::string uid;
+  int tem_id = 0;
+  double sexy = 0;
+  double handsome = 0;
+  double elegant = 0;
+  double fresh = 0;
+  double sweet = 0;
+  double warm = 0;
+  double cleanliness = 0;
+  double price = 0;
+  std::string evaluation;
+  int wear = 0;
+};
+
+struct Behavior {
+  long long start_time = 0;
+  int duration = 0;
+  int behavior_id = 0;
+  ScenePath move_target;
+  ScenePath move_src;
+  std::optional<Food> eat_food;
+  std::string food_name;
+  int food_quality = 0;
+  int course_id = 0;
+};
+
+struct Character {
+  int cid = 0;
+  std::string name;
+  std::string nick_name;
+  int sex = 0;
+  int age = 17;
+  double end_age = 74;
+  long long birthday = 0;
+  int adv = 0;
+  int intimate = 0;
+  double hit_point = 0;
+  double hit_point_max = 0;
+  double mana_point = 0;
+  double mana_point_max = 0;
+  int hit_point_tem = 1;
+  int mana_point_tem = 1;
+  Height height;
+  double weight = 0;
+  int weight_tem = 1;
+  int bodyfat_tem = 1;
+  double bodyfat = 0;
+  int state = 0;
+  OrderedMap<int, double> status;
+  Behavior behavior;
+  ScenePath position{"0"};
+  std::string classroom;
+  ScenePath officeroom;
+  std::string dormitory;
+  OrderedMap<int, double> knowledge;
+  OrderedMap<int, double> language;
+  int mother_tongue = 0;
+  OrderedMap<int, double> knowledge_interest;
+  OrderedMap<int, double> language_interest;
+  OrderedMap<int, int> nature;
+  OrderedMap<int, OrderedMap<std::string, Clothing>> clothing;
+  OrderedMap<int, OrderedSet<std::string>> clothing_data;
+  OrderedMap<int, std::string> put_on;
+  int clothing_tem = 0;
+  OrderedSet<int> item;
+  OrderedMap<std::string, Food> food_bag;
+  OrderedMap<int, OrderedSet<int>> social_contact;
+  OrderedMap<int, int> social_contact_data;
+  OrderedMap<int, long long> social_contact_last_time;
+  OrderedMap<int, long long> social_contact_last_cut_down_time;
+  OrderedMap<int, double> favorability;
+  int target_character_id = 0;
+  int follow = -1;
+  OrderedSet<int> collection_character;
+  int dead = 0;
+  int cause_of_death = -1;
+  long long last_hunger_time = 0;
+  long long extreme_exhaustion_time = 0;
+  std::string ai_target;  // target uid; empty stands for "no goal"
+  OrderedMap<std::string, double> premise_data;
+};
+
+struct NpcTem {
+  std::string Name;
+  int Sex = 0;
+  int Age = 0;
+  int Weight = 0;
+  int BodyFat = 0;
+  TextOrNumber MotherTongue = std::string();
+  ScenePath Position;
+  int AdvNpc = 0;
+};
+
+struct MapDrawText {
+  std::string text;
+  int is_button = 0;
+};
+
+struct MapDrawLine {
+  int width = 0;
+  std::vector<MapDrawText> draw_list;
+};
+
+struct MapDraw {
+  std::vector<MapDrawLine> draw_text;
+};
+
+struct TargetPath {
+  std::vector<std::string> path;  // node ids after the start, target included
+  std::vector<int> time;          // minutes of each leg
+};
+
+struct Scene {
+  std::string scene_path;
+  std::string scene_name;
+  bool in_door = false;
+  std::string scene_tag;
+  OrderedSet<int> character_list;
+};
+
+struct Map {
+  std::string map_path;
+  std::string map_name;
+  OrderedMap<std::string, OrderedMap<std::string, int>> path_edge;
+  MapDraw map_draw;
+  OrderedMap<std::string, OrderedMap<std::string, TargetPath>> sorted_path;
+};
+
+struct TeacherTimeTable {
+  ScenePath class_room;
+  int week_day = 0;
+  int class_times = 0;
+  int course = 0;
+  int time = 0;
+  int end_time = 0;
+};
+
+struct ExecuteTarget {
+  std::string uid;
+  std::string affiliation;
+  double weight = 0;
+  double score = 0;
+};
+
+struct TargetChange {
+  int old_social = 0;
+  int new_social = 0;
+  OrderedMap<int, double> status;
+  double favorability = 0;
+  OrderedMap<int, Clothing> wear;
+};
+
+struct CharacterStatusChange {
+  double hit_point = 0;
+  double mana_point = 0;
+  OrderedMap<int, double> status;
+  OrderedMap<int, double> language;
+  OrderedMap<int, double> knowledge;
+  OrderedMap<int, TargetChange> target_change;
+  OrderedMap<int, Clothing> wear;
+};
+
+// age group -> sex -> value
+using AgeSexTable = OrderedMap<int, OrderedMap<int, double>>;
+
+struct Cache {
+  // Screens and input.
+  int now_panel_id = 0;
+  int back_save_panel = 0;
+  WFrameMouse wframe_mouse;
+  SharedTextList input_cache;  // at most 21 orders, oldest first; written by the window
+  AtomicInt input_position{0};
+  OrderedMap<int, int> instruct_filter;
+  int is_collection = 0;
+
+  // Clock and sky.
+  long long game_time = 0;
+  double school_longitude = 0;
+  double school_latitude = 0;
+  OrderedMap<std::string, OrderedMap<int, OrderedMap<int, int>>> sun_phase;
+  OrderedMap<std::string, int> moon_phase;
+
+  // Characters.
+  OrderedMap<int, Character> character_data;
+  std::vector<NpcTem> npc_tem_data;
+  std::vector<NpcTem> random_npc_list;
+  OrderedSet<std::string> npc_name_data;
+  AgeSexTable total_number_of_people_of_all_ages;
+  AgeSexTable total_height_by_age;
+  AgeSexTable total_bodyfat_by_age;
+  AgeSexTable average_height_by_age;
+  AgeSexTable average_bodyfat_by_age;
+  std::vector<std::vector<double>> character_vector_data;
+  OrderedMap<std::string, OrderedSet<int>> classroom_students_data;
+
+  // Map.
+  OrderedMap<std::string, Map> map_data;
+  OrderedMap<std::string, Scene> scene_data;
+  OrderedSet<std::string> no_character_scene_set;
+
+  // Behaviour engine.
+  OrderedSet<int> over_behavior_character;
+  OrderedMap<int, ExecuteTarget> character_target_data;
+  OrderedMap<int, double> character_target_score_data;
+  OrderedMap<std::string, OrderedMap<std::string, int>> character_premise_target_data;
+
+  // School.
+  OrderedMap<int, OrderedMap<int, OrderedMap<int, int>>> course_data;
+  OrderedMap<int, OrderedMap<int, OrderedMap<int, OrderedMap<int, int>>>> course_time_table_data;
+  OrderedMap<int, OrderedMap<int, OrderedMap<int, double>>> course_school_phase_knowledge_experience;
+  OrderedMap<int, OrderedMap<int, OrderedMap<int, double>>> course_school_phase_language_experience;
+  OrderedMap<int, OrderedMap<int, double>> teacher_course_experience;
+  OrderedMap<std::string, OrderedMap<std::string, OrderedMap<int, std::vector<int>>>>
+      classroom_teacher_data;
+  OrderedMap<int, std::vector<TeacherTimeTable>> teacher_school_timetable;
+  OrderedMap<int, OrderedSet<int>> teacher_class_week_day_data;
+  OrderedMap<int, OrderedMap<int, OrderedMap<std::string, OrderedMap<int, OrderedMap<int, int>>>>>
+      class_timetable_teacher_data;
+  // weekday -> lesson number -> teacher id -> classroom path string
+  OrderedMap<int, OrderedMap<int, OrderedMap<int, std::string>>> teacher_class_time_table;
+
+  // Food and shops.
+  OrderedMap<int, Recipes> recipe_data;
+  OrderedMap<std::string, OrderedMap<std::string, Food>> restaurant_data;
+  OrderedMap<int, OrderedMap<std::string, Clothing>> clothing_shop;
+};
+
+// The one world state of the process. Loading a save replaces its fields, never the object,
+// so a reference taken once stays valid for the whole run.
+Cache& cache();
+
+}  // namespace velmora
