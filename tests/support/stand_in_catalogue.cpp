@@ -1,8 +1,0 @@
-// Stand-in until the catalogue lands on main; deleted when merging.
-#include "core/catalogue.h"
-
-namespace velmora {
-
-std::string _(std::string_view source) { return std::string(source); }
-
-}  // namespace velmora
