@@ -3,7 +3,9 @@
 scene folder (Scene.json). The town is described once below; rows of dormitory rooms and
 classrooms are generated. Run from the repository root: python3 tools/gen_school_map.py
 The output is committed; rerun after changing this file and delete data/SceneData (or any
-other cache file) so the game rebuilds its map caches."""
+other cache file) so the game rebuilds its map caches.
+After tools/extract_catalogue.py has added new names, `gen_school_map.py --fill-english`
+gives the empty English entries of the town's names their English names."""
 
 import json
 import os
@@ -112,7 +114,8 @@ def classrooms(group):
 
 
 def office(group):
-    return Scene("%s年级组办公室" % CLASS_NAMES[group], "Office_%d" % group)
+    grade = CLASS_NAMES[group]
+    return Scene(grade + ("组办公室" if grade.endswith("年级") else "年级组办公室"), "Office_%d" % group)
 
 
 def toilet():
@@ -391,7 +394,109 @@ def write_node(folder, node):
         write_node(os.path.join(folder, n), child)
 
 
+# ---------------------------------------------------------------- English names
+
+ENGLISH = {
+    "学园镇": "Velmora School Town", "校门": "School Gate", "中心广场": "Central Square",
+    "小树林": "Grove", "喷泉": "Fountain", "超市": "Supermarket", "湖畔": "Lakeside",
+    "公共厕所": "Public Toilet", "卫生间": "Toilet", "洗手间": "Washroom", "门厅": "Entrance Hall",
+    "一楼": "First Floor", "二楼": "Second Floor", "三楼": "Third Floor", "四楼": "Fourth Floor",
+    "综合教学楼": "Main Teaching Building", "一楼大厅": "Ground Floor Hall", "天台": "Rooftop",
+    "多媒体教室A": "Multimedia Classroom A", "多媒体教室B": "Multimedia Classroom B",
+    "音乐教室": "Music Classroom", "美术教室": "Art Classroom", "物理实验室": "Physics Laboratory",
+    "化学实验室": "Chemistry Laboratory", "计算机教室": "Computer Room",
+    "小学部教学楼": "Primary School Building", "小学部门厅": "Primary School Hall",
+    "小学部音乐教室": "Primary Music Classroom", "初中部教学楼": "Junior High Building",
+    "初中部门厅": "Junior High Hall", "学生活动中心": "Student Activity Center",
+    "活动中心大厅": "Activity Center Hall", "社团活动室": "Club Room", "舞蹈室": "Dance Studio",
+    "广播站": "Radio Station", "学生会办公室": "Student Union Office", "礼堂": "Auditorium",
+    "地下室": "Basement", "地下通道": "Underground Passage", "操场": "Sports Ground",
+    "环形跑道": "Running Track", "足球场": "Football Pitch", "篮球场": "Basketball Court",
+    "网球场": "Tennis Court", "看台": "Stands", "大餐厅": "Large Restaurant",
+    "一楼餐厅": "Ground Floor Dining Hall", "一楼打饭窗口": "Ground Floor Serving Counter",
+    "面食窗口": "Noodle Counter", "二楼餐厅": "Upper Dining Hall",
+    "二楼打饭窗口": "Upper Serving Counter", "清真窗口": "Halal Counter", "小餐厅": "Small Restaurant",
+    "点餐台": "Order Counter", "露天茶座": "Open-air Tea Terrace", "图书馆": "Library",
+    "借阅大厅": "Lending Hall", "期刊阅览室": "Periodicals Room", "自习室": "Study Room",
+    "书库": "Stacks", "电子阅览室": "Digital Reading Room", "古籍阅览室": "Rare Books Room",
+    "游泳馆": "Natatorium", "游泳池": "Swimming Pool", "男更衣室": "Men's Changing Room",
+    "女更衣室": "Women's Changing Room", "淋浴间": "Showers", "商业街": "Shopping Street",
+    "街口": "Street Corner", "书店": "Bookshop", "服装店": "Clothing Shop", "奶茶店": "Milk Tea Shop",
+    "文具店": "Stationery Shop", "行政楼": "Administration Building",
+    "行政楼大厅": "Administration Hall", "校长室": "Principal's Office", "教务处": "Academic Office",
+    "医务室": "Infirmary", "会议室": "Meeting Room", "男生宿舍区": "Boys' Dormitories",
+    "男生宿舍区大门": "Boys' Dormitory Gate", "男生宿舍1号楼": "Boys' Dormitory 1",
+    "男生宿舍2号楼": "Boys' Dormitory 2", "女生宿舍区": "Girls' Dormitories",
+    "女生宿舍区大门": "Girls' Dormitory Gate", "女生宿舍1号楼": "Girls' Dormitory 1",
+    "女生宿舍2号楼": "Girls' Dormitory 2", "教师公寓": "Teachers' Apartments",
+    "教师公寓大门": "Teachers' Apartments Gate", "教师公寓A栋": "Teachers' Apartments A",
+    "教师公寓B栋": "Teachers' Apartments B",
+    "时间:{year}年{month}月{day}日{hour}点{minute}分": "Time: {year}-{month}-{day} {hour}:{minute}",
+}
+GRADES_EN = {"一年级": "Grade 1", "二年级": "Grade 2", "三年级": "Grade 3", "四年级": "Grade 4",
+             "五年级": "Grade 5", "六年级": "Grade 6", "初一": "Grade 7", "初二": "Grade 8",
+             "初三": "Grade 9", "高一": "Grade 10", "高二": "Grade 11", "高三": "Grade 12"}
+FLOORS_EN = dict(zip(FLOOR_NAMES, ["First", "Second", "Third", "Fourth", "Fifth", "Sixth"]))
+
+
+def english_name(text):
+    """The English name of a map or scene name, or None."""
+    if text in ENGLISH:
+        return ENGLISH[text]
+    for grade, english in GRADES_EN.items():
+        if text.startswith(grade + "(") and text.endswith(")班"):
+            return "%s Class %s" % (english, text[len(grade) + 1:-2])
+        if text in (grade + "组办公室", grade + "年级组办公室"):
+            return "%s Teachers' Office" % english
+    for floor, english in FLOORS_EN.items():
+        if text == floor + "走廊":
+            return "%s Floor Corridor" % english
+        if text == floor + "盥洗室":
+            return "%s Floor Washroom" % english
+    if text.endswith("室") and text[:-1].isdigit():
+        return "Room " + text[:-1]
+    if text.startswith("地下室") and text.endswith("号房"):
+        return "Basement Room " + text[3:-2]
+    return None
+
+
+def fill_english(po_path):
+    """Gives empty or fuzzy English entries whose source is a name of the town its English
+    name (a fuzzy entry is msgmerge's guess from a similar old text)."""
+    blocks = open(po_path, encoding="utf-8").read().split("\n\n")
+    filled = 0
+    for b, block in enumerate(blocks):
+        lines = block.split("\n")
+        ids = [i for i, line in enumerate(lines) if line.startswith('msgid "')]
+        strs = [i for i, line in enumerate(lines) if line.startswith('msgstr "')]
+        if len(ids) != 1 or len(strs) != 1 or strs[0] != ids[0] + 1 or strs[0] != len(lines) - 1:
+            continue  # headers, plural or multi-line entries are not names
+        fuzzy = any(line.startswith("#,") and "fuzzy" in line for line in lines)
+        if lines[strs[0]] != 'msgstr ""' and not fuzzy:
+            continue
+        english = english_name(json.loads(lines[ids[0]][6:]))
+        if not english:
+            continue
+        kept = []
+        for line in lines[:ids[0]]:
+            if line.startswith("#|"):
+                continue
+            if line.startswith("#,"):
+                flags = [f.strip() for f in line[2:].split(",") if f.strip() != "fuzzy"]
+                if not flags:
+                    continue
+                line = "#, " + ", ".join(flags)
+            kept.append(line)
+        blocks[b] = "\n".join(kept + [lines[ids[0]], "msgstr " + json.dumps(english, ensure_ascii=False)])
+        filled += 1
+    open(po_path, "w", encoding="utf-8").write("\n\n".join(blocks))
+    print("%s: %d names translated" % (po_path, filled))
+
+
 def main():
+    if sys.argv[1:] == ["--fill-english"]:
+        fill_english(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "po", "en_US.po"))
+        return
     root = os.path.normpath(ROOT)
     if os.path.isdir(root):
         shutil.rmtree(root)
