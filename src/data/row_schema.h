@@ -55,7 +55,7 @@ Field<Row> text_or_whole(std::string_view name, T Row::* member) {
   return {name, member, Need::expected, true};
 }
 
-// Specialised for every row type with `table` (its name in the data file) and `fields`.
+// Every row type fills this in with `table` (its name in the data file) and `fields`.
 template <class Row>
 struct RowSchema;
 
