@@ -1,6 +1,8 @@
 // Loading the game tables: translation, duplicate keys, derived indexes and load errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "data/game_data.h"
@@ -169,6 +171,30 @@ TEST(GameDataLoader, FaultsThatStopLoadingNameFileTableAndRow) {
       EXPECT_EQ(std::string(error.what()), c.message);
     }
   }
+}
+
+TEST(GameDataLoader, InitReadsTheFileAndInstallsTheTables) {
+  const auto folder = std::filesystem::temp_directory_path() / "velmora_init_game_data";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "data.json";
+  const GameData before = game_data();  // other tests may rely on what is installed
+  EXPECT_THROW(
+      {
+        try {
+          init_game_data(file);
+        } catch (const std::runtime_error& error) {
+          EXPECT_EQ(std::string(error.what()), file.generic_string() + ": file is missing");
+          throw;
+        }
+      },
+      std::runtime_error);
+  Json root = test::valid_game_data();
+  rows_of(root, "Season")[0]["name"] = "长夏";
+  std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << root.dump();
+  init_game_data(file);
+  EXPECT_EQ(game_data().config_season.at(0).name, "长夏");
+  install_game_data(before);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
