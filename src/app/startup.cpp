@@ -17,7 +17,10 @@
 #include "core/paths.h"
 #include "core/registry.h"
 #include "core/rng.h"
+#include "data/data_check.h"
+#include "data/game_data.h"
 #include "frontend/tty/tty_frontend.h"
+#include "world/map_loader.h"
 
 namespace velmora {
 
@@ -85,7 +88,9 @@ void load_game() {
   cache() = Cache();
   init_normal_config();
   translator().load("data/po", config_normal().language);
-  // The game tables, the name lists and the map load here as their loaders arrive.
+  init_game_data("data/data.json");
+  // The name lists load here with character generation.
+  init_map_data();
 }
 
 void register_all() {}
@@ -111,6 +116,7 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner) {
     return 2;
   }
   if (options.seed) seed_rng(*options.seed);
+  if (options.check_data) return run_data_check("data", std::cout);
   try {
     load_game();
     register_all();

@@ -12,13 +12,6 @@ int count_line_feeds(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-StyleList without(const StyleList& styles, const StyleList& removed) {
-  StyleList result;
-  for (const auto& style : styles)
-    if (std::find(removed.begin(), removed.end(), style) == removed.end()) result.push_back(style);
-  return result;
-}
-
 }  // namespace
 
 std::string image_id_for_file(const std::string& file_name) {
@@ -199,6 +192,9 @@ void ConsoleModel::pointer_enter(int tag) {
 }
 
 void ConsoleModel::pointer_leave(int tag) {
+  // Leaving always counts, even a caption that was cleared while the pointer rested on it:
+  // otherwise clicks on empty space would stay ignored until another command is crossed.
+  cache_.wframe_mouse.mouse_leave_cmd = 1;
   const auto look = tag_looks_.find(tag);
   if (look == tag_looks_.end()) return;
   for (auto& run : runs_)

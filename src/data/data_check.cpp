@@ -38,6 +38,7 @@ DataCheckRegistry standard_data_checks() {
   DataCheckRegistry registry;
   register_game_data_checks(registry);
   register_name_checks(registry);
+  register_map_checks(registry);
   return registry;
 }
 

@@ -44,6 +44,8 @@ class DataCheckRegistry {
 void register_game_data_checks(DataCheckRegistry& registry);
 // The checks of the two name files.
 void register_name_checks(DataCheckRegistry& registry);
+// The checks of the map tree under data/map (structure, routes, required places).
+void register_map_checks(DataCheckRegistry& registry);
 // Every check the game has, registered in a fixed order.
 DataCheckRegistry standard_data_checks();
 

@@ -154,6 +154,8 @@ std::vector<std::string> check_map_data(const fs::path& map_root) {
 }
 
 std::vector<std::string> check_required_places(const fs::path& map_root) {
+  // A missing tree is reported once, by the structure check.
+  if (!fs::is_directory(map_root)) return {};
   Cache cache;
   PlaceIndex places;
   try {

@@ -47,7 +47,11 @@ class DataCheckTest : public ::testing::Test {
   std::vector<std::string> check(const Json& root) const {
     const DataCheckInput input = make_check_input(root, data_folder(), image_folder(), 4);
     std::vector<std::string> lines;
-    for (const DataProblem& problem : check_game_data(input)) lines.push_back(problem.line());
+    // The map tree has its own tests; this fixture holds tables and name files only.
+    DataCheckRegistry registry;
+    register_game_data_checks(registry);
+    register_name_checks(registry);
+    for (const DataProblem& problem : check_game_data(input, registry)) lines.push_back(problem.line());
     return lines;
   }
 
@@ -208,7 +212,8 @@ TEST_F(DataCheckTest, RunDataCheckPrintsEachProblemAndReturnsItsStatus) {
   EXPECT_EQ(text, names + "Boys: only 6 different full names can be drawn for boys, 2800 characters "
                           "need names of their own (random_npc_max)\n" +
                       names + "Girls: only 6 different full names can be drawn for girls, 2800 "
-                              "characters need names of their own (random_npc_max)\n");
+                              "characters need names of their own (random_npc_max)\n" +
+                      data_folder().generic_string() + "/map: the map folder is missing\n");
 
   fs::remove(data_folder() / "data.json");
   std::ostringstream missing;
@@ -217,7 +222,9 @@ TEST_F(DataCheckTest, RunDataCheckPrintsEachProblemAndReturnsItsStatus) {
 }
 
 TEST_F(DataCheckTest, LaterSubsystemsAddTheirOwnChecks) {
-  DataCheckRegistry registry = standard_data_checks();
+  DataCheckRegistry registry;
+  register_game_data_checks(registry);
+  register_name_checks(registry);
   registry.add("map", [](const DataCheckInput& input, DataProblems& out) {
     out.push_back({(input.data_folder / "map").generic_string(), "", std::nullopt, "", "no maps"});
   });
