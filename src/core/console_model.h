@@ -39,6 +39,10 @@ class ConsoleView {
   virtual void show_input(const std::string& /*text*/) {}
 };
 
+// The id of a picture file: its name without every trailing ".", "p", "n" and "g", so
+// bar.png is "bar" while sign.png becomes "si". Data tables name pictures by these ids.
+std::string image_id_for_file(const std::string& file_name);
+
 class ConsoleModel {
  public:
   static constexpr int history_limit = 21;
@@ -90,7 +94,8 @@ class ConsoleModel {
   void make_plain(const std::string& number);
   void make_all_plain();
   void trim_scrollback();
-  void click(std::optional<int> tag, bool focus);
+  void forget_commands_without_text();
+  void click(std::optional<int> tag);
 
   Cache& cache_;
   std::function<void(std::string)> post_order_;
