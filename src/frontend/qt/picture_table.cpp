@@ -7,12 +7,9 @@
 #include <QImageReader>
 #include <QString>
 
-namespace velmora::qt {
+#include "core/console_model.h"
 
-std::string image_id_for_file(const std::string& file_name) {
-  const auto last = file_name.find_last_not_of(".png");
-  return last == std::string::npos ? std::string() : file_name.substr(0, last + 1);
-}
+namespace velmora::qt {
 
 PictureTable load_pictures(const std::filesystem::path& folder, double scale) {
   PictureTable table;

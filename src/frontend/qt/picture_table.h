@@ -8,14 +8,9 @@
 
 namespace velmora::qt {
 
-// A picture's id is its file name without the trailing run of '.', 'p', 'n' and 'g'
-// characters, so "bar.png" is "bar" but "sign.png" is "si". Data tables name pictures by
-// these ids, so the rule stays as it is.
-std::string image_id_for_file(const std::string& file_name);
-
 using PictureTable = std::map<std::string, QImage>;
 
-// Reads every file of `folder` (hidden files aside) and scales width and height by `scale`,
+// Reads every file of `folder` (hidden files aside) under its id (image_id_for_file), scales width and height by `scale`,
 // cut to whole pixels (at least one). A missing folder gives an empty table; a file that is
 // not a readable picture throws std::runtime_error naming it.
 PictureTable load_pictures(const std::filesystem::path& folder, double scale);

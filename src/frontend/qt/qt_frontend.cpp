@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include <QApplication>
@@ -74,7 +75,13 @@ int run_qt_frontend(int argc, char** argv, const std::function<void()>& start_lo
   const double scale =
       QFontMetrics(qt::game_font(family, fit.font_size)).horizontalAdvance(QStringLiteral("A")) /
       picture_base_width;
-  qt::PictureTable pictures = qt::load_pictures("image", scale);
+  qt::PictureTable pictures;
+  try {
+    pictures = qt::load_pictures("image", scale);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "velmora: %s\n", error.what());
+    return 1;
+  }
 
   qt::MainWindow window(cache(), config, family, fit.font_size, fit.order_font_size,
                         std::move(pictures));
