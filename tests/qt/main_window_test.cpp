@@ -133,6 +133,17 @@ TEST_F(MainWindowTest, HoverSwapsTheCommandLookAndLeavingRestoresIt) {
   drain();
   const int start = 2;
   EXPECT_EQ(format_at(start).foreground().color(), QColor(standard_colour));
+  // Only the caption's own characters are the command: its last one up to its right edge,
+  // but not the empty line after it.
+  const int tag = window->model().commands().at("1");
+  QTextCursor cursor(window->text_box().document());
+  cursor.setPosition(start + 5);
+  const QRect before_last = window->text_box().cursorRect(cursor);
+  cursor.setPosition(start + 6);
+  const QRect after_last = window->text_box().cursorRect(cursor);
+  const int y = before_last.center().y();
+  EXPECT_EQ(window->text_box().tag_at({(before_last.x() + 3 * after_last.x()) / 4, y}), tag);
+  EXPECT_EQ(window->text_box().tag_at({after_last.x() + 20, y}), 0);
   QTest::mouseMove(viewport(), command_point("1"));
   QCoreApplication::processEvents();
   EXPECT_EQ(format_at(start).foreground().color(), QColor(hover_colour));

@@ -139,10 +139,29 @@ void GameTextBox::scroll_to_end() {
 }
 
 int GameTextBox::tag_at(const QPoint& viewport_pos) const {
-  const QPointF document_pos =
+  // The layout's own hit test answers with the nearest gap between characters, which is the
+  // next character for the right half of a caption's last one; find the character itself.
+  const QPointF point =
       QPointF(viewport_pos) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-  const QTextFormat format = document()->documentLayout()->formatAt(document_pos);
-  return format.property(tag_property).toInt();
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const int near = layout->hitTest(point, Qt::FuzzyHit);
+  if (near < 0) return 0;
+  const QTextBlock block = document()->findBlock(near);
+  if (!block.isValid() || !block.layout()) return 0;
+  const QPointF in_block = point - layout->blockBoundingRect(block).topLeft();
+  const QTextLine line = block.layout()->lineForTextPosition(near - block.position());
+  if (!line.isValid() || in_block.y() < line.y() || in_block.y() >= line.y() + line.height() ||
+      in_block.x() < line.x() || in_block.x() >= line.x() + line.naturalTextWidth()) {
+    return 0;
+  }
+  const int position = block.position() + line.xToCursor(in_block.x(), QTextLine::CursorOnCharacter);
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    if (position >= fragment.position() && position < fragment.position() + fragment.length()) {
+      return fragment.charFormat().property(tag_property).toInt();
+    }
+  }
+  return 0;
 }
 
 std::optional<QPoint> GameTextBox::tag_point(int tag) const {
