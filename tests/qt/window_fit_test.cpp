@@ -12,7 +12,7 @@ CellSize proportional_cell(int size) {
 
 TEST(WindowFitTest, DefaultSettingsOnFullHdMonitorTakeTheFirstSizeThatFits) {
   std::vector<int> measured;
-  const WindowFit fit = fit_window({{0, 0, 1920, 1080}}, 500, 500, 1108, 1000, [&](int size) {
+  const WindowFit fit = fit_window({{0, 0, 1920, 1080}}, 500, 500, 1108, 1000, 92, [&](int size) {
     measured.push_back(size);
     return proportional_cell(size);
   });
@@ -29,7 +29,7 @@ TEST(WindowFitTest, DefaultSettingsOnFullHdMonitorTakeTheFirstSizeThatFits) {
 }
 
 TEST(WindowFitTest, SmallMonitorLimitsTheAllowedSizeAndFrameJoinsTheCentring) {
-  const WindowFit fit = fit_window({{100, 50, 800, 600}}, 200, 200, 1108, 1000,
+  const WindowFit fit = fit_window({{100, 50, 800, 600}}, 200, 200, 1108, 1000, 92,
                                    proportional_cell, FrameExtents{4, 24});
   EXPECT_EQ(fit.allowed_width, 770);
   EXPECT_EQ(fit.allowed_height, 570);
@@ -43,7 +43,7 @@ TEST(WindowFitTest, SmallMonitorLimitsTheAllowedSizeAndFrameJoinsTheCentring) {
 
 TEST(WindowFitTest, SearchEndsAtTheSmallestFontWhenNothingFits) {
   int calls = 0;
-  const WindowFit fit = fit_window({{0, 0, 320, 240}}, 0, 0, 1108, 1000, [&](int) {
+  const WindowFit fit = fit_window({{0, 0, 320, 240}}, 0, 0, 1108, 1000, 92, [&](int) {
     ++calls;
     return CellSize{50, 50};
   });
@@ -74,8 +74,11 @@ TEST(WindowFitTest, MonitorUnderPointerIsTheLastContainingItElseTheFirst) {
 
 TEST(WindowFitTest, PointerOnSecondMonitorCentresTheWindowThere) {
   const WindowFit fit = fit_window({{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}}, 2500, 100, 1108,
-                                   1000, proportional_cell);
+                                   1000, 120, proportional_cell);
   EXPECT_EQ(fit.monitor, 1);
+  // A 120-column grid: 16 gives 10 x 120 = 1200, too wide; 15 gives 9 x 120 = 1080.
+  EXPECT_EQ(fit.font_size, 15);
+  EXPECT_EQ(fit.client_width, 9 * 120 + 30);
   EXPECT_EQ(fit.left, 1920 + 640 - fit.window_width / 2);
 }
 

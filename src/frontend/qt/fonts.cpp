@@ -1,5 +1,6 @@
 #include "frontend/qt/fonts.h"
 
+#include <cmath>
 #include <map>
 
 #include <QFontDatabase>
@@ -34,8 +35,11 @@ QFont game_font(const QString& family, int pixel_size) {
 }
 
 CellSize measure_cell(const QFont& font) {
-  const QFontMetrics metrics(font);
-  return {metrics.horizontalAdvance(QStringLiteral("a")), metrics.lineSpacing()};
+  // Rounded up: a font whose "a" is 9.4 pixels would otherwise overflow a full line by half a
+  // dozen characters and wrap it.
+  const QFontMetricsF metrics(font);
+  return {static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("a")))),
+          static_cast<int>(std::ceil(metrics.lineSpacing()))};
 }
 
 }  // namespace velmora::qt

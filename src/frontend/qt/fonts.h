@@ -17,7 +17,7 @@ QString installed_family(const QString& wanted);
 
 QFont game_font(const QString& family, int pixel_size);
 
-// The cell of the font: the advance of "a" and the line spacing.
+// The cell of the font: the advance of "a" and the line spacing, in whole pixels.
 CellSize measure_cell(const QFont& font);
 
 }  // namespace velmora::qt

@@ -25,6 +25,9 @@ namespace velmora {
 namespace {
 
 constexpr const char* default_family = "Sarasa Mono SC";
+// Screens lay every line out against the setting text_width; the grid is that wide so a full
+// line shows on one row of the text box instead of wrapping.
+constexpr int default_columns = 120;
 // Pictures are drawn for a font whose "A" is 11 pixels wide.
 constexpr double picture_base_width = 11.0;
 
@@ -67,7 +70,7 @@ int run_qt_frontend(int argc, char** argv, const std::function<void()>& start_lo
   const QPoint pointer = QCursor::pos();
   const qt::WindowFit fit = qt::fit_window(
       screens, pointer.x(), pointer.y(), config.window_width, config.window_hight,
-      [&](int size) { return qt::measure_cell(qt::game_font(family, size)); });
+      config.text_width > 0 ? config.text_width : default_columns, [&](int size) { return qt::measure_cell(qt::game_font(family, size)); });
   // The logic thread defines its styles at these sizes, so they are set before it starts.
   config.font_size = fit.font_size;
   config.order_font_size = fit.order_font_size;

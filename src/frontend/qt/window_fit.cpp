@@ -27,7 +27,7 @@ void centre_window(WindowFit& fit, const ScreenRect& monitor, FrameExtents frame
 }
 
 WindowFit fit_window(const std::vector<ScreenRect>& monitors, int pointer_x, int pointer_y,
-                     int window_width, int window_hight,
+                     int window_width, int window_hight, int columns,
                      const std::function<CellSize(int pixel_size)>& measure,
                      FrameExtents frame) {
   WindowFit fit;
@@ -40,7 +40,7 @@ WindowFit fit_window(const std::vector<ScreenRect>& monitors, int pointer_x, int
   int size = WindowFit::largest_font;
   CellSize cell = measure(size);
   while (size > WindowFit::smallest_font &&
-         (cell.width * WindowFit::columns > fit.allowed_width ||
+         (cell.width * columns > fit.allowed_width ||
           cell.height * WindowFit::rows > fit.allowed_height)) {
     --size;
     cell = measure(size);
@@ -48,7 +48,7 @@ WindowFit fit_window(const std::vector<ScreenRect>& monitors, int pointer_x, int
   fit.font_size = size;
   fit.order_font_size = size - 2;
   fit.cell = cell;
-  fit.client_width = cell.width * WindowFit::columns + scroll_bar_room;
+  fit.client_width = cell.width * columns + scroll_bar_room;
   fit.client_height = cell.height * WindowFit::rows;
   centre_window(fit, monitor, frame);
   return fit;

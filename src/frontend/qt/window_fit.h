@@ -1,6 +1,7 @@
 #pragma once
 // Fitting the window to the monitor under the pointer: the largest font (in pixels) whose
-// 92 x 30 character cells fit the allowed size, and the window's size and place. Pure
+// grid of character cells (a line's columns by 30 rows) fits the allowed size, and the
+// window's size and place. Pure
 // arithmetic over a monitor list and a font-measuring callback, so it runs without a screen.
 #include <functional>
 #include <vector>
@@ -32,7 +33,6 @@ struct FrameExtents {
 };
 
 struct WindowFit {
-  static constexpr int columns = 92;
   static constexpr int rows = 30;
   static constexpr int largest_font = 20;
   // On a monitor too small for any font the search stops here rather than running forever.
@@ -58,10 +58,10 @@ struct WindowFit {
 int monitor_under_pointer(const std::vector<ScreenRect>& monitors, int pointer_x, int pointer_y);
 
 // `measure` gives the cell of the font at a pixel size. `window_width` and `window_hight` are
-// the settings of the same names. An empty monitor list is treated as one monitor at the
+// the settings of the same names; `columns` is the width of the grid in cells. An empty monitor list is treated as one monitor at the
 // origin as large as the settings plus the margin.
 WindowFit fit_window(const std::vector<ScreenRect>& monitors, int pointer_x, int pointer_y,
-                     int window_width, int window_hight,
+                     int window_width, int window_hight, int columns,
                      const std::function<CellSize(int pixel_size)>& measure,
                      FrameExtents frame = {});
 
