@@ -304,6 +304,13 @@ TEST_F(MainWindowTest, ANewCommandUnderAStillPointerTakesTheHover) {
   EXPECT_EQ(world.wframe_mouse.mouse_leave_cmd.load(), 0);
 }
 
+TEST_F(MainWindowTest, ClosingTheWindowRunsTheCloseAction) {
+  bool closed = false;
+  window->set_close_action([&] { closed = true; });
+  window->close();
+  EXPECT_TRUE(closed);
+}
+
 TEST_F(MainWindowTest, PollingDrainsTheQueueWithoutHelp) {
   window->start_polling();
   era_print("by the timer");

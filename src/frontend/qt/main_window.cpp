@@ -57,6 +57,9 @@ MainWindow::MainWindow(Cache& cache, const NormalConfig& config, const QString& 
   input_->setFont(order_font);
   input_->setFrame(false);
   input_->setAutoFillBackground(true);
+  // The right button skips waits; a context menu popping up as well would swallow the game.
+  text_box_->setContextMenuPolicy(Qt::NoContextMenu);
+  input_->setContextMenuPolicy(Qt::NoContextMenu);
 
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
