@@ -58,9 +58,22 @@ void centre_with_frame(QWidget& window, qt::WindowFit fit, const qt::ScreenRect&
   std::_Exit(0);
 }
 
+bool display_reachable() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int run_qt_frontend(int argc, char** argv, const std::function<void()>& start_logic) {
+  // Without a display the toolkit aborts with a core dump; one clear line is kinder.
+  if (!display_reachable()) {
+    std::fprintf(stderr, "velmora: no display for the window; use --frontend tty\n");
+    return 1;
+  }
   QApplication app(argc, argv);
   NormalConfig& config = config_normal();
 
