@@ -304,6 +304,21 @@ TEST_F(MainWindowTest, ANewCommandUnderAStillPointerTakesTheHover) {
   EXPECT_EQ(world.wframe_mouse.mouse_leave_cmd.load(), 0);
 }
 
+TEST_F(MainWindowTest, TheEndStaysInViewWhileTheLayoutChangesUntilThePlayerScrolls) {
+  for (int line = 0; line < 40; ++line) era_print(std::string(60, 'x') + "\n");
+  drain();
+  QScrollBar* bar = window->text_box().verticalScrollBar();
+  window->resize(300, 500);  // every line wraps now: the end moves down
+  QCoreApplication::processEvents();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  window->resize(700, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowRunsTheCloseAction) {
   bool closed = false;
   window->set_close_action([&] { closed = true; });

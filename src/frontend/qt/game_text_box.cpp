@@ -34,6 +34,13 @@ GameTextBox::GameTextBox(const StyleBook& styles, const PictureTable& pictures, 
   setTextInteractionFlags(Qt::TextSelectableByMouse);
   viewport()->setMouseTracking(true);
   viewport()->setCursor(Qt::ArrowCursor);
+  // The document is laid out lazily and again whenever the width changes, so the end moves
+  // after the text has been inserted.
+  QScrollBar* bar = verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (follow_end_) bar->setValue(maximum);
+  });
+  connect(bar, &QScrollBar::actionTriggered, this, [this] { follow_end_ = false; });
 }
 
 QTextCharFormat GameTextBox::format_for(const StyleList& styles, int tag) const {
@@ -129,11 +136,13 @@ void GameTextBox::set_background(const QColor& colour) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, colour);
   palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Text, readable_on(colour));
   palette.setColor(QPalette::Highlight, QColor(Qt::red));
   setPalette(palette);
 }
 
 void GameTextBox::scroll_to_end() {
+  follow_end_ = true;
   QScrollBar* bar = verticalScrollBar();
   bar->setValue(bar->maximum());
 }

@@ -30,6 +30,8 @@ class GameTextBox : public QTextEdit {
   void trim_lines(int line_feeds);
   void clear_text();
   void set_background(const QColor& colour);
+  // Shows the end of the text, and keeps showing it while the layout catches up, until the
+  // player scrolls.
   void scroll_to_end();
 
   // The command tag of the character under a point of the viewport, 0 when none.
@@ -48,6 +50,7 @@ class GameTextBox : public QTextEdit {
   const StyleBook& styles_;
   const PictureTable& pictures_;
   std::map<int, StyleList> tag_styles_;  // the styles each live command shows now
+  bool follow_end_ = true;
 };
 
 }  // namespace velmora::qt

@@ -41,12 +41,13 @@ MainWindow::MainWindow(Cache& cache, const NormalConfig& config, const QString& 
       model_(cache, [](std::string order) { put_order(std::move(order)); }, config.text_hight) {
   setWindowTitle(QString::fromStdString(config.game_name));
   setAutoFillBackground(true);
-  colour_widget(*this, {}, parse_colour(config.background));
+  const QColor background = parse_colour(config.background);
+  colour_widget(*this, readable_on(background), background);
 
   text_box_ = new GameTextBox(styles_, pictures_, this);
   text_box_->setFont(game_font(family, font_size));
   text_box_->document()->setDefaultFont(game_font(family, font_size));
-  text_box_->set_background(parse_colour(config.background));
+  text_box_->set_background(background);
 
   const QFont order_font = game_font(family, order_font_size);
   prompt_ = new QLabel(QStringLiteral("~$"), this);
@@ -57,6 +58,8 @@ MainWindow::MainWindow(Cache& cache, const NormalConfig& config, const QString& 
   input_->setFont(order_font);
   input_->setFrame(false);
   input_->setAutoFillBackground(true);
+  colour_widget(*prompt_, readable_on(background), background);
+  colour_widget(*input_, readable_on(background), background);
   // The right button skips waits; a context menu popping up as well would swallow the game.
   text_box_->setContextMenuPolicy(Qt::NoContextMenu);
   input_->setContextMenuPolicy(Qt::NoContextMenu);

@@ -14,6 +14,11 @@ QColor parse_colour(const std::string& text) {
   return QColor::fromString(squeezed);
 }
 
+QColor readable_on(const QColor& background) {
+  if (!background.isValid()) return QColor(Qt::black);
+  return background.lightness() < 128 ? QColor(0xd8, 0xd8, 0xd8) : QColor(Qt::black);
+}
+
 void StyleBook::define(const StyleDefinition& style) {
   QTextCharFormat format;
   if (const QColor colour = parse_colour(style.foreground); colour.isValid()) {

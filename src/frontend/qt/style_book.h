@@ -15,6 +15,10 @@ namespace velmora::qt {
 // unknown.
 QColor parse_colour(const std::string& text);
 
+// A text colour that shows on `background`: text printed before any style is defined, and the
+// input row before its style arrives, must not vanish into a dark background.
+QColor readable_on(const QColor& background);
+
 class StyleBook {
  public:
   // Families the font database lacks fall back like the text box's own font.
