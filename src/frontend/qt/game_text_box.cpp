@@ -1,0 +1,187 @@
+#include "frontend/qt/game_text_box.h"
+
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace velmora::qt {
+
+namespace {
+constexpr const char* picture_scheme = "picture";
+
+QUrl picture_url(const std::string& image_name) {
+  QUrl url;
+  url.setScheme(picture_scheme);
+  url.setPath(QString::fromStdString(image_name));
+  return url;
+}
+}  // namespace
+
+GameTextBox::GameTextBox(const StyleBook& styles, const PictureTable& pictures, QWidget* parent)
+    : QTextEdit(parent), styles_(styles), pictures_(pictures) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setFrameStyle(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setTextInteractionFlags(Qt::TextSelectableByMouse);
+  viewport()->setMouseTracking(true);
+  viewport()->setCursor(Qt::ArrowCursor);
+  // The document is laid out lazily and again whenever the width changes, so the end moves
+  // after the text has been inserted.
+  QScrollBar* bar = verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (follow_end_) bar->setValue(maximum);
+  });
+  connect(bar, &QScrollBar::actionTriggered, this, [this] { follow_end_ = false; });
+}
+
+QTextCharFormat GameTextBox::format_for(const StyleList& styles, int tag) const {
+  QTextCharFormat format = styles_.merged(styles);
+  if (tag != 0) format.setProperty(tag_property, tag);
+  return format;
+}
+
+void GameTextBox::append_text(const std::string& text, const StyleList& styles, int tag) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QString::fromStdString(text), format_for(styles, tag));
+  if (tag != 0) tag_styles_[tag] = styles;
+}
+
+void GameTextBox::append_image(const std::string& image_name) {
+  // Only the files of `image` exist; asking for any other picture shows nothing.
+  if (pictures_.find(image_name) == pictures_.end()) return;
+  QTextImageFormat format;
+  format.setName(picture_url(image_name).toString());
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertImage(format);
+}
+
+QVariant GameTextBox::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String(picture_scheme)) {
+    const auto it = pictures_.find(name.path().toStdString());
+    if (it != pictures_.end()) return it->second;
+    return {};
+  }
+  return QTextEdit::loadResource(type, name);
+}
+
+std::optional<std::pair<int, int>> GameTextBox::tag_range(int tag) const {
+  // A tag marks one caption only, so its fragments span [first, last) with nothing else
+  // between them but line breaks inside the caption.
+  int first = -1;
+  int last = -1;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().property(tag_property).toInt() != tag) continue;
+      if (first < 0) first = fragment.position();
+      last = fragment.position() + fragment.length();
+    }
+  }
+  if (first < 0) return std::nullopt;
+  return std::make_pair(first, last);
+}
+
+void GameTextBox::command_to_plain(int tag) {
+  tag_styles_.erase(tag);
+  const auto range = tag_range(tag);
+  if (!range) return;
+  QTextCursor cursor(document());
+  cursor.setPosition(range->first);
+  cursor.setPosition(range->second, QTextCursor::KeepAnchor);
+  cursor.setCharFormat(format_for("standard", 0));
+}
+
+void GameTextBox::restyle_command(int tag, const StyleList& remove, const StyleList& add) {
+  const auto range = tag_range(tag);
+  if (!range) return;
+  StyleList& styles = tag_styles_[tag];
+  std::erase_if(styles, [&](const std::string& name) {
+    return std::find(remove.begin(), remove.end(), name) != remove.end();
+  });
+  styles.insert(styles.end(), add.begin(), add.end());
+  QTextCursor cursor(document());
+  cursor.setPosition(range->first);
+  cursor.setPosition(range->second, QTextCursor::KeepAnchor);
+  cursor.setCharFormat(format_for(styles, tag));
+}
+
+void GameTextBox::trim_lines(int line_feeds) {
+  if (line_feeds <= 0) return;
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::Start);
+  // Moving past the last block is not possible: then everything goes.
+  if (!cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, line_feeds)) {
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  }
+  cursor.removeSelectedText();
+}
+
+void GameTextBox::clear_text() {
+  tag_styles_.clear();
+  document()->clear();
+}
+
+void GameTextBox::set_background(const QColor& colour) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Text, readable_on(colour));
+  palette.setColor(QPalette::Highlight, QColor(Qt::red));
+  setPalette(palette);
+}
+
+void GameTextBox::scroll_to_end() {
+  follow_end_ = true;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+int GameTextBox::tag_at(const QPoint& viewport_pos) const {
+  // The layout's own hit test answers with the nearest gap between characters, which is the
+  // next character for the right half of a caption's last one; find the character itself.
+  const QPointF point =
+      QPointF(viewport_pos) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const int near = layout->hitTest(point, Qt::FuzzyHit);
+  if (near < 0) return 0;
+  const QTextBlock block = document()->findBlock(near);
+  if (!block.isValid() || !block.layout()) return 0;
+  const QPointF in_block = point - layout->blockBoundingRect(block).topLeft();
+  const QTextLine line = block.layout()->lineForTextPosition(near - block.position());
+  if (!line.isValid() || in_block.y() < line.y() || in_block.y() >= line.y() + line.height() ||
+      in_block.x() < line.x() || in_block.x() >= line.x() + line.naturalTextWidth()) {
+    return 0;
+  }
+  const int position = block.position() + line.xToCursor(in_block.x(), QTextLine::CursorOnCharacter);
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    if (position >= fragment.position() && position < fragment.position() + fragment.length()) {
+      return fragment.charFormat().property(tag_property).toInt();
+    }
+  }
+  return 0;
+}
+
+std::optional<QPoint> GameTextBox::tag_point(int tag) const {
+  const auto range = tag_range(tag);
+  if (!range) return std::nullopt;
+  QTextCursor cursor(document());
+  cursor.setPosition(range->first);
+  const QRect left = cursorRect(cursor);
+  cursor.setPosition(range->first + 1);
+  const QRect right = cursorRect(cursor);
+  return QPoint((left.center().x() + right.center().x()) / 2, left.center().y());
+}
+
+}  // namespace velmora::qt
