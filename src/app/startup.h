@@ -1,8 +1,40 @@
 #pragma once
+// The start-up sequence and the choice of front-end.
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace velmora {
 
-// The start-up sequence and the choice of front-end; returns the process exit status.
-int velmora_main(int argc, char** argv);
+// The body of the logic thread `flowthread`: clear the screen and the input, define the
+// background and the text styles, then run the screen loop inside the error guard.
+using LogicBody = std::function<void()>;
+
+// A front-end takes over the main thread: it prepares its view (a window fits its font and
+// stores font_size/order_font_size in config_normal() before the logic thread starts), starts
+// the logic thread with `start_logic()`, and runs until the game ends. Returns the exit status.
+using FrontendRunner = std::function<int(const std::function<void()>& start_logic)>;
+
+struct StartOptions {
+  std::string frontend;  // "qt", "tty" or empty for the default
+  std::optional<unsigned long long> seed;
+  bool check_data = false;
+};
+
+// Reads the command line; throws std::invalid_argument with a usage line on bad arguments.
+StartOptions parse_start_options(int argc, char** argv);
+
+// Steps 1-7 of start-up: per-user folder and config.ini, world state, settings, catalogue,
+// game tables, names and the map. Throws std::runtime_error naming the file on failure.
+void load_game();
+
+// Registers the screens (and, as they arrive, instructions, premises, effects and machines).
+void register_all();
+
+// The logic thread's body (see LogicBody).
+void logic_main();
+
+// The whole program; `qt_runner` is empty when the window front-end was not built.
+int velmora_main(int argc, char** argv, FrontendRunner qt_runner);
 
 }  // namespace velmora

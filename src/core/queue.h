@@ -38,6 +38,12 @@ class Queue {
     return item;
   }
 
+  // Waits up to `timeout` until the queue holds an item, without taking it.
+  bool wait_nonempty_for(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return ready_.wait_for(lock, timeout, [&] { return !items_.empty(); });
+  }
+
   std::deque<T> take_all() {
     std::lock_guard lock(mutex_);
     std::deque<T> all;

@@ -9,6 +9,9 @@ namespace velmora {
 // Style names whose tags "<name>" and "</name>" are stripped before measuring. Filled from
 // the FontConfig table when the game data is loaded.
 void set_style_tag_names(std::vector<std::string> names);
+// The text without the tags of the registered style names, as measured: for each name in
+// registration order, when "<name>" occurs, every "<name>" and "</name>" is removed.
+std::string strip_style_tags(std::string_view text);
 
 // Display width in columns: 2 for wide East Asian characters, 0 for combining and format
 // characters, -1 for other control characters (so a line feed counts -1); never below 0.

@@ -37,8 +37,10 @@ long long get_next_value_for_list(long long now, const std::vector<long long>& l
 template <class Key>
 Key get_random_for_weight(const std::vector<std::pair<Key, double>>& weights) {
   if (weights.empty()) throw std::invalid_argument("get_random_for_weight: no candidates");
+  // Negative weights count as 0, so they cannot cancel out positive ones.
   double total = 0;
-  for (const auto& entry : weights) total += entry.second;
+  for (const auto& entry : weights)
+    if (entry.second > 0) total += entry.second;
   if (total <= 0) return weights[random_index(weights.size())].first;
   double draw = random_real(0, total);
   for (const auto& [key, weight] : weights) {

@@ -1,0 +1,10 @@
+#include "core/cache.h"
+
+namespace velmora {
+
+Cache& cache() {
+  static Cache instance;
+  return instance;
+}
+
+}  // namespace velmora

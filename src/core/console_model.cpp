@@ -1,0 +1,255 @@
+#include "core/console_model.h"
+
+#include <algorithm>
+
+#include "core/cache.h"
+
+namespace velmora {
+
+namespace {
+
+int count_line_feeds(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+StyleList without(const StyleList& styles, const StyleList& removed) {
+  StyleList result;
+  for (const auto& style : styles)
+    if (std::find(removed.begin(), removed.end(), style) == removed.end()) result.push_back(style);
+  return result;
+}
+
+}  // namespace
+
+std::string image_id_for_file(const std::string& file_name) {
+  const auto last = file_name.find_last_not_of(".png");
+  return last == std::string::npos ? std::string() : file_name.substr(0, last + 1);
+}
+
+ConsoleModel::ConsoleModel(Cache& cache, std::function<void(std::string)> post_order,
+                           int text_hight)
+    : cache_(cache), post_order_(std::move(post_order)), text_hight_(text_hight) {}
+
+void ConsoleModel::apply(const DisplayMessage& message) {
+  if (message.clear_cmd) {
+    make_all_plain();
+    runs_.clear();
+    line_feeds_ = 0;
+    view().clear_text();
+  }
+  if (message.clearorder_cmd) {
+    input_.clear();
+    view().clear_input();
+  }
+  if (message.clearcmd_all) make_all_plain();
+  if (message.bgcolor) view().set_background(*message.bgcolor);
+  if (message.set_style) view().define_style(*message.set_style);
+  if (message.image_name) {
+    runs_.push_back(Run{"", {}, 0, *message.image_name});
+    view().append_image(*message.image_name);
+  }
+  for (const auto& item : message.content) {
+    if (item.type == ContentItem::Type::cmd)
+      print_command(item);
+    else
+      append(item);
+    if (item.text.find('\n') != std::string::npos) trim_scrollback();
+  }
+}
+
+void ConsoleModel::append(const ContentItem& item) {
+  if (item.text.empty()) return;
+  runs_.push_back(Run{item.text, item.style, 0, {}});
+  line_feeds_ += count_line_feeds(item.text);
+  view().append_text(item.text, item.style, 0);
+}
+
+void ConsoleModel::print_command(const ContentItem& item) {
+  // A number is live at most once: the older caption becomes plain text.
+  if (command_tags_.count(item.num)) make_plain(item.num);
+  const int tag = next_tag_++;
+  command_tags_[item.num] = tag;
+  tag_numbers_[tag] = item.num;
+  tag_looks_[tag] = CommandLook{item.normal_style, item.on_style};
+  runs_.push_back(Run{item.text, item.normal_style, tag, {}});
+  line_feeds_ += count_line_feeds(item.text);
+  view().append_text(item.text, item.normal_style, tag);
+}
+
+void ConsoleModel::make_plain(const std::string& number) {
+  const auto it = command_tags_.find(number);
+  if (it == command_tags_.end()) return;
+  const int tag = it->second;
+  bool has_range = false;
+  for (auto& run : runs_) {
+    if (run.tag != tag) continue;
+    run.tag = 0;
+    run.styles = StyleList("standard");
+    has_range = true;
+  }
+  // A caption already trimmed away is only forgotten.
+  if (has_range) view().command_to_plain(tag);
+  command_tags_.erase(it);
+  tag_numbers_.erase(tag);
+  tag_looks_.erase(tag);
+}
+
+void ConsoleModel::make_all_plain() {
+  while (!command_tags_.empty()) make_plain(command_tags_.begin()->first);
+}
+
+void ConsoleModel::trim_scrollback() {
+  if (line_feeds_ <= text_hight_ * 10) return;
+  // Delete everything before the start of line text_hight*5 (lines counted from 1), that is
+  // everything up to and including the (text_hight*5 - 1)th line feed.
+  const int to_remove = text_hight_ * 5 - 1;
+  if (to_remove <= 0) return;
+  int removed = 0;
+  while (removed < to_remove && !runs_.empty()) {
+    Run& run = runs_.front();
+    const int feeds = count_line_feeds(run.text);
+    if (removed + feeds < to_remove) {
+      removed += feeds;
+      runs_.pop_front();
+      continue;
+    }
+    // This run holds the last line feed to go: keep what follows it.
+    int seen = 0;
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      if (run.text[i] == '\n' && ++seen == to_remove - removed) {
+        run.text.erase(0, i + 1);
+        break;
+      }
+    }
+    removed = to_remove;
+    if (run.text.empty()) runs_.pop_front();
+  }
+  line_feeds_ -= removed;
+  forget_commands_without_text();
+  view().trim_lines(removed);
+}
+
+void ConsoleModel::forget_commands_without_text() {
+  std::vector<std::string> gone;
+  for (const auto& [number, tag] : command_tags_) {
+    const bool alive = std::any_of(runs_.begin(), runs_.end(),
+                                   [tag = tag](const Run& run) { return run.tag == tag; });
+    if (!alive) gone.push_back(number);
+  }
+  for (const auto& number : gone) {
+    const int tag = command_tags_[number];
+    command_tags_.erase(number);
+    tag_numbers_.erase(tag);
+    tag_looks_.erase(tag);
+  }
+}
+
+void ConsoleModel::send_input() {
+  std::string order = input_;
+  if (!order.empty()) {
+    auto history = cache_.input_cache.snapshot();
+    if (static_cast<int>(history.size()) >= history_limit)
+      history.erase(history.begin(), history.begin() + (history.size() - history_limit + 1));
+    history.push_back(order);
+    cache_.input_cache.assign(std::move(history));
+    cache_.input_position = 0;
+  }
+  input_.clear();
+  view().clear_input();
+  post_order_(std::move(order));
+}
+
+void ConsoleModel::key_up() {
+  const auto history = cache_.input_cache.snapshot();
+  if (history.empty()) return;
+  int position = cache_.input_position;
+  if (position == 0) position = static_cast<int>(history.size());
+  // The oldest entry is never reached: browsing stops at position 1.
+  if (position > 1) {
+    --position;
+    input_ = history[position];
+    view().show_input(input_);
+  }
+  cache_.input_position = position;
+}
+
+void ConsoleModel::key_down() {
+  const auto history = cache_.input_cache.snapshot();
+  const int count = static_cast<int>(history.size());
+  const int position = cache_.input_position;
+  if (position == 0) return;
+  if (position < count - 1) {
+    cache_.input_position = position + 1;
+    input_ = history[position + 1];
+    view().show_input(input_);
+  } else if (position == count - 1) {
+    cache_.input_position = 0;
+    input_.clear();
+    view().show_input(input_);
+  }
+}
+
+void ConsoleModel::pointer_enter(int tag) {
+  const auto look = tag_looks_.find(tag);
+  if (look == tag_looks_.end()) return;
+  for (auto& run : runs_)
+    if (run.tag == tag) run.styles = look->second.on;
+  view().restyle_command(tag, look->second.normal, look->second.on);
+  cache_.wframe_mouse.mouse_leave_cmd = 0;
+}
+
+void ConsoleModel::pointer_leave(int tag) {
+  const auto look = tag_looks_.find(tag);
+  if (look == tag_looks_.end()) return;
+  for (auto& run : runs_)
+    if (run.tag == tag) run.styles = look->second.normal;
+  view().restyle_command(tag, look->second.on, look->second.normal);
+  cache_.wframe_mouse.mouse_leave_cmd = 1;
+}
+
+void ConsoleModel::click(std::optional<int> tag) {
+  // The caption's own binding: a click on a live command sends its number, and only that.
+  bool on_command = false;
+  if (tag) {
+    if (auto number = command_number(*tag)) {
+      on_command = true;
+      input_ = *number;
+      send_input();
+    }
+  }
+  // The window-wide binding: end a wait, or else send the input line (even empty).
+  auto& frame = cache_.wframe_mouse;
+  if (frame.w_frame_up.load() == 0) {
+    frame.w_frame_up = 1;
+  } else if (!on_command && frame.mouse_leave_cmd.load() != 0) {
+    send_input();
+    frame.mouse_leave_cmd = 1;
+  }
+}
+
+void ConsoleModel::left_click(std::optional<int> tag) { click(tag); }
+
+void ConsoleModel::right_click(std::optional<int> tag) {
+  cache_.wframe_mouse.w_frame_skip_wait_mouse = 1;
+  click(tag);
+}
+
+std::string ConsoleModel::plain_text() const {
+  std::string text;
+  for (const auto& run : runs_) text += run.text;
+  return text;
+}
+
+std::optional<std::string> ConsoleModel::command_number(int tag) const {
+  const auto it = tag_numbers_.find(tag);
+  if (it == tag_numbers_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<ConsoleModel::CommandLook> ConsoleModel::command_look(int tag) const {
+  const auto it = tag_looks_.find(tag);
+  if (it == tag_looks_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "core/error_guard.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+namespace velmora {
+
+namespace {
+
+std::string timestamp() {
+  const std::time_t now = std::time(nullptr);
+  char text[64];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  return text;
+}
+
+void crash_handler(int signal_number) {
+  // Only async-signal-safe calls here: open, write, backtrace_symbols_fd, _exit.
+  const int fd = ::open("error.log", O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd >= 0) {
+    const char* name = strsignal(signal_number);
+    const char head[] = "\nFatal signal: ";
+    (void)!::write(fd, head, sizeof head - 1);
+    if (name) (void)!::write(fd, name, std::strlen(name));
+    (void)!::write(fd, "\n", 1);
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, count, fd);
+    ::close(fd);
+  }
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+}  // namespace
+
+std::string current_stack() {
+  void* frames[64];
+  const int count = backtrace(frames, 64);
+  char** symbols = backtrace_symbols(frames, count);
+  std::string stack;
+  // Frame 0 is this function itself.
+  for (int i = 1; i < count; ++i) {
+    stack += "  ";
+    stack += symbols ? symbols[i] : "?";
+    stack += "\n";
+  }
+  std::free(symbols);
+  return stack;
+}
+
+GameError::GameError(const std::string& what) : std::runtime_error(what), stack_(current_stack()) {}
+
+void append_error_report(const std::filesystem::path& log_file, const std::string& description,
+                         const std::string& stack) {
+  std::ofstream log(log_file, std::ios::app);
+  log << "Traceback (" << timestamp() << "):\n" << stack << "Error: " << description << "\n\n";
+}
+
+void run_guarded(const std::function<void()>& body) {
+  std::string description;
+  std::string stack;
+  try {
+    body();
+    return;
+  } catch (const GameError& error) {
+    description = error.what();
+    stack = error.stack();
+  } catch (const std::exception& error) {
+    description = error.what();
+    stack = current_stack();
+  } catch (...) {
+    description = "unknown error";
+    stack = current_stack();
+  }
+  append_error_report("error.log", description, stack);
+  std::cerr << "velmora: " << description << " (details in error.log)" << std::endl;
+  std::cout.flush();
+  std::_Exit(0);
+}
+
+void install_crash_reporter() {
+  for (int signal_number : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) signal(signal_number, crash_handler);
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#include "core/rng.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace velmora {
+
+RandomEngine& rng() {
+  // Unseeded runs differ from one start to the next; `--seed N` replaces this seed.
+  static RandomEngine engine{std::random_device{}()};
+  return engine;
+}
+
+void seed_rng(std::uint64_t seed) { rng().seed(seed); }
+
+long long random_int(long long low, long long high) {
+  if (low > high) throw std::invalid_argument("random_int: empty range");
+  return std::uniform_int_distribution<long long>(low, high)(rng());
+}
+
+double random_real(double low, double high) {
+  if (!(low < high)) return low;
+  double value = std::uniform_real_distribution<double>(low, high)(rng());
+  // Rounding can land a draw exactly on `high`; callers rely on the half-open range.
+  if (value >= high) value = std::nextafter(high, low);
+  return value;
+}
+
+std::size_t random_index(std::size_t size) {
+  if (size == 0) throw std::invalid_argument("random_index: no elements to choose from");
+  return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng());
+}
+
+}  // namespace velmora

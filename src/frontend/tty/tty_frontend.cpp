@@ -1,0 +1,171 @@
+#include "frontend/tty/tty_frontend.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/cache.h"
+#include "core/commands.h"
+#include "core/config.h"
+
+namespace velmora {
+
+namespace {
+
+const std::map<std::string, std::string>& named_colours() {
+  static const std::map<std::string, std::string> colours = {
+      {"black", "0;0;0"},       {"white", "255;255;255"}, {"red", "255;0;0"},
+      {"green", "0;128;0"},     {"blue", "0;0;255"},      {"yellow", "255;255;0"},
+      {"cyan", "0;255;255"},    {"magenta", "255;0;255"}, {"gray", "128;128;128"},
+      {"grey", "128;128;128"},  {"orange", "255;165;0"},  {"purple", "128;0;128"},
+      {"pink", "255;192;203"},  {"gold", "255;215;0"},    {"silver", "192;192;192"},
+      {"brown", "165;42;42"},   {"lime", "0;255;0"},      {"navy", "0;0;128"},
+  };
+  return colours;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Pictures have no pixels in a terminal: each id gets a stable colour of its own.
+std::string picture_colour(const std::string& id) {
+  unsigned hash = 2166136261u;
+  for (unsigned char c : id) hash = (hash ^ c) * 16777619u;
+  return std::to_string(96 + hash % 160) + ";" + std::to_string(96 + (hash >> 8) % 160) + ";" +
+         std::to_string(96 + (hash >> 16) % 160);
+}
+
+}  // namespace
+
+std::string ansi_rgb(const std::string& color) {
+  if (color.size() == 4 || color.size() == 7) {
+    if (color[0] == '#') {
+      const std::size_t digits = color.size() == 4 ? 1 : 2;
+      std::string rgb;
+      for (std::size_t i = 0; i < 3; ++i) {
+        int value = 0;
+        for (std::size_t d = 0; d < digits; ++d) {
+          const int v = hex_value(color[1 + i * digits + d]);
+          if (v < 0) return {};
+          value = value * 16 + v;
+        }
+        if (digits == 1) value *= 17;
+        rgb += (i ? ";" : "") + std::to_string(value);
+      }
+      return rgb;
+    }
+  }
+  std::string name;
+  for (char c : color) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto it = named_colours().find(name);
+  return it == named_colours().end() ? std::string() : it->second;
+}
+
+void TtyView::clear_text() {
+  // A script's transcript keeps everything; a live terminal is wiped like the window.
+  if (ansi_) out_ << "\x1b[0m\x1b[2J\x1b[H";
+}
+
+void TtyView::define_style(const StyleDefinition& style) { styles_[style.style_name] = style; }
+
+std::string TtyView::escape_for(const StyleList& styles) const {
+  // Later styles of the list override earlier ones, attribute by attribute.
+  std::string foreground, background;
+  bool bold = false, underline = false, italic = false;
+  for (const auto& name : styles) {
+    const auto it = styles_.find(name);
+    if (it == styles_.end()) continue;
+    if (!it->second.foreground.empty()) foreground = it->second.foreground;
+    if (!it->second.background.empty()) background = it->second.background;
+    bold = it->second.bold == "1";
+    underline = it->second.underline == "1";
+    italic = it->second.italic == "1";
+  }
+  std::string code = "\x1b[0";
+  if (bold) code += ";1";
+  if (italic) code += ";3";
+  if (underline) code += ";4";
+  if (const auto rgb = ansi_rgb(foreground); !rgb.empty()) code += ";38;2;" + rgb;
+  if (background != background_)
+    if (const auto rgb = ansi_rgb(background); !rgb.empty()) code += ";48;2;" + rgb;
+  return code + "m";
+}
+
+void TtyView::append_text(const std::string& text, const StyleList& styles, int /*tag*/) {
+  if (!ansi_) {
+    out_ << text;
+    return;
+  }
+  out_ << escape_for(styles) << text << "\x1b[0m";
+}
+
+void TtyView::append_image(const std::string& image_name) {
+  if (!ansi_) {
+    out_ << "[" << image_name << "]";
+    return;
+  }
+  out_ << "\x1b[38;2;" << picture_colour(image_name) << "m\u2588\x1b[0m";
+}
+
+void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
+                     const std::function<void()>& start_logic) {
+  std::mutex model_mutex;
+  TtyView view(out, ansi);
+  ConsoleModel model(cache(), put_order, config_normal().text_hight);
+  model.set_view(&view);
+
+  auto drain = [&] {
+    std::lock_guard lock(model_mutex);
+    for (auto& message : display_queue().take_all()) model.apply(message);
+    out.flush();
+  };
+
+  std::atomic<bool> running = true;
+  // Output appears while the game works (long generation shows its progress).
+  std::thread printer([&] {
+    while (running) {
+      if (display_queue().wait_nonempty_for(std::chrono::milliseconds(20))) drain();
+    }
+  });
+
+  start_logic();
+  std::string line;
+  // Each order goes in only once the game waits for input again, so a script plays the same
+  // way however fast it is fed.
+  while (true) {
+    while (!wait_until_idle(100)) {
+    }
+    drain();
+    if (!std::getline(in, line)) break;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::lock_guard lock(model_mutex);
+    model.set_input(line);
+    model.send_input();
+  }
+  running = false;
+  printer.join();
+  drain();
+}
+
+int run_tty_frontend(const std::function<void()>& start_logic) {
+  std::ios::sync_with_stdio(false);
+  const bool ansi = isatty(STDOUT_FILENO) != 0;
+  run_tty_session(std::cin, std::cout, ansi, start_logic);
+  std::cout.flush();
+  std::fflush(nullptr);
+  // The logic thread still waits for input; end the process without unwinding under it.
+  std::_Exit(0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+#include "core/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "core/cache.h"
+#include "support/temp_home.h"
+
+namespace velmora {
+namespace {
+
+std::string printed_text() {
+  std::string text;
+  for (const auto& message : display_queue().take_all())
+    for (const auto& item : message.content) text += item.text;
+  return text;
+}
+
+class CommandsTest : public testing::Test {
+ protected:
+  void SetUp() override { test::reset_shared_state(); }
+  void TearDown() override { test::reset_shared_state(); }
+
+  // Posts an order once the logic side waits for input, and waits until it is handled.
+  void answer(const std::string& order) {
+    ASSERT_TRUE(wait_until_idle(5000));
+    put_order(order);
+  }
+};
+
+TEST(OrderDigits, DecimalOrdersLoseTheirLeadingZeros) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"007", "7"},        {"0", "0"},       {"000", "0"},         {"12", "12"},
+      {"\uFF11\uFF12", "12"},                {"0\uFF17", "7"},     {"\u00B9\u00B2", "\u00B9\u00B2"},
+      {"", ""},            {"a1", "a1"},     {"1 ", "1 "},         {"返回", "返回"},
+      {"-1", "-1"}};
+  for (const auto& [order, expected] : cases) EXPECT_EQ(normalize_order_digits(order), expected) << order;
+}
+
+TEST_F(CommandsTest, AChoiceRunsItsActionBeforeReturningAndRefusesOthers) {
+  int runs = 0;
+  print_cmd("[007] go", "7", [&] { ++runs; });
+  bind_cmd("返回");
+  auto result = std::async(std::launch::async, [] { return askfor_all({"7", "返回"}); });
+  answer("");     // ignored
+  answer("8");    // not offered
+  answer("007");  // typed with zeros
+  EXPECT_EQ(result.get(), "7");
+  EXPECT_EQ(runs, 1);
+  const std::string text = printed_text();
+  EXPECT_NE(text.find("8\n您输入的选项无效，请重试\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("7\n"), std::string::npos);
+}
+
+TEST_F(CommandsTest, AWaitEndsOnAClickOrAnEmptyEnterButNotOnTypedText) {
+  auto waited = std::async(std::launch::async, [] { askfor_wait(); });
+  answer("letters");
+  EXPECT_EQ(waited.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  cache().wframe_mouse.w_frame_up = 1;  // what a click does
+  EXPECT_EQ(waited.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+
+  auto by_enter = std::async(std::launch::async, [] { askfor_wait(); });
+  answer("");
+  EXPECT_EQ(by_enter.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+}
+
+TEST_F(CommandsTest, AskingForTextSkipsEmptyOrdersAndCanEcho) {
+  auto result = std::async(std::launch::async, [] { return askfor_str(true, true); });
+  answer("");
+  answer("小明");
+  EXPECT_EQ(result.get(), "小明");
+  EXPECT_EQ(printed_text(), "\n小明\n");
+}
+
+TEST_F(CommandsTest, ClearingCommandsEmptiesTheMapAndTellsTheWindow) {
+  bind_cmd("1", [] {});
+  clr_cmd();
+  EXPECT_TRUE(cmd_map().empty());
+  const auto messages = display_queue().take_all();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages.front().clearcmd_all);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,116 @@
+#include "core/config.h"
+
+#include <gtest/gtest.h>
+
+#include "core/paths.h"
+#include "support/temp_home.h"
+
+namespace velmora {
+namespace {
+
+using test::read_text;
+using test::TempHome;
+using test::write_text;
+
+TEST(ConfigDefaults, FileHoldsTheThirtyFiveKeysInOrder) {
+  const std::string text = default_config_text();
+  const std::vector<std::string> keys = {
+      "game_name", "author", "verson_time", "background", "language", "window_width",
+      "window_hight", "textbox_width", "textbox_hight", "text_width", "text_hight",
+      "inputbox_width", "year", "month", "day", "hour", "minute", "max_save", "save_page",
+      "characterlist_show", "text_wait", "home_url", "licenses_url", "random_npc_max",
+      "proportion_teacher", "proportion_student", "threading_pool_max", "insceneseeplayer_max",
+      "seecharacterclothes_max", "seecharacterwearitem_max", "seecharacteritem_max",
+      "food_shop_item_max", "food_shop_type_max", "font", "nsfw"};
+  ASSERT_EQ(text.rfind("[game]\n", 0), 0u);
+  std::size_t position = 0;
+  for (const auto& key : keys) {
+    const auto found = text.find("\n" + key + " = ", position);
+    ASSERT_NE(found, std::string::npos) << key << " missing or out of order";
+    position = found + 1;
+  }
+  for (const char* line : {"game_name = 雾栖学园\n", "background = #000\n", "language = zh_CN\n",
+                           "window_width = 1108\n", "text_hight = 50\n", "year = 2007\n",
+                           "font = Sarasa Mono SC\n", "nsfw = 1\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+}
+
+TEST(ConfigValues, WholeNumbersBecomeNumbersAndEverythingElseStaysText) {
+  struct Case {
+    std::string text;
+    ConfigValue expected;
+  };
+  const std::vector<Case> cases = {
+      {"2007", 2007LL}, {"007", 7LL},       {"-3", -3LL},       {"+4", 4LL},
+      {"#000", std::string("#000")},        {"5.0", std::string("5.0")},
+      {"", std::string("")},                {"12a", std::string("12a")},
+      {"-", std::string("-")},              {"99999999999999999999", std::string("99999999999999999999")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_config_value(c.text), c.expected) << c.text;
+}
+
+TEST(ConfigReading, FollowsTheIniRules) {
+  TempHome home;
+  write_text("config.ini",
+             "# a comment\n[game]\n; another\n  YEAR = 1999  \nday: 5.0\nBackground = #123\n"
+             "my_key = hello\n[other]\nyear = 5\n");
+  const NormalConfig config = read_normal_config("config.ini");
+  EXPECT_EQ(config.year, 1999);
+  EXPECT_EQ(config.background, "#123");
+  EXPECT_EQ(config.values.at("day"), ConfigValue(std::string("5.0")));
+  EXPECT_EQ(config.values.at("my_key"), ConfigValue(std::string("hello")));
+  EXPECT_EQ(config.text_width, 120) << "a missing key keeps its default";
+}
+
+TEST(ConfigReading, RefusesAFileWithoutGameSectionOrANonNumberWhereANumberBelongs) {
+  TempHome home;
+  write_text("a.ini", "[other]\nyear = 1\n");
+  EXPECT_THROW(
+      {
+        try {
+          read_normal_config("a.ini");
+        } catch (const std::runtime_error& error) {
+          EXPECT_NE(std::string(error.what()).find("a.ini"), std::string::npos);
+          throw;
+        }
+      },
+      std::runtime_error);
+  write_text("b.ini", "[game]\nyear = soon\n");
+  EXPECT_THROW(read_normal_config("b.ini"), std::runtime_error);
+}
+
+TEST(ConfigWriteBack, ChangesOneKeyKeepsOthersAndDropsComments) {
+  TempHome home;
+  write_text("config.ini", "[game]\n# note\nlanguage = zh_CN\nmy_key = kept\nnsfw = 1\n");
+  change_normal_config("config.ini", "nsfw", 0LL);
+  change_normal_config("config.ini", "new_key", std::string("last"));
+  EXPECT_EQ(read_text("config.ini"),
+            "[game]\nlanguage = zh_CN\nmy_key = kept\nnsfw = 0\nnew_key = last\n\n");
+}
+
+TEST(FirstStart, CreatesTheUserFolderSaveFolderAndDefaultSettingsOnce) {
+  TempHome home;
+  init_user_folders();
+  EXPECT_TRUE(std::filesystem::is_directory(home.home() / ".velmora" / "save"));
+  EXPECT_EQ(read_text(home.home() / ".velmora" / "config.ini"), default_config_text());
+  write_text(config_path(), "[game]\nyear = 1\n");
+  init_user_folders();
+  EXPECT_EQ(read_text(config_path()), "[game]\nyear = 1\n") << "never overwritten";
+}
+
+TEST(VersionText, ComesFromPackageJson) {
+  TempHome home;
+  EXPECT_EQ(read_version_text("package.json"), "Orgin");
+  write_text("package.json", R"({"version": "1.2"})");
+  EXPECT_EQ(read_version_text("package.json"), "Past.1.2");
+  write_text("package.json", R"({"name": "x"})");
+  EXPECT_THROW(read_version_text("package.json"), std::runtime_error);
+  write_text("package.json", "{broken");
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(read_version_text("package.json"), std::runtime_error);
+  testing::internal::GetCapturedStdout();
+}
+
+}  // namespace
+}  // namespace velmora
