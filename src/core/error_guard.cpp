@@ -1,5 +1,6 @@
 #include "core/error_guard.h"
 
+#include <cxxabi.h>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -41,6 +42,20 @@ void crash_handler(int signal_number) {
   raise(signal_number);
 }
 
+// "binary(mangled+0x21) [0x...]" -> "binary(velmora::f(int)+0x21) [0x...]"
+std::string readable_frame(const char* symbol) {
+  std::string frame = symbol ? symbol : "?";
+  const auto open = frame.find('(');
+  const auto plus = frame.find('+', open);
+  if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return frame;
+  const std::string mangled = frame.substr(open + 1, plus - open - 1);
+  int status = 0;
+  char* name = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+  if (status == 0 && name) frame.replace(open + 1, mangled.size(), name);
+  std::free(name);
+  return frame;
+}
+
 }  // namespace
 
 std::string current_stack() {
@@ -51,7 +66,7 @@ std::string current_stack() {
   // Frame 0 is this function itself.
   for (int i = 1; i < count; ++i) {
     stack += "  ";
-    stack += symbols ? symbols[i] : "?";
+    stack += readable_frame(symbols ? symbols[i] : nullptr);
     stack += "\n";
   }
   std::free(symbols);

@@ -53,12 +53,12 @@ TEST(ConfigValues, WholeNumbersBecomeNumbersAndEverythingElseStaysText) {
 TEST(ConfigReading, FollowsTheIniRules) {
   TempHome home;
   write_text("config.ini",
-             "# a comment\n[game]\n; another\n  YEAR = 1999  \nday: 5.0\nBackground = #123\n"
+             "# a comment\n[game]\n; another\n  YEAR = 1999  \nmy_day: 5.0\nBackground = #123\n"
              "my_key = hello\n[other]\nyear = 5\n");
   const NormalConfig config = read_normal_config("config.ini");
   EXPECT_EQ(config.year, 1999);
   EXPECT_EQ(config.background, "#123");
-  EXPECT_EQ(config.values.at("day"), ConfigValue(std::string("5.0")));
+  EXPECT_EQ(config.values.at("my_day"), ConfigValue(std::string("5.0")));
   EXPECT_EQ(config.values.at("my_key"), ConfigValue(std::string("hello")));
   EXPECT_EQ(config.text_width, 120) << "a missing key keeps its default";
 }
