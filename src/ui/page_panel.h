@@ -53,6 +53,9 @@ class PageHandlePanelBase : public Drawable {
   PageHandlePanelBase(int limit, int column, int width, bool is_button, bool num_button,
                       int button_start_id, std::string row_septal_lines,
                       std::string col_septal_lines);
+  // The page buttons' actions and the page items refer to this object, so it stays in place.
+  PageHandlePanelBase(const PageHandlePanelBase&) = delete;
+  PageHandlePanelBase& operator=(const PageHandlePanelBase&) = delete;
 
   int limit;
   int column;
