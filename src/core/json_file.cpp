@@ -11,7 +11,7 @@ namespace velmora {
 nlohmann::ordered_json load_json(const std::filesystem::path& file_path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file_path, error))
-    throw std::runtime_error(file_path.string() + ": JSON file not found");
+    throw std::runtime_error(file_path.string() + ": no such JSON file");
   std::ifstream stream(file_path, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   if (stream.bad() || !stream.is_open())

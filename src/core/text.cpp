@@ -84,6 +84,8 @@ int code_point_width(utf8proc_int32_t cp) {
   if (cp == 0) return 0;
   if (cp < 32 || (cp >= 127 && cp < 160)) return -1;
   if (cp < 127) return 1;
+  // Common ideographs, most of every Chinese line, are all wide: skip the property lookup.
+  if (cp >= 0x4E00 && cp <= 0x9FFF) return 2;
   // Conjoining vowels and final consonants of Hangul join the syllable before them.
   if ((cp >= 0x1160 && cp <= 0x11FF) || (cp >= 0xD7B0 && cp <= 0xD7FF)) return 0;
   const utf8proc_property_t* property = utf8proc_get_property(cp);

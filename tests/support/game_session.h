@@ -1,0 +1,35 @@
+#pragma once
+// Plays the real game binary in its terminal front-end, as a player typing orders would:
+// a temporary HOME, the repository as working folder, one order per line.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+struct GameRun {
+  int exit_status = -1;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+class GameSession {
+ public:
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Starts the game with the given orders on standard input and waits until it ends.
+  GameRun play(const std::vector<std::string>& orders,
+               const std::vector<std::string>& arguments = {"--seed", "1"}) const;
+
+  const std::filesystem::path& home() const { return home_; }
+  std::filesystem::path user_folder() const { return home_ / ".velmora"; }
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path home_;
+};
+
+}  // namespace velmora::test
