@@ -101,7 +101,7 @@ void GameSettingPanel::draw() {
   answers.insert(answers.end(), body->return_list.begin(), body->return_list.end());
 
   const std::string back = _("返回");
-  CenterButton("[" + back + "]", back, width_).draw();
+  CenterButton(_("[返回]"), back, width_).draw();
   era_print("\n");
   answers.push_back(back);
 
