@@ -18,6 +18,7 @@
 #include "core/registry.h"
 #include "core/rng.h"
 #include "frontend/tty/tty_frontend.h"
+#include "screens/system_screens.h"
 
 namespace velmora {
 
@@ -88,7 +89,7 @@ void load_game() {
   // The game tables, the name lists and the map load here as their loaders arrive.
 }
 
-void register_all() {}
+void register_all() { register_system_screens(); }
 
 void logic_main() {
   run_guarded([] {
