@@ -1,0 +1,130 @@
+#include "world/calendar.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/catalogue.h"
+#include "core/rng.h"
+#include "world/calendar_tables.h"
+
+namespace velmora {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr long long kDay = 86400;
+
+long long floor_div(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+CivilTime to_civil_time(long long time) {
+  long long local = time + kGameZoneOffset;
+  long long day_number = floor_div(local, kDay);
+  long long second_of_day = local - day_number * kDay;
+  sys_days day{days{day_number}};
+  year_month_day date{day};
+  CivilTime civil;
+  civil.year = static_cast<int>(date.year());
+  civil.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  civil.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  civil.hour = static_cast<int>(second_of_day / 3600);
+  civil.minute = static_cast<int>(second_of_day % 3600 / 60);
+  civil.second = static_cast<int>(second_of_day % 60);
+  civil.week_day = static_cast<int>((std::chrono::weekday{day}.c_encoding() + 6) % 7);
+  return civil;
+}
+
+long long from_civil_time(int year, int month, int day, int hour, int minute, int second) {
+  year_month_day civil{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                       std::chrono::day{static_cast<unsigned>(day)}};
+  if (month < 1 || day < 1 || !civil.ok())
+    throw std::invalid_argument("no such date: " + std::to_string(year) + "/" + std::to_string(month) + "/" +
+                                std::to_string(day));
+  sys_days date{civil};
+  return static_cast<long long>(date.time_since_epoch().count()) * kDay + hour * 3600LL + minute * 60LL +
+         second - kGameZoneOffset;
+}
+
+std::string get_date_key(long long time) {
+  CivilTime civil = to_civil_time(time);
+  return std::to_string(civil.year) + "/" + std::to_string(civil.month) + "/" + std::to_string(civil.day);
+}
+
+void init_time(Cache& cache, const NormalConfig& config) {
+  cache.game_time = from_civil_time(config.year, config.month, config.day, config.hour, config.minute);
+}
+
+void init_time() { init_time(cache(), config_normal()); }
+
+std::string get_date_text(long long time) {
+  if (time == 0) time = cache().game_time;
+  CivilTime civil = to_civil_time(time);
+  std::string text = _("时间:{year}年{month}月{day}日{hour}点{minute}分");
+  replace_all(text, "{year}", std::to_string(civil.year));
+  replace_all(text, "{month}", std::to_string(civil.month));
+  replace_all(text, "{day}", std::to_string(civil.day));
+  replace_all(text, "{hour}", std::to_string(civil.hour));
+  replace_all(text, "{minute}", std::to_string(civil.minute));
+  return text;
+}
+
+std::string get_week_day_text() {
+  const auto& names = calendar_tables().week_day;
+  auto it = names.find(to_civil_time(cache().game_time).week_day);
+  return it == names.end() ? std::string() : it->second;
+}
+
+long long add_to_date(long long old_date, double minute, long long hour, long long day, long long month,
+                      long long year) {
+  CivilTime civil = to_civil_time(old_date);
+  long long months = civil.year * 12LL + (civil.month - 1) + year * 12 + month;
+  int new_year = static_cast<int>(floor_div(months, 12));
+  int new_month = static_cast<int>(months - new_year * 12LL) + 1;
+  std::chrono::year_month_day_last last{std::chrono::year{new_year} / std::chrono::month{static_cast<unsigned>(new_month)} /
+                                        std::chrono::last};
+  int new_day = std::min(civil.day, static_cast<int>(static_cast<unsigned>(last.day())));
+  long long moved = from_civil_time(new_year, new_month, new_day, civil.hour, civil.minute, civil.second);
+  return moved + day * kDay + hour * 3600 + std::llround(minute * 60);
+}
+
+long long get_sub_date(double minute, long long hour, long long day, long long month, long long year,
+                       long long old_date) {
+  if (old_date == 0) old_date = cache().game_time;
+  return add_to_date(old_date, minute, hour, day, month, year);
+}
+
+void sub_time_now(double minute, long long hour, long long day, long long month, long long year) {
+  cache().game_time = add_to_date(cache().game_time, minute, hour, day, month, year);
+}
+
+void to_next_day(Cache& cache, const NormalConfig& config) {
+  CivilTime next = to_civil_time(add_to_date(cache.game_time, 0, 0, 1));
+  cache.game_time = from_civil_time(next.year, next.month, next.day, config.hour, config.minute);
+}
+
+void to_next_day() { to_next_day(cache(), config_normal()); }
+
+long long get_rand_day_for_year(int year) {
+  long long first = from_civil_time(year, 1, 1);
+  long long last = from_civil_time(year, 12, 31, 23, 59, 59);
+  if (year > 1970) return first + random_int(0, (last - first) / kDay) * kDay;
+  return random_int(first, last);
+}
+
+int judge_date_big_or_small(double a, double b) {
+  if (a == b) return 2;
+  return a > b ? 1 : 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+// The game clock: seconds since the Unix epoch, every calendar reading in the game's fixed
+// zone UTC+8 (no daylight-saving time), so no time-zone database is involved.
+#include <string>
+
+#include "core/cache.h"
+#include "core/config.h"
+
+namespace velmora {
+
+inline constexpr long long kGameZoneOffset = 8 * 3600;
+
+struct CivilTime {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int week_day = 0;  // 0 Monday ... 6 Sunday
+};
+
+CivilTime to_civil_time(long long time);
+long long from_civil_time(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+// "2007/5/13": the key of the sun and moon caches.
+std::string get_date_key(long long time);
+
+// Sets the game time to the start date and hour of the settings.
+void init_time(Cache& cache, const NormalConfig& config);
+void init_time();
+
+// "时间:{year}年{month}月{day}日{hour}点{minute}分" of `time` (the game time when 0).
+std::string get_date_text(long long time = 0);
+// The WeekDay name of the current game time's week day.
+std::string get_week_day_text();
+
+// `old_date` moved by the amounts: years and months first, the day lowered to the last day
+// of a shorter month, then days, hours and minutes as a plain duration. Any amount may be
+// negative; fractional minutes are rounded to the second.
+long long add_to_date(long long old_date, double minute = 0, long long hour = 0, long long day = 0,
+                      long long month = 0, long long year = 0);
+// The same from the current game time when `old_date` is 0.
+long long get_sub_date(double minute = 0, long long hour = 0, long long day = 0, long long month = 0,
+                       long long year = 0, long long old_date = 0);
+// Moves the game time forward by the amounts.
+void sub_time_now(double minute = 0, long long hour = 0, long long day = 0, long long month = 0,
+                  long long year = 0);
+
+// The next calendar day at the settings' hour and minute.
+void to_next_day(Cache& cache, const NormalConfig& config);
+void to_next_day();
+
+// A random midnight of `year` (after 1970), or a random second of it (1970 and earlier).
+long long get_rand_day_for_year(int year);
+
+// 2 when a equals b, 1 when a is later, 0 when a is earlier.
+int judge_date_big_or_small(double a, double b);
+
+}  // namespace velmora

@@ -1,0 +1,76 @@
+#include "world/character_move.h"
+
+#include "core/registry.h"
+#include "world/map_path.h"
+#include "world/navigation_tables.h"
+
+namespace velmora {
+
+namespace {
+
+// Behaviour MOVE and its state STATUS_MOVE share the number 1.
+constexpr int kMoveBehavior = 1;
+constexpr int kMoveState = 1;
+
+}  // namespace
+
+CharacterMove character_move(const Cache& cache, int character_id, const ScenePath& target) {
+  CharacterMove move;
+  const ScenePath& position = cache.character_data.at(character_id).position;
+  if (position == target) {
+    move.flag = "end";
+    return move;
+  }
+  auto step = scene_path_edge().find(get_map_system_path_str(position), get_map_system_path_str(target));
+  if (!step) {
+    move.flag = "null";
+    return move;
+  }
+  move.next_scene = step->first;
+  move.minutes = step->second;
+  return move;
+}
+
+void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePath& new_path,
+                          int character_id) {
+  std::string old_str = get_map_system_path_str(old_path);
+  std::string new_str = get_map_system_path_str(new_path);
+  Character& character = cache.character_data.at(character_id);
+  if (auto old_scene = cache.scene_data.find(old_str); old_scene != cache.scene_data.end()) {
+    auto& occupants = old_scene.value().character_list;
+    occupants.erase(character_id);
+    if (occupants.empty()) cache.no_character_scene_set.insert(old_str);
+  }
+  if (auto new_scene = cache.scene_data.find(new_str); new_scene != cache.scene_data.end()) {
+    auto& occupants = new_scene.value().character_list;
+    if (!occupants.count(character_id)) {
+      character.position = new_path;
+      occupants.insert(character_id);
+    }
+  }
+  cache.no_character_scene_set.erase(new_str);
+  character.behavior.move_src = old_path;
+  character.behavior.move_target = new_path;
+}
+
+void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinutes& advance) {
+  // The record is looked up afresh after every step: advancing the game may touch the table.
+  auto player = [&cache]() -> Character& { return cache.character_data.at(0); };
+  while (player().position != target) {
+    CharacterMove move = character_move(cache, 0, target);
+    if (move.flag == "null" || move.next_scene.empty()) break;
+    player().behavior.behavior_id = kMoveBehavior;
+    player().behavior.move_target = move.next_scene;
+    player().behavior.duration = move.minutes;
+    player().state = kMoveState;
+    ScenePath before = player().position;
+    advance(move.minutes);
+    // A step that did not move the player (it died, or the move was not settled) would
+    // repeat for ever.
+    if (player().position == before) break;
+  }
+  player().target_character_id = 0;
+  cache.now_panel_id = IN_SCENE;
+}
+
+}  // namespace velmora

@@ -1,0 +1,176 @@
+#include "world/map_loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/catalogue.h"
+#include "core/json_file.h"
+#include "world/map_cache_files.h"
+#include "world/map_drawing.h"
+#include "world/map_path.h"
+#include "world/navigation_tables.h"
+#include "world/route_search.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+PlaceIndex& place_data() {
+  static PlaceIndex places;
+  return places;
+}
+
+bool is_map_file_name(const std::string& name, const std::string& kind) {
+  std::size_t dot = name.find('.');
+  if (dot == std::string::npos || name.substr(0, dot) != kind) return false;
+  std::size_t next_dot = name.find('.', dot + 1);
+  return name.substr(dot + 1, next_dot == std::string::npos ? std::string::npos : next_dot - dot - 1) == "json";
+}
+
+namespace {
+
+[[noreturn]] void fail(const fs::path& file, const std::string& problem) {
+  throw std::runtime_error(file.string() + ": " + problem);
+}
+
+nlohmann::ordered_json read_object(const fs::path& file) {
+  nlohmann::ordered_json json = load_json(file);
+  if (!json.is_object()) fail(file, "not a JSON object");
+  return json;
+}
+
+std::string text_member(const fs::path& file, const nlohmann::ordered_json& json, const char* key) {
+  auto it = json.find(key);
+  if (it == json.end()) fail(file, std::string("missing \"") + key + "\"");
+  if (!it->is_string()) fail(file, std::string("\"") + key + "\" must be text");
+  return it->get<std::string>();
+}
+
+std::string read_text_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) fail(file, "the map's drawing is missing or unreadable");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string content = text.str();
+  if (content.starts_with("\xEF\xBB\xBF")) content.erase(0, 3);
+  return content;
+}
+
+PathEdge read_path_edge(const fs::path& file, const nlohmann::ordered_json& json) {
+  auto it = json.find("PathEdge");
+  if (it == json.end()) fail(file, "missing \"PathEdge\"");
+  if (!it->is_object()) fail(file, "\"PathEdge\" must be an object");
+  PathEdge edges;
+  for (const auto& [node, exits] : it->items()) {
+    if (!exits.is_object()) fail(file, "exits of node \"" + node + "\" must be an object");
+    auto& node_exits = edges[node];
+    for (const auto& [next, minutes] : exits.items()) {
+      if (!minutes.is_number_integer() || minutes.get<long long>() < 0)
+        fail(file, "minutes from \"" + node + "\" to \"" + next + "\" must be a whole number >= 0");
+      node_exits[next] = minutes.get<int>();
+    }
+  }
+  return edges;
+}
+
+void load_scene(Cache& cache, PlaceIndex& places, const fs::path& file, const fs::path& map_root) {
+  nlohmann::ordered_json json = read_object(file);
+  Scene scene;
+  scene.scene_path = get_map_system_path_str(get_map_system_path_for_path(file, map_root));
+  scene.scene_name = _(text_member(file, json, "SceneName"));
+  scene.in_door = text_member(file, json, "InOutDoor") == "In";
+  scene.scene_tag = text_member(file, json, "SceneTag");
+  places[scene.scene_tag].push_back(scene.scene_path);
+  std::string key = scene.scene_path;
+  cache.scene_data[key] = std::move(scene);
+}
+
+void load_map(Cache& cache, const fs::path& file, const fs::path& map_root) {
+  Map map;
+  map.map_path = get_map_system_path_str(get_map_system_path_for_path(file, map_root));
+  map.map_draw = get_print_map_data(read_text_file(file.parent_path() / "Map"));
+  nlohmann::ordered_json json = read_object(file);
+  map.map_name = _(text_member(file, json, "MapName"));
+  map.path_edge = read_path_edge(file, json);
+  map.sorted_path = get_sorted_map_path_data(map.path_edge);
+  std::string key = map.map_path;
+  cache.map_data[key] = std::move(map);
+}
+
+std::vector<std::string> scene_keys(const Cache& cache) {
+  std::vector<std::string> keys;
+  for (const auto& [path, scene] : cache.scene_data) keys.push_back(path);
+  return keys;
+}
+
+void load_cache_files(Cache& cache, const fs::path& data_dir) {
+  auto scenes = read_scene_data(data_dir / kSceneDataFile);
+  auto maps = read_map_data(data_dir / kMapDataFile);
+  auto places = read_place_data(data_dir / kPlaceDataFile);
+  cache.scene_data = std::move(scenes);
+  cache.map_data = std::move(maps);
+  place_data() = std::move(places);
+  std::vector<std::string> keys = scene_keys(cache);
+  read_scene_move_time(data_dir / kMoveTimeFile, keys, scene_move_time());
+  read_scene_path_edge(data_dir / kScenePathFile, keys, scene_path_edge());
+}
+
+void build_cache_files(Cache& cache, const fs::path& data_dir) {
+  fs::path map_root = data_dir / "map";
+  if (!fs::is_directory(map_root)) fail(map_root, "the map folder is missing");
+  cache.scene_data.clear();
+  cache.map_data.clear();
+  place_data().clear();
+  load_dir_now(cache, place_data(), map_root, map_root);
+  if (cache.map_data.count("") == 0) fail(map_root / "Map.json", "the root map is missing");
+  write_map_data(cache.map_data, data_dir / kMapDataFile);
+  write_scene_data(cache.scene_data, data_dir / kSceneDataFile);
+  write_place_data(place_data(), data_dir / kPlaceDataFile);
+  init_scene_edge_path_data(cache, data_dir / kScenePathFile);
+  init_move_time_data(data_dir / kMoveTimeFile);
+}
+
+}  // namespace
+
+void load_dir_now(Cache& cache, PlaceIndex& places, const fs::path& folder, const fs::path& map_root) {
+  // Entries in name order, not the file system's own order, so that every machine walks the
+  // tree alike: the scene table, the place index and the navigation tables follow this order.
+  std::vector<fs::directory_entry> entries;
+  for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry);
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return a.path().filename().string() < b.path().filename().string();
+  });
+  for (const auto& entry : entries) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_directory()) {
+      load_dir_now(cache, places, entry.path(), map_root);
+    } else if (is_map_file_name(name, "Scene")) {
+      load_scene(cache, places, entry.path(), map_root);
+    } else if (is_map_file_name(name, "Map")) {
+      load_map(cache, entry.path(), map_root);
+    }
+  }
+}
+
+void init_map_data(Cache& cache, const fs::path& data_dir) {
+  bool all_cached = true;
+  for (const char* name : {kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile, kMoveTimeFile})
+    all_cached = all_cached && fs::exists(data_dir / name);
+  if (all_cached) {
+    try {
+      load_cache_files(cache, data_dir);
+      return;
+    } catch (const std::runtime_error& error) {
+      // A damaged cache is only a lost shortcut: say so and rebuild it from data/map.
+      std::cout << error.what() << "  (rebuilding the map caches)" << std::endl;
+    }
+  }
+  build_cache_files(cache, data_dir);
+}
+
+void init_map_data() { init_map_data(cache(), "data"); }
+
+}  // namespace velmora

@@ -1,0 +1,210 @@
+// Reading and writing the two navigation tables as JSON. The files hold one entry per ordered
+// pair of scenes, hundreds of thousands for the whole town, so they are written as a stream
+// and read with an event parser straight into the matrices, never as a document tree.
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "world/atomic_file.h"
+#include "world/navigation_tables.h"
+
+namespace velmora {
+
+namespace {
+
+std::string quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+
+std::vector<std::string> quoted_names(const SceneIndex& index) {
+  std::vector<std::string> names;
+  names.reserve(index.size());
+  for (int i = 0; i < index.size(); ++i) names.push_back(quoted(index.name(i)));
+  return names;
+}
+
+// Event handler base: every event it does not expect is a format error of the file.
+class TableReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  TableReader(const std::filesystem::path& file, const std::vector<std::string>& scene_paths)
+      : file_(file.string()) {
+    index_.reset(scene_paths);
+  }
+
+  bool null() override { return fail("unexpected null"); }
+  bool boolean(bool) override { return fail("unexpected true/false"); }
+  bool number_integer(number_integer_t value) override { return number(static_cast<long long>(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return number(static_cast<long long>(value)); }
+  bool number_float(number_float_t, const string_t&) override { return fail("minutes must be whole numbers"); }
+  bool binary(binary_t&) override { return fail("unexpected binary value"); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    throw std::runtime_error(file_ + ": not valid JSON (at byte " + std::to_string(position) + ")");
+  }
+  bool start_object(std::size_t) override {
+    ++depth_;
+    if (depth_ > 2) return fail("unexpected object");
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool key(string_t& key) override {
+    int scene = index_.find(key);
+    if (scene < 0) return fail("unknown scene \"" + key + "\"");
+    (depth_ == 1 ? from_ : to_) = scene;
+    return true;
+  }
+
+ protected:
+  virtual bool number(long long value) = 0;
+  bool fail(const std::string& problem) { throw std::runtime_error(file_ + ": " + problem); }
+
+  std::string file_;
+  SceneIndex index_;
+  int depth_ = 0;
+  int from_ = -1;
+  int to_ = -1;
+};
+
+class ScenePathReader : public TableReader {
+ public:
+  ScenePathReader(const std::filesystem::path& file, const std::vector<std::string>& scene_paths,
+                  ScenePathEdgeTable& table)
+      : TableReader(file, scene_paths), table_(table) {}
+
+  bool start_array(std::size_t) override {
+    ++depth_;
+    if (depth_ == 3) {
+      next_.clear();
+      minutes_ = -1;
+    } else if (depth_ != 4) {
+      return fail("unexpected array");
+    }
+    return true;
+  }
+  bool end_array() override {
+    if (depth_ == 3) {
+      int next = table_.index().find(next_);
+      if (next < 0) return fail("unknown next scene \"" + next_ + "\"");
+      if (minutes_ < 0) return fail("entry without minutes");
+      table_.set(from_, to_, next, static_cast<int>(minutes_));
+    }
+    --depth_;
+    return true;
+  }
+  bool string(string_t& text) override {
+    if (depth_ != 4) return fail("unexpected text \"" + text + "\"");
+    if (!next_.empty()) next_ += '/';
+    next_ += text;
+    return true;
+  }
+
+ protected:
+  bool number(long long value) override {
+    if (depth_ != 3 || value < 0) return fail("malformed entry");
+    minutes_ = value;
+    return true;
+  }
+
+ private:
+  ScenePathEdgeTable& table_;
+  std::string next_;
+  long long minutes_ = -1;
+};
+
+class MoveTimeReader : public TableReader {
+ public:
+  MoveTimeReader(const std::filesystem::path& file, const std::vector<std::string>& scene_paths,
+                 SceneMoveTimeTable& table)
+      : TableReader(file, scene_paths), table_(table) {}
+
+  bool start_array(std::size_t) override { return fail("unexpected array"); }
+  bool end_array() override { return fail("unexpected array"); }
+  bool string(string_t& text) override { return fail("unexpected text \"" + text + "\""); }
+
+ protected:
+  bool number(long long value) override {
+    if (depth_ != 2 || value < 0) return fail("malformed entry");
+    table_.set(from_, to_, static_cast<int>(value));
+    return true;
+  }
+
+ private:
+  SceneMoveTimeTable& table_;
+};
+
+template <class Reader>
+void parse_table(const std::filesystem::path& file, Reader& reader) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  nlohmann::json::sax_parse(in, &reader);
+}
+
+}  // namespace
+
+void write_scene_path_edge(const ScenePathEdgeTable& table, const std::filesystem::path& file) {
+  const SceneIndex& index = table.index();
+  std::vector<std::string> names = quoted_names(index);
+  // The next scene as a JSON array of folder names, once per scene.
+  std::vector<std::string> lists;
+  lists.reserve(index.size());
+  for (int i = 0; i < index.size(); ++i) lists.push_back(nlohmann::json(index.path(i)).dump());
+
+  AtomicFileWriter writer(file);
+  std::ostream& out = writer.stream();
+  out << '{';
+  for (int from = 0; from < index.size(); ++from) {
+    if (from > 0) out << ',';
+    out << names[from] << ":{";
+    bool first = true;
+    for (int to = 0; to < index.size(); ++to) {
+      int next = table.next_index(from, to);
+      if (next < 0) continue;
+      if (!first) out << ',';
+      first = false;
+      out << names[to] << ":[" << lists[next] << ',' << table.minutes(from, to) << ']';
+    }
+    out << '}';
+  }
+  out << "}\n";
+  writer.commit();
+}
+
+void write_scene_move_time(const SceneMoveTimeTable& table, const std::filesystem::path& file) {
+  const SceneIndex& index = table.index();
+  std::vector<std::string> names = quoted_names(index);
+  AtomicFileWriter writer(file);
+  std::ostream& out = writer.stream();
+  out << '{';
+  for (int from = 0; from < index.size(); ++from) {
+    if (from > 0) out << ',';
+    out << names[from] << ":{";
+    bool first = true;
+    for (int to = 0; to < index.size(); ++to) {
+      std::int32_t total = table.get(from, to);
+      if (total < 0) continue;
+      if (!first) out << ',';
+      first = false;
+      out << names[to] << ':' << total;
+    }
+    out << '}';
+  }
+  out << "}\n";
+  writer.commit();
+}
+
+void read_scene_path_edge(const std::filesystem::path& file, const std::vector<std::string>& scene_paths,
+                          ScenePathEdgeTable& table) {
+  table.reset(scene_paths);
+  ScenePathReader reader(file, scene_paths, table);
+  parse_table(file, reader);
+}
+
+void read_scene_move_time(const std::filesystem::path& file, const std::vector<std::string>& scene_paths,
+                          SceneMoveTimeTable& table) {
+  table.reset(scene_paths);
+  MoveTimeReader reader(file, scene_paths, table);
+  parse_table(file, reader);
+}
+
+}  // namespace velmora

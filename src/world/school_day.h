@@ -1,0 +1,10 @@
+#pragma once
+#include "core/cache.h"
+
+namespace velmora {
+
+// 1 when the character has school on the day of its current behaviour (or of the game time
+// when the behaviour has no start), else 0.
+int judge_attend_class_today(const Cache& cache, int character_id);
+
+}  // namespace velmora

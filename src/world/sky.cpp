@@ -1,0 +1,118 @@
+#include "world/sky.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <libnova/lunar.h>
+#include <libnova/solar.h>
+#include <libnova/transform.h>
+
+#include "world/calendar.h"
+#include "world/calendar_tables.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr long long kDay = 86400;
+// 1,439, not 1,440: a fill started at 23:30 ends at 23:28 of the next day.
+constexpr int kSunFillMinutes = 1439;
+
+long long start_of_day(long long time) {
+  CivilTime civil = to_civil_time(time);
+  return from_civil_time(civil.year, civil.month, civil.day);
+}
+
+}  // namespace
+
+double julian_day(long long time) { return static_cast<double>(time) / kDay + 2440587.5; }
+
+double ecliptic_lon(long long time) {
+  double jd = julian_day(time);
+  ln_equ_posn equatorial{};
+  ln_get_solar_equ_coords(jd, &equatorial);
+  ln_lnlat_posn ecliptic{};
+  ln_get_ecl_from_equ(&equatorial, jd, &ecliptic);
+  return ecliptic.lng * std::numbers::pi / 180.0;
+}
+
+int get_solar_period(long long time) {
+  double degrees = std::fmod(ecliptic_lon(time) * 180.0 / std::numbers::pi, 360.0);
+  if (degrees < 0) degrees += 360.0;
+  return static_cast<int>(degrees / 15.0) % 24;
+}
+
+std::pair<int, int> judge_datetime_solar_period(long long time) {
+  long long day_start = start_of_day(time);
+  int before = get_solar_period(day_start - 1);
+  int at_end = get_solar_period(day_start + kDay - 1);
+  if (before != at_end) return {1, at_end};
+  return {0, 0};
+}
+
+int get_sun_phase_for_sun_az(double azimuth) {
+  double az = std::fmod(azimuth, 360.0);
+  if (az < 0) az += 360.0;
+  if (az >= 345.0 || az < 15.0) return 0;
+  return static_cast<int>((az - 15.0) / 30.0) + 1;
+}
+
+double get_sun_azimuth(long long time, double longitude, double latitude) {
+  double jd = julian_day(time);
+  ln_equ_posn equatorial{};
+  ln_get_solar_equ_coords(jd, &equatorial);
+  ln_lnlat_posn observer{longitude, latitude};
+  ln_hrz_posn horizontal{};
+  ln_get_hrz_from_equ(&equatorial, &observer, jd, &horizontal);
+  // libnova counts azimuth from south toward west; the game counts from north toward east.
+  return std::fmod(horizontal.az + 180.0, 360.0);
+}
+
+int get_sun_time(Cache& cache, long long time) {
+  CivilTime civil = to_civil_time(time);
+  std::string key = get_date_key(time);
+  auto day = cache.sun_phase.find(key);
+  if (day != cache.sun_phase.end()) {
+    auto hour = day->second.find(civil.hour);
+    if (hour != day->second.end()) {
+      auto minute = hour->second.find(civil.minute);
+      if (minute != hour->second.end()) return minute->second;
+    }
+  }
+  for (int i = 0; i < kSunFillMinutes; ++i) {
+    long long instant = time + 60LL * i;
+    CivilTime at = to_civil_time(instant);
+    double azimuth = get_sun_azimuth(instant, cache.school_longitude, cache.school_latitude);
+    cache.sun_phase[get_date_key(instant)][at.hour][at.minute] = get_sun_phase_for_sun_az(azimuth);
+  }
+  if (cache.sun_phase.size() > 1) {
+    // Text order, not date order: "2007/10/1" comes before "2007/9/30".
+    std::string first = cache.sun_phase.begin()->first;
+    for (const auto& [date_key, hours] : cache.sun_phase) first = std::min(first, date_key);
+    if (first != key) cache.sun_phase.erase(first);
+  }
+  return cache.sun_phase.at(key).at(civil.hour).at(civil.minute);
+}
+
+double get_moon_illuminated_percent(long long time) { return ln_get_lunar_disk(julian_day(time)) * 100.0; }
+
+int get_moon_phase(Cache& cache, long long time) {
+  std::string key = get_date_key(time);
+  if (auto it = cache.moon_phase.find(key); it != cache.moon_phase.end()) return it->second;
+  long long midnight = start_of_day(time);
+  double today = get_moon_illuminated_percent(midnight);
+  double tomorrow = get_moon_illuminated_percent(midnight + kDay);
+  int type = tomorrow > today ? 1 : 0;
+  std::vector<MoonPhaseRow> rows = calendar_tables().moon;
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.cid < b.cid; });
+  for (const MoonPhaseRow& row : rows) {
+    if (row.type != type || !(row.min_phase < today && today <= row.max_phase)) continue;
+    cache.moon_phase[key] = row.cid;
+    if (cache.moon_phase.size() > 3) cache.moon_phase.erase(cache.moon_phase.begin());
+    return row.cid;
+  }
+  return -1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+// The slow facts of the sky over the school: the solar term, the sun's phase (its compass
+// direction in twelve steps) and the moon's phase.
+#include <utility>
+
+#include "core/cache.h"
+
+namespace velmora {
+
+// Julian day of a game time.
+double julian_day(long long time);
+
+// The sun's apparent ecliptic longitude of date, in radians.
+double ecliptic_lon(long long time);
+// Solar term 0-23: whole fifteen-degree steps of the sun from the March equinox.
+int get_solar_period(long long time);
+
+// (1, term) when a solar term begins on the calendar day (UTC+8) of `time`, else (0, 0).
+// A term begins on a day when the sun crosses its boundary between 00:00 of that day
+// (included) and 00:00 of the next (excluded); at most one boundary fits in a day.
+std::pair<int, int> judge_datetime_solar_period(long long time);
+
+// Sun phase 0-11 of an azimuth in degrees measured from north through east.
+int get_sun_phase_for_sun_az(double azimuth);
+// The sun's azimuth in degrees from north through east, for an observer in degrees
+// (longitude east positive).
+double get_sun_azimuth(long long time, double longitude, double latitude);
+// The sun phase at the school for `time`, from the cache of the world state. A miss fills
+// 1,439 minutes from `time` on and then drops the earliest date key by text, unless it is
+// the date of `time`.
+int get_sun_time(Cache& cache, long long time);
+
+// The moon's illuminated percentage (0-100) at an instant.
+double get_moon_illuminated_percent(long long time);
+// The Moon table id of the date of `time`, cached for at most three dates; -1 when the table
+// has no row for the computed phase.
+int get_moon_phase(Cache& cache, long long time);
+
+}  // namespace velmora

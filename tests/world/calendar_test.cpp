@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/rng.h"
+#include "world/calendar.h"
+#include "world/calendar_tables.h"
+#include "world/school_day.h"
+
+namespace velmora {
+namespace {
+
+long long at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return from_civil_time(y, mo, d, h, mi, s); }
+
+TEST(Calendar, DefaultStartIsASundayMorningInUtcPlus8) {
+  Cache& world = cache();
+  NormalConfig config;
+  config.year = 2007, config.month = 5, config.day = 13, config.hour = 6, config.minute = 0;
+  init_time(world, config);
+  EXPECT_EQ(world.game_time, 1179007200);  // 2007-05-12 22:00 UTC
+  EXPECT_EQ(get_date_text(), "时间:2007年5月13日6点0分");
+  EXPECT_EQ(to_civil_time(world.game_time).week_day, 6);
+  calendar_tables().week_day = {{0, "星期一"}, {6, "星期日"}};
+  EXPECT_EQ(get_week_day_text(), "星期日");
+  EXPECT_EQ(get_date_key(world.game_time), "2007/5/13");
+}
+
+TEST(Calendar, CivilReadingBeforeTheEpochAndAcrossMidnight) {
+  // 1970-01-01 07:59:59 in UTC+8 is one second before the epoch.
+  CivilTime before = to_civil_time(-1);
+  EXPECT_EQ(before.year, 1970);
+  EXPECT_EQ(before.hour, 7);
+  EXPECT_EQ(before.second, 59);
+  CivilTime old = to_civil_time(at(1969, 12, 31, 23, 30));
+  EXPECT_EQ(old.year, 1969);
+  EXPECT_EQ(old.day, 31);
+  EXPECT_EQ(old.minute, 30);
+  EXPECT_EQ(old.week_day, 2);  // a Wednesday
+  EXPECT_EQ(to_civil_time(at(2007, 5, 13, 16)).day, 13);  // 08:00 UTC is still the 13th here
+}
+
+TEST(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
+  struct Case {
+    const char* name;
+    long long from;
+    double minutes;
+    long long hours, days, months, years;
+    long long expected;
+  };
+  const std::vector<Case> cases = {
+      {"31 Mar + 1 month", at(2007, 3, 31, 6), 0, 0, 0, 1, 0, at(2007, 4, 30, 6)},
+      {"29 Feb 2008 + 1 year", at(2008, 2, 29), 0, 0, 0, 0, 1, at(2009, 2, 28)},
+      {"31 Jan + 1 month leap", at(2008, 1, 31), 0, 0, 0, 1, 0, at(2008, 2, 29)},
+      {"months before days", at(2007, 1, 31), 0, 0, 1, 1, 0, at(2007, 3, 1)},
+      {"negative month", at(2007, 3, 31), 0, 0, 0, -1, 0, at(2007, 2, 28)},
+      {"negative across a year", at(2007, 1, 15, 8), 0, 0, 0, -13, 0, at(2005, 12, 15, 8)},
+      {"negative minutes and hours", at(2007, 5, 13), -30, -1, 0, 0, 0, at(2007, 5, 12, 22, 30)},
+      {"fractional minutes", at(2007, 5, 13), 1.5, 0, 0, 0, 0, at(2007, 5, 13, 0, 1, 30)},
+      {"before 1970", at(1969, 12, 31, 23), 90, 0, 0, 0, 0, at(1970, 1, 1, 0, 30)},
+      {"into the past", at(1970, 3, 31), 0, 0, 0, -1, -2, at(1968, 2, 29)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(add_to_date(c.from, c.minutes, c.hours, c.days, c.months, c.years), c.expected) << c.name;
+}
+
+TEST(Calendar, NextDayStartsAtTheWakeUpTime) {
+  Cache world;
+  NormalConfig config;
+  config.hour = 6, config.minute = 30;
+  world.game_time = at(2007, 12, 31, 23, 59, 30);
+  to_next_day(world, config);
+  EXPECT_EQ(world.game_time, at(2008, 1, 1, 6, 30));
+  world.game_time = at(2008, 2, 28, 0, 10);
+  to_next_day(world, config);
+  EXPECT_EQ(world.game_time, at(2008, 2, 29, 6, 30));
+}
+
+TEST(Calendar, RandomDayOfAYear) {
+  seed_rng(7);
+  std::set<int> days_seen;
+  for (int i = 0; i < 2000; ++i) {
+    long long day = get_rand_day_for_year(2008);
+    CivilTime civil = to_civil_time(day);
+    ASSERT_EQ(civil.year, 2008);
+    ASSERT_EQ(civil.hour + civil.minute + civil.second, 0);  // a midnight
+    days_seen.insert(static_cast<int>((day - at(2008, 1, 1)) / 86400));
+  }
+  EXPECT_EQ(*days_seen.begin(), 0);
+  EXPECT_EQ(*days_seen.rbegin(), 365);  // 31 December of a leap year can be drawn
+  bool any_not_midnight = false;
+  for (int i = 0; i < 50; ++i) {
+    long long second = get_rand_day_for_year(1965);
+    ASSERT_EQ(to_civil_time(second).year, 1965);
+    any_not_midnight = any_not_midnight || to_civil_time(second).hour != 0;
+  }
+  EXPECT_TRUE(any_not_midnight);
+}
+
+TEST(Calendar, CompareDates) {
+  EXPECT_EQ(judge_date_big_or_small(5, 5), 2);
+  EXPECT_EQ(judge_date_big_or_small(6, 5), 1);
+  EXPECT_EQ(judge_date_big_or_small(-6, 5), 0);
+}
+
+TEST(SchoolDay, DependsOnAgeWeekDayAndMonth) {
+  struct Case {
+    const char* name;
+    int age;
+    long long day;
+    int expected;
+  };
+  // 2007-05-12 is a Saturday, 2007-05-13 a Sunday, 2007-05-14 a Monday.
+  const std::vector<Case> cases = {
+      {"15 on Saturday", 15, at(2007, 5, 12, 9), 1},    {"15 on Sunday", 15, at(2007, 5, 13, 9), 0},
+      {"16 on Sunday", 16, at(2007, 5, 13, 9), 1},      {"13 on Saturday", 13, at(2007, 5, 12, 9), 0},
+      {"13 on Monday", 13, at(2007, 5, 14, 9), 1},      {"17 in July", 17, at(2007, 7, 2, 9), 0},
+      {"10 in February", 10, at(2007, 2, 5, 9), 0},     {"10 in March", 10, at(2007, 3, 5, 9), 1},
+      {"teacher on a teaching day", 30, at(2007, 5, 14, 9), 1},
+      {"teacher on another day", 30, at(2007, 5, 15, 9), 0},
+  };
+  for (const Case& c : cases) {
+    Cache world;
+    world.character_data[1].age = c.age;
+    world.teacher_class_week_day_data[1] = {0, 3};
+    world.character_data[1].behavior.start_time = c.day;
+    EXPECT_EQ(judge_attend_class_today(world, 1), c.expected) << c.name;
+    // Without a behaviour start the game time is the reference.
+    world.character_data[1].behavior.start_time = 0;
+    world.game_time = c.day;
+    EXPECT_EQ(judge_attend_class_today(world, 1), c.expected) << c.name << " (game time)";
+  }
+  Cache world;
+  world.character_data[2].age = 40;  // no teaching days at all
+  world.game_time = at(2007, 5, 14, 9);
+  EXPECT_EQ(judge_attend_class_today(world, 2), 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "world/calendar.h"
+#include "world/calendar_tables.h"
+#include "world/sky.h"
+
+namespace velmora {
+namespace {
+
+long long at(int y, int mo, int d, int h = 0, int mi = 0) { return from_civil_time(y, mo, d, h, mi); }
+
+TEST(SolarTerms, Of2007BeginOnTheKnownDays) {
+  // Dates in UTC+8 of terms of 2007 (equinoxes, solstices, the beginnings of spring and
+  // winter), allowed to be off by a day.
+  struct Case {
+    int month, day, term;
+  };
+  const std::vector<Case> cases = {{2, 4, 21}, {3, 21, 0}, {6, 22, 6}, {9, 23, 12}, {11, 8, 15}, {12, 22, 18}};
+  for (const Case& c : cases) {
+    int found_on = 0;
+    for (int offset = -1; offset <= 1; ++offset) {
+      auto [flag, term] = judge_datetime_solar_period(at(2007, c.month, c.day, 12) + offset * 86400LL);
+      if (flag == 1) {
+        EXPECT_EQ(term, c.term) << c.month << "/" << c.day;
+        found_on = offset + 2;
+      }
+    }
+    EXPECT_NE(found_on, 0) << "no term begins near " << c.month << "/" << c.day;
+    EXPECT_EQ(get_solar_period(at(2007, c.month, c.day) + 2 * 86400LL), c.term);
+    EXPECT_EQ(get_solar_period(at(2007, c.month, c.day) - 2 * 86400LL), (c.term + 23) % 24);
+  }
+  EXPECT_EQ(judge_datetime_solar_period(at(2007, 5, 13, 6)), std::make_pair(0, 0));
+}
+
+TEST(SunPhase, AzimuthRangesIncludeTheirLowerBound) {
+  const std::vector<std::pair<double, int>> cases = {
+      {0, 0}, {14.99, 0}, {15, 1}, {44.9, 1}, {45, 2}, {180, 6}, {195, 7}, {314.9, 10}, {315, 11}, {344.99, 11},
+      {345, 0}, {359.9, 0}, {360, 0}, {-10, 0}};
+  for (const auto& [azimuth, phase] : cases) EXPECT_EQ(get_sun_phase_for_sun_az(azimuth), phase) << azimuth;
+}
+
+TEST(SunPhase, FollowsTheSunFromNorthThroughEastSouthAndWest) {
+  Cache world;
+  world.school_longitude = 121.5;
+  world.school_latitude = 31.2;
+  long long day = at(2007, 9, 23);
+  EXPECT_EQ(get_sun_time(world, day + 0 * 3600), 0);   // midnight: below the northern horizon
+  EXPECT_EQ(get_sun_time(world, day + 6 * 3600), 3);   // sunrise near the equinox: due east
+  EXPECT_EQ(get_sun_time(world, day + 12 * 3600), 6);  // midday: south
+  EXPECT_EQ(get_sun_time(world, day + 18 * 3600), 9);  // sunset: due west
+  int last = 0;
+  for (int hour = 1; hour < 24; ++hour) {
+    int phase = get_sun_time(world, day + hour * 3600);
+    EXPECT_GE(phase, last) << hour;
+    last = phase;
+  }
+}
+
+TEST(SunPhase, CacheFillsADayOfMinutesAndDropsTheFirstKeyByText) {
+  Cache world;
+  world.school_longitude = 121.5;
+  world.school_latitude = 31.2;
+  get_sun_time(world, at(2007, 5, 13, 23, 30));
+  ASSERT_EQ(world.sun_phase.size(), 2u);
+  EXPECT_EQ(world.sun_phase.at("2007/5/13").size(), 1u);  // hour 23 only
+  EXPECT_EQ(world.sun_phase.at("2007/5/14").at(23).size(), 29u);  // up to 23:28
+  // 23:28 of the next day is cached; 23:29 fills again and drops 2007/5/13.
+  get_sun_time(world, at(2007, 5, 14, 23, 28));
+  EXPECT_EQ(world.sun_phase.size(), 2u);
+  get_sun_time(world, at(2007, 5, 14, 23, 29));
+  EXPECT_EQ(world.sun_phase.count("2007/5/13"), 0u);
+  EXPECT_EQ(world.sun_phase.count("2007/5/15"), 1u);
+
+  // Text order: "2007/10/1" sorts before "2007/9/30" and goes, although it is newer.
+  Cache autumn;
+  get_sun_time(autumn, at(2007, 9, 30, 23, 30));
+  EXPECT_EQ(autumn.sun_phase.count("2007/10/1"), 0u);
+  EXPECT_EQ(autumn.sun_phase.count("2007/9/30"), 1u);
+}
+
+class MoonPhase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A fixture table: full around 97 % and more, both waxing and waning.
+    calendar_tables().moon = {
+        {0, "新月", 0, -1, 3},   {1, "残月", 0, 3, 50},   {2, "亏凸月", 0, 50, 97}, {3, "满月", 0, 97, 100},
+        {4, "新月", 1, -1, 3},   {5, "眉月", 1, 3, 50},   {6, "盈凸月", 1, 50, 97}, {7, "满月", 1, 97, 100},
+    };
+  }
+};
+
+TEST_F(MoonPhase, FullMoonsOf2007AreFoundWithinADay) {
+  // Full moons of 2007 by the calendar day in UTC+8.
+  const std::vector<std::pair<int, int>> full_moons = {{3, 4}, {5, 2}, {8, 28}, {10, 26}, {12, 24}};
+  for (const auto& [month, day] : full_moons) {
+    Cache world;
+    int full_days = 0;
+    for (int offset = -1; offset <= 1; ++offset) {
+      int id = get_moon_phase(world, at(2007, month, day, 20) + offset * 86400LL);
+      full_days += (id == 3 || id == 7);
+    }
+    EXPECT_GE(full_days, 1) << month << "/" << day;
+    Cache far;
+    int before = get_moon_phase(far, at(2007, month, day, 20) - 5 * 86400LL);
+    int after = get_moon_phase(far, at(2007, month, day, 20) + 5 * 86400LL);
+    EXPECT_EQ(before, 6) << month << "/" << day;  // waxing gibbous five days before
+    EXPECT_EQ(after, 2) << month << "/" << day;   // waning gibbous five days after
+  }
+}
+
+TEST_F(MoonPhase, CachesAtMostThreeDatesDroppingTheFirstStored) {
+  Cache world;
+  for (int day = 10; day <= 13; ++day) get_moon_phase(world, at(2007, 5, day, 8));
+  ASSERT_EQ(world.moon_phase.size(), 3u);
+  EXPECT_EQ(world.moon_phase.begin()->first, "2007/5/11");
+  // A cached date is answered from the cache, whatever the table says now.
+  world.moon_phase["2007/5/13"] = 42;
+  EXPECT_EQ(get_moon_phase(world, at(2007, 5, 13, 23)), 42);
+}
+
+TEST_F(MoonPhase, NoRowForThePhaseStoresNothing) {
+  calendar_tables().moon.clear();
+  Cache world;
+  EXPECT_EQ(get_moon_phase(world, at(2007, 5, 13)), -1);
+  EXPECT_TRUE(world.moon_phase.empty());
+}
+
+}  // namespace
+}  // namespace velmora
