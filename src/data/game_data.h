@@ -1,0 +1,129 @@
+#pragma once
+// The game tables of data/data.json and the indexes derived from them. Loaded once at
+// start-up, read-only afterwards; none of it belongs to the world state or to a save.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ordered.h"
+#include "data/data_problem.h"
+#include "data/event_target.h"
+#include "data/table_reader.h"
+#include "data/table_rows.h"
+
+namespace velmora {
+
+template <class Value>
+using ById = OrderedMap<int, Value>;
+// a -> b -> value
+template <class Value>
+using ById2 = OrderedMap<int, OrderedMap<int, Value>>;
+using IdSet = OrderedSet<int>;
+
+struct GameData {
+  // Table maps, by `cid` (goals and events by `uid`), rows in file order; a later row with
+  // the same key replaces the earlier one in its place.
+  ById<tables::AgeTem> config_age_tem;
+  ById<tables::BarConfig> config_bar;
+  ById<tables::BodyFatTem> config_body_fat_tem;
+  ById<tables::CauseOfDeath> config_cause_of_death;
+  ById<tables::CharacterState> config_character_state;
+  ById<tables::CharacterStateType> config_character_state_type;
+  ById<tables::ClothingEvaluate> config_clothing_evaluate;
+  ById<tables::ClothingSuit> config_clothing_suit;
+  ById<tables::ClothingTem> config_clothing_tem;
+  ById<tables::ClothingType> config_clothing_type;
+  ById<tables::Course> config_course;
+  ById<tables::CourseSkillExperience> config_course_skill_experience;
+  ById<tables::EndAgeTem> config_end_age_tem;
+  OrderedMap<std::string, Event> config_event;
+  ById<tables::FontConfig> config_font;
+  ById<tables::Food> config_food;
+  ById<tables::FoodFeel> config_food_feel;
+  ById<tables::FoodQualityWeight> config_food_quality_weight;
+  ById<tables::HeightTem> config_height_tem;
+  ById<tables::HitPointTem> config_hitpoint_tem;
+  ById<tables::InstructType> config_instruct_type;
+  ById<tables::Item> config_item;
+  ById<tables::Knowledge> config_knowledge;
+  ById<tables::KnowledgeType> config_knowledge_type;
+  ById<tables::Language> config_language;
+  ById<tables::ManaPointTem> config_manapoint_tem;
+  ById<tables::Moon> config_moon;
+  ById<tables::MoveMenuType> config_move_menu_type;
+  ById<tables::Nature> config_nature;
+  ById<tables::NatureTag> config_nature_tag;
+  ById<tables::OccupationAgeRegion> config_occupation_age_region;
+  ById<tables::OccupationBMIRegion> config_occupation_bmi_region;
+  ById<tables::Recipes> config_recipes;
+  ById<tables::RecipesFormula> config_recipes_formula;
+  ById<tables::School> config_school;
+  ById<tables::SchoolPhaseCourse> config_school_phase_course;
+  ById<tables::SchoolSession> config_school_session;
+  ById<tables::Season> config_season;
+  ById<tables::SexTem> config_sex_tem;
+  ById<tables::SocialType> config_social_type;
+  ById<tables::SolarPeriod> config_solar_period;
+  ById<tables::Status> config_status;
+  ById<tables::SunTime> config_sun_time;
+  OrderedMap<std::string, tables::SystemLanguage> config_system_language;
+  OrderedMap<std::string, Target> config_target;
+  ById<tables::WeekDay> config_week_day;
+  ById<tables::WeightTem> config_weight_tem;
+
+  // Derived indexes. Every row enters them, also one whose key a later row takes over.
+  OrderedMap<std::string, int> config_bar_data;               // name -> cid
+  ById2<int> config_body_fat_tem_data;                        // sex_type -> sub_type -> cid
+  ById<IdSet> config_character_state_type_data;               // type -> cids
+  std::vector<std::string> config_clothing_evaluate_list;     // names, worst to best
+  ById2<IdSet> config_clothing_suit_data;                     // suit_type -> sex -> clothing ids
+  ById2<IdSet> config_clothing_type_sex_type_data;            // clothing_type -> sex -> cids
+  ById2<double> config_course_knowledge_experience_data;      // course -> skill -> experience
+  ById2<double> config_course_language_experience_data;       // course -> skill -> experience
+  ById<int> config_end_age_tem_sex_data;                      // sex -> end_age (last row wins)
+  ById2<OrderedSet<std::string>> config_event_status_data;    // status_id -> start -> uids
+  OrderedMap<std::string, int> config_font_data;              // name -> cid
+  ById2<double> config_food_feel_data;                        // food_id -> feel_id -> value x 10
+  ById2<int> config_food_quality_weight_data;                 // level -> quality -> weight
+  ById<tables::HeightTem> config_height_tem_sex_data;         // sex -> row (last row wins)
+  OrderedMap<std::string, IdSet> config_item_tag_data;        // tag -> cids
+  ById<IdSet> config_knowledge_type_data;                     // type -> cids
+  ById<IdSet> config_moon_data;                               // type -> cids
+  ById<IdSet> config_nature_tag_data;                         // nature_type -> cids
+  OrderedMap<std::string, ById<int>> config_occupation_age_region_data;  // occupation -> age_region -> region
+  OrderedMap<std::string, ById<int>> config_occupation_bmi_region_data;  // occupation -> bmi_type -> region
+  ById<int> config_random_npc_sex_region;                     // sex code -> region
+  ById2<IdSet> config_recipes_formula_data;                   // recipe_id -> formula_type -> food ids
+  ById2<IdSet> config_school_phase_course_data;               // school -> phase -> courses
+  ById2<int> config_school_session_data;                      // school_id -> session -> cid
+  OrderedMap<std::string, std::string> config_system_language_data;  // name -> cid
+  OrderedMap<std::string, OrderedSet<std::string>> config_effect_target_data;  // premise -> uids
+};
+
+// The tables of the data file in loading order. The order only decides which of two rows
+// with the same key wins within a table.
+const std::vector<std::string>& game_table_names();
+
+struct GameDataSource {
+  std::string file = "data/data.json";  // how messages name the file
+  Translate translate;                  // applied to "gettext"-marked fields; empty: none
+  DataProblems* problems = nullptr;     // receives the faults a data author should hear of
+  bool collect = false;                 // see TableSource::collect
+};
+
+// Builds every table and index from a parsed data file. Throws std::runtime_error naming
+// file, table and row for a missing table, a row without its key or a wrongly typed field
+// (unless `collect`).
+GameData load_game_data(const Json& root, const GameDataSource& source);
+
+// The process-wide tables, empty until installed.
+const GameData& game_data();
+// Makes `data` the process-wide tables and tells the text measure the style names.
+void install_game_data(GameData data);
+// Start-up: reads the file (a byte-order mark is accepted), translates through `_`, loads
+// every table and installs the result. Throws std::runtime_error naming the file on any fault.
+void init_game_data(const std::filesystem::path& path = "data/data.json");
+
+}  // namespace velmora

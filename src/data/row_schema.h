@@ -1,0 +1,72 @@
+#pragma once
+// How a row record declares its members, once: field name -> member, and what a missing
+// field means. The one generic reader (table_reader.h) turns any table's rows into records
+// from these declarations; no table has parsing code of its own.
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "data/event_target.h"
+
+namespace velmora {
+
+enum class Need {
+  // The row's key (`cid`, or `uid` for goals and events). Missing or wrongly typed, it stops
+  // loading: the row could not be stored anywhere.
+  key,
+  // Missing, the member keeps its default and the data checker reports it. Letting the row
+  // load and fail "later, where it is read" would mean reading a member that is not there,
+  // which C++ cannot do safely; a default plus a report keeps the game running and tells the
+  // data author.
+  expected,
+  // Missing is normal; the member keeps its default or is filled in after loading (the text
+  // styles take what a row lacks from the standard style row).
+  optional,
+};
+
+template <class Row>
+using FieldMember =
+    std::variant<int Row::*, double Row::*, bool Row::*, std::string Row::*, IdList Row::*>;
+
+template <class Row>
+struct Field {
+  std::string_view name;
+  FieldMember<Row> member;
+  Need need = Need::expected;
+  // Also accept the other of text and whole number: "12" into a number member, 12 into a
+  // text member (as "12").
+  bool text_or_whole = false;
+};
+
+template <class Row, class T>
+Field<Row> key(std::string_view name, T Row::* member) {
+  return {name, member, Need::key, false};
+}
+template <class Row, class T>
+Field<Row> field(std::string_view name, T Row::* member) {
+  return {name, member, Need::expected, false};
+}
+template <class Row, class T>
+Field<Row> optional_field(std::string_view name, T Row::* member) {
+  return {name, member, Need::optional, false};
+}
+template <class Row, class T>
+Field<Row> text_or_whole(std::string_view name, T Row::* member) {
+  return {name, member, Need::expected, true};
+}
+
+// Every row type fills this in with `table` (its name in the data file) and `fields`.
+template <class Row>
+struct RowSchema;
+
+// Goals and events are keyed by `uid`, every other table by `cid`.
+template <class Row>
+const auto& row_key(const Row& row) {
+  if constexpr (requires { row.uid; }) {
+    return row.uid;
+  } else {
+    return row.cid;
+  }
+}
+
+}  // namespace velmora
