@@ -20,6 +20,7 @@
 #include "data/data_check.h"
 #include "data/game_data.h"
 #include "frontend/tty/tty_frontend.h"
+#include "screens/system_screens.h"
 #include "world/map_loader.h"
 
 namespace velmora {
@@ -93,7 +94,7 @@ void load_game() {
   init_map_data();
 }
 
-void register_all() {}
+void register_all() { register_system_screens(); }
 
 void logic_main() {
   run_guarded([] {

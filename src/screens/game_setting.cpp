@@ -1,0 +1,124 @@
+#include "screens/game_setting.h"
+
+#include "core/cache.h"
+#include "core/catalogue.h"
+#include "core/commands.h"
+#include "core/config.h"
+#include "core/registry.h"
+#include "ui/button.h"
+#include "ui/line_draw.h"
+#include "ui/text_draw.h"
+
+namespace velmora {
+
+namespace {
+
+// Tabs in bar order, by source text; shown and answered in the running language.
+const std::vector<std::string>& tab_names() {
+  static const std::vector<std::string> names = {"语言", "NSFW"};
+  return names;
+}
+
+LanguageSource& language_source() {
+  static LanguageSource source;
+  return source;
+}
+
+}  // namespace
+
+void set_system_language_source(LanguageSource source) { language_source() = std::move(source); }
+
+std::vector<LanguageOption> system_language_options() {
+  if (!language_source()) return {};
+  return language_source()();
+}
+
+void SystemLanguageSettingPanel::draw() {
+  languages_ = system_language_options();
+  std::vector<std::string> names;
+  for (const auto& language : languages_) names.push_back(language.name);
+  menu_.set(names, _("请选择需要切换的语言"), 0);
+  menu_.draw();
+  return_list = menu_.returns();
+}
+
+void SystemLanguageSettingPanel::choose(const std::string& answer) {
+  auto chosen = menu_.return_list.find(answer);
+  if (chosen == menu_.return_list.end()) return;
+  for (const auto& language : languages_) {
+    if (language.name != chosen->second) continue;
+    change_normal_config("language", language.cid);
+    LeftDraw(_("请重启游戏以让设置生效"), width_).draw();
+    era_print("\n");
+    return;
+  }
+}
+
+void SystemNSFWSettingPanel::draw() {
+  OneMessageAndSingleColumnButton menu;
+  std::string message =
+      config_normal().nsfw ? _("是否关闭NSFW内容") : _("是否开启NSFW内容");
+  menu.set({_("切换")}, message, 0);
+  menu.draw();
+  return_list = menu.returns();
+}
+
+void SystemNSFWSettingPanel::choose(const std::string& answer) {
+  if (answer != "0") return;
+  int now = config_normal().nsfw ? 0 : 1;
+  change_normal_config("nsfw", static_cast<long long>(now));
+  config_normal().nsfw = now;
+}
+
+GameSettingPanel::GameSettingPanel(int width) : width_(width), now_panel_(tab_names().front()) {}
+
+void GameSettingPanel::change_panel(const std::string& panel_type) {
+  now_panel_ = panel_type;
+  clr_cmd();
+}
+
+void GameSettingPanel::draw() {
+  TitleLineDraw(_("游戏设置"), width_).draw();
+
+  std::vector<std::string> answers;
+  for (const auto& tab : tab_names()) {
+    std::string shown = _(tab);
+    bool current = tab == now_panel_;
+    CenterButton button("[" + shown + "]", shown, 8, current ? "onbutton" : "standard",
+                        current ? "standard" : "onbutton", [this, tab] { change_panel(tab); });
+    button.draw();
+    answers.push_back(shown);
+  }
+  era_print("\n");
+  LineDraw("-.-", width_).draw();
+
+  std::unique_ptr<SettingTabPanel> body;
+  if (now_panel_ == "NSFW")
+    body = std::make_unique<SystemNSFWSettingPanel>(width_);
+  else
+    body = std::make_unique<SystemLanguageSettingPanel>(width_);
+  body->draw();
+  answers.insert(answers.end(), body->return_list.begin(), body->return_list.end());
+
+  const std::string back = _("返回");
+  CenterButton(_("[返回]"), back, width_).draw();
+  era_print("\n");
+  answers.push_back(back);
+
+  std::string answer = askfor_all(answers);
+  if (answer == back) {
+    cache().now_panel_id = TITLE;
+  } else {
+    bool is_tab = false;
+    for (const auto& tab : tab_names()) is_tab = is_tab || answer == _(tab);
+    if (!is_tab) body->choose(answer);
+  }
+  clr_cmd();
+}
+
+void game_setting_flow() {
+  GameSettingPanel panel(config_normal().text_width);
+  while (cache().now_panel_id == GAME_SETTING) panel.draw();
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "screens/system_screens.h"
+
+#include "core/registry.h"
+#include "screens/game_setting.h"
+#include "screens/title_screen.h"
+
+namespace velmora {
+
+void register_system_screens() {
+  add_panel(TITLE, title_panel);
+  add_panel(GAME_SETTING, game_setting_flow);
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include "screens/title_screen.h"
+
+#include "core/cache.h"
+#include "core/catalogue.h"
+#include "core/commands.h"
+#include "core/config.h"
+#include "core/registry.h"
+#include "ui/button_panel.h"
+#include "ui/line_draw.h"
+#include "ui/text_draw.h"
+#include "ui/text_panel.h"
+
+namespace velmora {
+
+namespace {
+
+// Loading a game is offered before the save list exists; until then the choice says so and
+// leads back to the menu. The save list screen, opened with writing disabled, takes this
+// function's place.
+void open_save_list_for_loading() {
+  era_print(_("存档功能尚未开放") + "\n");
+  askfor_wait();
+}
+
+}  // namespace
+
+void title_panel() {
+  const NormalConfig& config = config_normal();
+  const int width = config.text_width;
+  ClearScreenPanel().draw();
+
+  TitleAndRightInfoListPanel head;
+  head.set(config.game_name, {config.author, config.verson_time, config.verson}, width);
+  head.draw();
+  era_print("\n");
+  CenterDraw(_("人类是可以被驯化的"), width).draw();
+  era_print("\n");
+  CenterDraw(_("(注意这是一个临时的预览版本)"), width).draw();
+  era_print("\n\n");
+  LineDraw("=", width).draw();
+
+  OneMessageAndSingleColumnButton menu;
+  menu.set({_("开始游戏"), _("读取存档"), _("游戏设置")}, "", 0);
+  menu.draw();
+  std::string answer = askfor_all(menu.returns());
+  clr_cmd();
+
+  if (answer == "0")
+    cache().now_panel_id = CREATOR_CHARACTER;
+  else if (answer == "1")
+    open_save_list_for_loading();
+  else if (answer == "2")
+    cache().now_panel_id = GAME_SETTING;
+}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#include "ui/drawable.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/cache.h"
+#include "core/commands.h"
+
+namespace velmora {
+
+bool skip_wait() { return cache().wframe_mouse.w_frame_skip_wait_mouse.load() != 0; }
+
+void wait_for_click() {
+  if (skip_wait()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return;
+  }
+  askfor_wait();
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "screens/title_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "core/cache.h"
+#include "core/config.h"
+#include "core/registry.h"
+#include "core/text.h"
+#include "screens/game_setting.h"
+#include "screens/system_screens.h"
+#include "support/screen_driver.h"
+#include "support/temp_home.h"
+
+namespace velmora::test {
+namespace {
+
+class TitleScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_shared_state();
+    saved_ = config_normal();
+    config_normal() = default_normal_config();
+    config_normal().verson = "Past.0.1.0";
+  }
+  void TearDown() override {
+    reset_shared_state();
+    config_normal() = saved_;
+  }
+  NormalConfig saved_;
+};
+
+TEST_F(TitleScreenTest, TheMenuShowsTheGameAndItsThreeChoices) {
+  ScreenDriver title(title_panel);
+  auto out = title.output();
+  const auto lines = out.lines();
+  ASSERT_GT(lines.size(), 60u);
+  EXPECT_EQ(out.text.substr(0, 50), std::string(50, '\n'));
+  const std::string& name = config_normal().game_name;
+  EXPECT_NE(out.text.find(align(name, Just::center, false, 1, 120) + "\n"), std::string::npos);
+  EXPECT_NE(out.text.find(align(config_normal().verson, Just::right, false, 1, 120) + "\n"),
+            std::string::npos);
+  EXPECT_NE(out.text.find("人类是可以被驯化的"), std::string::npos);
+  const std::vector<std::string> menu(lines.end() - 4, lines.end());
+  EXPECT_EQ(menu, (std::vector<std::string>{"", "[000]开始游戏", "[001]读取存档", "[002]游戏设置"}));
+  EXPECT_EQ(out.commands, (std::vector<std::string>{"0", "1", "2"}));
+  ASSERT_TRUE(title.send("0"));
+  EXPECT_TRUE(title.finished());
+  EXPECT_EQ(cache().now_panel_id, CREATOR_CHARACTER);
+}
+
+TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
+  struct Case {
+    const char* typed;
+    int panel;
+  };
+  for (const Case& c : {Case{"2", GAME_SETTING}, Case{"００", CREATOR_CHARACTER}}) {
+    cache().now_panel_id = TITLE;
+    ScreenDriver title(title_panel);
+    title.output();
+    ASSERT_TRUE(title.send("9"));
+    EXPECT_FALSE(title.finished());
+    EXPECT_EQ(title.output().text, "9\n您输入的选项无效，请重试\n");
+    ASSERT_TRUE(title.send(c.typed));
+    EXPECT_TRUE(title.finished());
+    EXPECT_EQ(cache().now_panel_id, c.panel) << c.typed;
+  }
+}
+
+TEST_F(TitleScreenTest, LoadingSaysSavesAreNotThereYetAndStaysOnTheTitle) {
+  ScreenDriver title(title_panel);
+  title.output();
+  ASSERT_TRUE(title.send("1"));
+  EXPECT_FALSE(title.finished());
+  EXPECT_EQ(title.output().text, "1\n存档功能尚未开放\n");
+  ASSERT_TRUE(title.click());
+  EXPECT_TRUE(title.finished());
+  EXPECT_EQ(cache().now_panel_id, TITLE);
+}
+
+TEST(SystemScreens, RegisteringAddsTheTitleAndTheSettings) {
+  register_system_screens();
+  ASSERT_TRUE(panel_data().contains(TITLE));
+  ASSERT_TRUE(panel_data().contains(GAME_SETTING));
+  EXPECT_TRUE(panel_data().at(TITLE));
+}
+
+}  // namespace
+}  // namespace velmora::test
