@@ -30,6 +30,15 @@ namespace {
 const char* const usage =
     "usage: velmora [--frontend qt|tty] [--seed N] [--check-data]";
 
+// A screen the game names but that is not built yet (the new game and everything after it
+// arrive in later versions): the player is told so and returns to the title menu instead of
+// the game ending.
+void screen_not_yet_available() {
+  era_print(_("这部分内容尚未开放，即将返回标题界面") + "\n");
+  askfor_wait();
+  cache().now_panel_id = TITLE;
+}
+
 // The screen loop: clear the commands, focus the input line, run the current screen.
 [[noreturn]] void start_frame() {
   while (true) {
@@ -37,9 +46,13 @@ const char* const usage =
     focus_cmd();
     const int panel_id = cache().now_panel_id;
     const auto screen = panel_data().find(panel_id);
-    if (screen == panel_data().end() || !screen->second)
+    if (screen != panel_data().end() && screen->second) {
+      screen->second();
+    } else if (panel_id >= TITLE && panel_id <= GAME_SETTING) {
+      screen_not_yet_available();
+    } else {
       throw GameError("no screen is registered for panel id " + std::to_string(panel_id));
-    screen->second();
+    }
   }
 }
 

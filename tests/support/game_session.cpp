@@ -11,7 +11,7 @@
 namespace velmora::test {
 namespace fs = std::filesystem;
 
-GameSession::GameSession() {
+GameSession::GameSession(fs::path working_folder) : working_folder_(std::move(working_folder)) {
   std::random_device device;
   root_ = fs::temp_directory_path() /
           ("velmora-game-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
@@ -35,7 +35,7 @@ GameRun GameSession::play(const std::vector<std::string>& orders,
   if (child == 0) {
     alarm(120);  // a game that hangs fails the test instead of the whole suite
     // The game reads its data from the working folder: the repository.
-    if (chdir(VELMORA_SOURCE_DIR) != 0) _exit(127);
+    if (chdir(working_folder_.c_str()) != 0) _exit(127);
     setenv("HOME", home_.c_str(), 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");

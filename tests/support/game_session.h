@@ -15,7 +15,8 @@ struct GameRun {
 
 class GameSession {
  public:
-  GameSession();
+  // `working_folder` is where the game finds data/ and image/; the repository by default.
+  explicit GameSession(std::filesystem::path working_folder = VELMORA_SOURCE_DIR);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -26,8 +27,11 @@ class GameSession {
 
   const std::filesystem::path& home() const { return home_; }
   std::filesystem::path user_folder() const { return home_ / ".velmora"; }
+  // A scratch folder that lives as long as the session.
+  const std::filesystem::path& scratch() const { return root_; }
 
  private:
+  std::filesystem::path working_folder_;
   std::filesystem::path root_;
   std::filesystem::path home_;
 };

@@ -1,0 +1,113 @@
+// Whole sessions of the real game in its terminal front-end, as a player would type them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/config.h"
+#include "support/game_session.h"
+#include "support/temp_home.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GameSession;
+using test::read_text;
+
+int count(const std::string& text, const std::string& piece) {
+  int found = 0;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
+  return found;
+}
+
+TEST(FirstStart, CreatesTheUserFilesAndShowsTheTitleMenu) {
+  GameSession session;
+  const auto run = session.play({});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_TRUE(fs::is_directory(session.user_folder() / "save"));
+  EXPECT_EQ(read_text(session.user_folder() / "config.ini"), default_config_text());
+  for (const char* line : {"雾栖学园", "人类是可以被驯化的", "[000]开始游戏\n", "[001]读取存档\n",
+                           "[002]游戏设置\n", "Orgin"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST(TitleMenu, AcceptsTypedFullWidthAndZeroPaddedChoicesAndRefusesOthers) {
+  GameSession session;
+  // "９" is refused; full-width "２" and "002" both open the settings; 返回 goes back.
+  const auto run = session.play({"９", "abc", "\uFF12", "返回", "002", "返回"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(count(run.output, "您输入的选项无效，请重试\n"), 2);
+  EXPECT_EQ(count(run.output, "请选择需要切换的语言"), 2);
+  EXPECT_EQ(count(run.output, "[000]开始游戏"), 3);
+}
+
+TEST(SettingsScreen, FlipsNsfwInTheFileAndAtOnceOnScreen) {
+  GameSession session;
+  const auto run = session.play({"2", "NSFW", "0"});
+  EXPECT_NE(run.output.find("是否关闭NSFW内容"), std::string::npos);
+  EXPECT_NE(run.output.find("是否开启NSFW内容"), std::string::npos) << "the flip shows at once";
+  EXPECT_NE(read_text(session.user_folder() / "config.ini").find("\nnsfw = 0\n"), std::string::npos);
+  session.play({"2", "NSFW", "0"});
+  EXPECT_EQ(read_text(session.user_folder() / "config.ini"), default_config_text())
+      << "flipping twice restores the file";
+}
+
+TEST(SettingsScreen, ALanguageChoiceTakesEffectAfterARestart) {
+  GameSession session;
+  const auto chosen = session.play({"2", "1"});  // the second language of the table: English
+  EXPECT_NE(chosen.output.find("请重启游戏以让设置生效"), std::string::npos) << chosen.output;
+  EXPECT_NE(read_text(session.user_folder() / "config.ini").find("\nlanguage = en_US\n"),
+            std::string::npos);
+  EXPECT_NE(chosen.output.find("[000]开始游戏"), std::string::npos) << "the running game keeps its language";
+  const auto restarted = session.play({});
+  EXPECT_EQ(restarted.output.find("开始游戏"), std::string::npos) << restarted.output;
+  EXPECT_EQ(restarted.output.find("游戏设置"), std::string::npos);
+}
+
+TEST(TitleMenu, ANewGameIsNotYetAvailableAndLeadsBackToTheMenu) {
+  GameSession session;
+  const auto run = session.play({"0", ""});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_NE(run.output.find("这部分内容尚未开放"), std::string::npos);
+  EXPECT_EQ(count(run.output, "[000]开始游戏"), 2);
+  EXPECT_FALSE(fs::exists(fs::path(VELMORA_SOURCE_DIR) / "error.log"));
+}
+
+// A working folder that borrows the repository's content, with one piece replaced.
+class BrokenContent : public testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path source = VELMORA_SOURCE_DIR;
+    work = session_root.home() / "game";
+    fs::create_directories(work / "data");
+    fs::create_directory_symlink(source / "image", work / "image");
+    fs::create_directory_symlink(source / "data" / "map", work / "data" / "map");
+    for (const char* file : {"NameIndex.json", "FamilyIndex.json", "data.json"})
+      fs::copy_file(source / "data" / file, work / "data" / file);
+    fs::create_directory_symlink(source / "data" / "po", work / "data" / "po");
+  }
+  test::TempHome session_root;
+  fs::path work;
+};
+
+TEST_F(BrokenContent, ABrokenDataFileStopsStartUpNamingTheFile) {
+  test::write_text(work / "data" / "data.json", "{\"AgeTem\": [");
+  GameSession session(work);
+  const auto run = session.play({});
+  EXPECT_NE(run.exit_status, 0);
+  EXPECT_NE(run.output.find("data/data.json  无法读取，文件可能不符合json格式"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.errors.find("data/data.json"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.output.find("开始游戏"), std::string::npos);
+}
+
+TEST_F(BrokenContent, AMissingCatalogueStopsStartUpNamingTheFolder) {
+  fs::remove(work / "data" / "po");
+  GameSession session(work);
+  const auto run = session.play({});
+  EXPECT_NE(run.exit_status, 0);
+  EXPECT_NE(run.errors.find("data/po"), std::string::npos) << run.errors;
+}
+
+}  // namespace
+}  // namespace velmora
