@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/registry.h"
+#include "data/game_data.h"
 #include "ui/button.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
@@ -19,24 +20,12 @@ const std::vector<std::string>& tab_names() {
   return names;
 }
 
-LanguageSource& language_source() {
-  static LanguageSource source;
-  return source;
-}
-
 }  // namespace
 
-void set_system_language_source(LanguageSource source) { language_source() = std::move(source); }
-
-std::vector<LanguageOption> system_language_options() {
-  if (!language_source()) return {};
-  return language_source()();
-}
-
 void SystemLanguageSettingPanel::draw() {
-  languages_ = system_language_options();
   std::vector<std::string> names;
-  for (const auto& language : languages_) names.push_back(language.name);
+  for (const auto& [cid, language] : game_data().config_system_language)
+    names.push_back(language.name);
   menu_.set(names, _("请选择需要切换的语言"), 0);
   menu_.draw();
   return_list = menu_.returns();
@@ -45,13 +34,12 @@ void SystemLanguageSettingPanel::draw() {
 void SystemLanguageSettingPanel::choose(const std::string& answer) {
   auto chosen = menu_.return_list.find(answer);
   if (chosen == menu_.return_list.end()) return;
-  for (const auto& language : languages_) {
-    if (language.name != chosen->second) continue;
-    change_normal_config("language", language.cid);
-    LeftDraw(_("请重启游戏以让设置生效"), width_).draw();
-    era_print("\n");
-    return;
-  }
+  const auto& codes = game_data().config_system_language_data;
+  auto code = codes.find(chosen->second);
+  if (code == codes.end()) return;
+  change_normal_config("language", code->second);
+  LeftDraw(_("请重启游戏以让设置生效"), width_).draw();
+  era_print("\n");
 }
 
 void SystemNSFWSettingPanel::draw() {

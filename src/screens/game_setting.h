@@ -1,6 +1,5 @@
 #pragma once
 // The settings screen: the language of the next start and the adult-content switch.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,16 +7,6 @@
 #include "ui/button_panel.h"
 
 namespace velmora {
-
-// One language the settings offer: its code (such as "zh_CN") and its shown name.
-struct LanguageOption {
-  std::string cid;
-  std::string name;
-};
-using LanguageSource = std::function<std::vector<LanguageOption>()>;
-// Where the language rows come from, in table order (the game data's language table).
-void set_system_language_source(LanguageSource source);
-std::vector<LanguageOption> system_language_options();
 
 // The body of one settings tab: draws its choices and acts on one of its own answers.
 class SettingTabPanel {
@@ -38,7 +27,6 @@ class SystemLanguageSettingPanel : public SettingTabPanel {
  private:
   int width_;
   OneMessageAndSingleColumnButton menu_;
-  std::vector<LanguageOption> languages_;
 };
 
 // Offers to switch adult content on or off; the change applies at once and is stored.

@@ -5,31 +5,25 @@
 #include <stdexcept>
 
 #include "core/display.h"
+#include "data/game_data.h"
 
 namespace velmora {
 
-namespace {
-BarLookSource& look_source() {
-  static BarLookSource source;
-  return source;
-}
-}  // namespace
-
 void ImageDraw::draw() { image_print(image_name); }
 
-void set_bar_look_source(BarLookSource source) { look_source() = std::move(source); }
-
-BarLook bar_look(const std::string& bar_id) {
-  std::optional<BarLook> look;
-  if (look_source()) look = look_source()(bar_id);
-  if (!look) throw std::logic_error("bar \"" + bar_id + "\" is not in the bar table");
-  return *look;
+const tables::BarConfig& bar_look(const std::string& bar_id) {
+  const GameData& data = game_data();
+  auto cid = data.config_bar_data.find(bar_id);
+  if (cid != data.config_bar_data.end())
+    if (auto row = data.config_bar.find(cid->second); row != data.config_bar.end())
+      return row->second;
+  throw std::logic_error("bar \"" + bar_id + "\" is not in the bar table");
 }
 
 void BarDraw::set(const std::string& id, double max_value, double value) {
   if (width_ <= 0) return;
   bar_id = id;
-  BarLook look = bar_look(bar_id);
+  const tables::BarConfig& look = bar_look(bar_id);
   long long filled = 0;
   if (width_ != 1 && max_value > 0) {
     double ratio = value / max_value * width_;

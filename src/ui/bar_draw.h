@@ -1,10 +1,9 @@
 #pragma once
 // Pictures in the text and ratio bars made of them.
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/table_rows.h"
 #include "ui/drawable.h"
 #include "ui/text_draw.h"
 
@@ -23,17 +22,8 @@ class ImageDraw : public Drawable {
   int width_ = 1;
 };
 
-// How a bar looks: the picture of a filled cell, of an empty cell, and the columns one cell takes.
-struct BarLook {
-  std::string ture_bar;
-  std::string null_bar;
-  int width = 1;
-};
-using BarLookSource = std::function<std::optional<BarLook>(const std::string& bar_id)>;
-// Where bars find their looks by bar id (the bar table of the game data).
-void set_bar_look_source(BarLookSource source);
-// The look of `bar_id`; throws std::logic_error for an id the bar table does not name.
-BarLook bar_look(const std::string& bar_id);
+// The bar table's row named `bar_id`; throws std::logic_error for an id the table does not name.
+const tables::BarConfig& bar_look(const std::string& bar_id);
 
 // A ratio bar of `width` cells: value / max_value of them filled, the rest empty.
 class BarDraw : public Drawable {

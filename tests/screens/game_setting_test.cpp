@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/paths.h"
 #include "core/registry.h"
+#include "data/game_data.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
 
@@ -20,19 +21,24 @@ class GameSettingTest : public testing::Test {
     init_user_folders();
     config_normal() = read_normal_config(config_path());
     cache().now_panel_id = GAME_SETTING;
-    set_system_language_source([] {
-      return std::vector<LanguageOption>{{"zh_CN", "简体中文"}, {"en_US", "English"}};
-    });
+    saved_data_ = game_data();
+    GameData data;
+    for (const auto& [code, name] : {std::pair{"zh_CN", "简体中文"}, std::pair{"en_US", "English"}}) {
+      data.config_system_language[code] = {code, name};
+      data.config_system_language_data[name] = code;
+    }
+    install_game_data(std::move(data));
   }
   void TearDown() override {
     reset_shared_state();
     config_normal() = saved_;
-    set_system_language_source({});
+    install_game_data(std::move(saved_data_));
   }
   static NormalConfig stored() { return read_normal_config(config_path()); }
 
   TempHome home_;
   NormalConfig saved_;
+  GameData saved_data_;
 };
 
 TEST_F(GameSettingTest, TheScreenOpensOnTheLanguageTab) {

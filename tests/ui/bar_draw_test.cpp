@@ -1,5 +1,7 @@
 #include "ui/bar_draw.h"
 
+#include "data/game_data.h"
+
 #include "ui_test.h"
 
 namespace velmora::test {
@@ -73,6 +75,21 @@ TEST(BarNumbers, WholeValuesPrintWithoutDecimals) {
   EXPECT_EQ(number_text(100), "100");
   EXPECT_EQ(number_text(-3), "-3");
   EXPECT_EQ(number_text(2.5), "2.5");
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(BarDrawTest, TheShippedBarTableHasTheBarsOfTheCharacterPanel) {
+  init_game_data(std::string(VELMORA_SOURCE_DIR) + "/data/data.json");
+  for (const char* id : {"HitPointbar", "ManaPointbar"}) {
+    BarDraw bar(4);
+    bar.set(id, 4, 2);
+    EXPECT_EQ(bar.draw_list.size(), 4u) << id;
+  }
 }
 
 }  // namespace

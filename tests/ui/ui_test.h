@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config.h"
+#include "data/game_data.h"
 #include "support/display_capture.h"
 #include "support/temp_home.h"
 #include "ui/bar_draw.h"
@@ -16,21 +17,24 @@ class UiTest : public testing::Test {
     reset_shared_state();
     saved_config_ = config_normal();
     config_normal().text_width = 120;
-    set_bar_look_source([](const std::string& id) -> std::optional<BarLook> {
-      if (id == "HitPointbar") return BarLook{"hp_full", "hp_empty", 1};
-      if (id == "WideBar") return BarLook{"wide_full", "wide_empty", 2};
-      return std::nullopt;
-    });
+    saved_data_ = game_data();
+    GameData data;
+    data.config_bar[0] = {0, "HitPointbar", "hp_full", "hp_empty", 1};
+    data.config_bar[1] = {1, "WideBar", "wide_full", "wide_empty", 2};
+    data.config_bar_data["HitPointbar"] = 0;
+    data.config_bar_data["WideBar"] = 1;
+    install_game_data(std::move(data));
   }
   void TearDown() override {
     reset_shared_state();
     config_normal() = saved_config_;
-    set_bar_look_source({});
+    install_game_data(std::move(saved_data_));
   }
   static DisplayCapture printed() { return drain_display(); }
 
  private:
   NormalConfig saved_config_;
+  GameData saved_data_;
 };
 
 }  // namespace velmora::test
