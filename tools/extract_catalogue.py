@@ -22,6 +22,7 @@ Needs Python 3 and the gettext tools xgettext, msgmerge, msginit, msgen and msga
 """
 import json
 import re
+import os
 import subprocess
 import sys
 import tempfile
@@ -281,6 +282,12 @@ def check():
     for path in (ZH, EN):
         if not path.exists():
             problems.append(f"{rel(path)} is missing")
+            continue
+        # A file msgfmt refuses (a left-over merge conflict, say) fails the build later on.
+        compiled = subprocess.run(["msgfmt", "--check-format", "-o", os.devnull, str(path)],
+                                  cwd=ROOT, capture_output=True, text=True)
+        if compiled.returncode != 0:
+            problems.append(f"{rel(path)}: not a valid catalogue: {compiled.stderr.strip()}")
             continue
         entries = {e.msgid: e for e in read_po(path) if e.msgid}
         for text in wanted:
