@@ -19,6 +19,7 @@
 #include "core/rng.h"
 #include "data/data_check.h"
 #include "data/game_data.h"
+#include "data/name_tables.h"
 #include "frontend/tty/tty_frontend.h"
 #include "screens/system_screens.h"
 #include "world/map_loader.h"
@@ -103,7 +104,7 @@ void load_game() {
   init_normal_config();
   translator().load("data/po", config_normal().language);
   init_game_data("data/data.json");
-  // The name lists load here with character generation.
+  init_name_data("data");
   init_map_data();
 }
 
