@@ -133,7 +133,7 @@ TEST_F(MoonPhase, NoRowForThePhaseStoresNothing) {
   };
   for (const Case& c : cases) {
     Json root = test::calendar_data_json();
-    rows_of(root, "Moon") = c.moon_rows;
+    test::rows_of(root, "Moon") = c.moon_rows;
     test::ScopedGameData tables(load_game_data(root, GameDataSource{}));
     Cache world;
     EXPECT_EQ(get_moon_phase(world, waning_gibbous), -1) << c.name;
@@ -148,7 +148,7 @@ TEST_F(Season, IsTheSeasonOfTheSolarTerm) {
   EXPECT_EQ(get_season(at(2007, 2, 10)), 0);   // after the beginning of spring, before the equinox
   EXPECT_EQ(get_season(at(2007, 12, 1)), 3);
   Json root = test::calendar_data_json();
-  rows_of(root, "SolarPeriod").erase(3);  // no row for the beginning of summer
+  test::rows_of(root, "SolarPeriod").erase(3);  // no row for the beginning of summer
   test::ScopedGameData tables(load_game_data(root, GameDataSource{}));
   EXPECT_EQ(get_season(at(2007, 5, 13)), -1);
 }
