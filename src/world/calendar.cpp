@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "core/catalogue.h"
+#include "core/paths.h"
 #include "core/rng.h"
-#include "world/calendar_tables.h"
+#include "data/game_data.h"
 
 namespace velmora {
 
@@ -61,14 +63,49 @@ std::string get_date_key(long long time) {
   return std::to_string(civil.year) + "/" + std::to_string(civil.month) + "/" + std::to_string(civil.day);
 }
 
+std::string wake_up_time_problem(const NormalConfig& config) {
+  if (config.hour < 0 || config.hour > 23) return "hour " + std::to_string(config.hour) + " is not an hour of the day (0-23)";
+  if (config.minute < 0 || config.minute > 59)
+    return "minute " + std::to_string(config.minute) + " is not a minute of the hour (0-59)";
+  return {};
+}
+
+std::string clock_settings_problem(const NormalConfig& config) {
+  if (std::string problem = wake_up_time_problem(config); !problem.empty()) return problem;
+  const year_month_day start{std::chrono::year{config.year}, std::chrono::month{static_cast<unsigned>(config.month)},
+                             std::chrono::day{static_cast<unsigned>(config.day)}};
+  if (config.month < 1 || config.day < 1 || !start.ok())
+    return "the start date " + std::to_string(config.year) + "/" + std::to_string(config.month) + "/" +
+           std::to_string(config.day) + " (year/month/day) does not exist";
+  return {};
+}
+
+namespace {
+
+// Settings are typed by hand into config.ini; a slip there must not become a silently wrong
+// clock (hour 25 rolling into the next day) or an error that does not say where to look.
+void require(const std::string& problem) {
+  if (!problem.empty()) throw std::runtime_error(config_path().string() + ": " + problem);
+}
+
+}  // namespace
+
 void init_time(Cache& cache, const NormalConfig& config) {
+  require(clock_settings_problem(config));
   cache.game_time = from_civil_time(config.year, config.month, config.day, config.hour, config.minute);
+  // The sun and moon caches describe the clock of whatever game ran before.
+  cache.sun_phase.clear();
+  cache.moon_phase.clear();
 }
 
 void init_time() { init_time(cache(), config_normal()); }
 
 std::string get_date_text(long long time) {
   if (time == 0) time = cache().game_time;
+  return format_date_text(time);
+}
+
+std::string format_date_text(long long time) {
   CivilTime civil = to_civil_time(time);
   std::string text = _("时间:{year}年{month}月{day}日{hour}点{minute}分");
   replace_all(text, "{year}", std::to_string(civil.year));
@@ -79,10 +116,12 @@ std::string get_date_text(long long time) {
   return text;
 }
 
-std::string get_week_day_text() {
-  const auto& names = calendar_tables().week_day;
-  auto it = names.find(to_civil_time(cache().game_time).week_day);
-  return it == names.end() ? std::string() : it->second;
+std::string get_week_day_text() { return get_week_day_text(cache().game_time); }
+
+std::string get_week_day_text(long long time) {
+  const auto& names = game_data().config_week_day;
+  auto it = names.find(to_civil_time(time).week_day);
+  return it == names.end() ? std::string() : it->second.name;
 }
 
 long long add_to_date(long long old_date, double minute, long long hour, long long day, long long month,
@@ -109,6 +148,7 @@ void sub_time_now(double minute, long long hour, long long day, long long month,
 }
 
 void to_next_day(Cache& cache, const NormalConfig& config) {
+  require(wake_up_time_problem(config));
   CivilTime next = to_civil_time(add_to_date(cache.game_time, 0, 0, 1));
   cache.game_time = from_civil_time(next.year, next.month, next.day, config.hour, config.minute);
 }

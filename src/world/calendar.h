@@ -25,14 +25,24 @@ long long from_civil_time(int year, int month, int day, int hour = 0, int minute
 // "2007/5/13": the key of the sun and moon caches.
 std::string get_date_key(long long time);
 
-// Sets the game time to the start date and hour of the settings.
+// What is wrong with the settings' wake-up time (`hour`, `minute`), or "" when nothing.
+std::string wake_up_time_problem(const NormalConfig& config);
+// The same, and whether `year`/`month`/`day` is a real date.
+std::string clock_settings_problem(const NormalConfig& config);
+
+// Starts the clock of a new game at the start date and time of the settings (UTC+8) and
+// empties the sun and moon caches of any earlier game. Throws std::runtime_error naming
+// config.ini when the settings hold no real date and time.
 void init_time(Cache& cache, const NormalConfig& config);
 void init_time();
 
 // "时间:{year}年{month}月{day}日{hour}点{minute}分" of `time` (the game time when 0).
 std::string get_date_text(long long time = 0);
-// The WeekDay name of the current game time's week day.
+// The same text for exactly `time`, 0 included.
+std::string format_date_text(long long time);
+// The WeekDay name of the current game time's week day ("" when the table lacks it).
 std::string get_week_day_text();
+std::string get_week_day_text(long long time);
 
 // `old_date` moved by the amounts: years and months first, the day lowered to the last day
 // of a shorter month, then days, hours and minutes as a plain duration. Any amount may be
@@ -46,7 +56,8 @@ long long get_sub_date(double minute = 0, long long hour = 0, long long day = 0,
 void sub_time_now(double minute = 0, long long hour = 0, long long day = 0, long long month = 0,
                   long long year = 0);
 
-// The next calendar day at the settings' hour and minute.
+// The next calendar day at the settings' hour and minute; throws like init_time when they
+// are no time of day.
 void to_next_day(Cache& cache, const NormalConfig& config);
 void to_next_day();
 

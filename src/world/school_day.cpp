@@ -1,8 +1,15 @@
 #include "world/school_day.h"
 
+#include "data/game_data.h"
 #include "world/calendar.h"
 
 namespace velmora {
+
+int get_school_for_age(int age) {
+  for (const auto& [cid, school] : game_data().config_school)
+    if (school.min_age <= age && age <= school.max_age) return cid;
+  return -1;
+}
 
 int judge_attend_class_today(const Cache& cache, int character_id) {
   const Character& character = cache.character_data.at(character_id);
@@ -11,9 +18,12 @@ int judge_attend_class_today(const Cache& cache, int character_id) {
   // Winter holidays fill January and February, the summer holiday July.
   if (civil.month == 1 || civil.month == 2 || civil.month == 7) return 0;
   if (character.age <= 18) {
-    if (character.age >= 16) return 1;               // every day, Sunday included
-    if (character.age >= 14) return civil.week_day <= 5 ? 1 : 0;  // Monday to Saturday
-    return civil.week_day <= 4 ? 1 : 0;              // Monday to Friday
+    // A pupil goes on the school days of its own school, counted from Monday, so that the
+    // answer agrees with the timetable of that school (the senior school also has Sunday
+    // lessons, the middle school Saturday ones). A child too young for any school stays home.
+    int school = get_school_for_age(character.age);
+    if (school < 0) return 0;
+    return civil.week_day < game_data().config_school.at(school).day ? 1 : 0;
   }
   auto days = cache.teacher_class_week_day_data.find(character_id);
   if (days == cache.teacher_class_week_day_data.end()) return 0;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <libnova/lunar.h>
 #include <libnova/solar.h>
 #include <libnova/transform.h>
 
+#include "core/rng.h"
+#include "data/game_data.h"
 #include "world/calendar.h"
-#include "world/calendar_tables.h"
 
 namespace velmora {
 
@@ -43,6 +45,12 @@ int get_solar_period(long long time) {
   return static_cast<int>(degrees / 15.0) % 24;
 }
 
+int get_season(long long time) {
+  const auto& terms = game_data().config_solar_period;
+  auto term = terms.find(get_solar_period(time));
+  return term == terms.end() ? -1 : term->second.season;
+}
+
 std::pair<int, int> judge_datetime_solar_period(long long time) {
   long long day_start = start_of_day(time);
   int before = get_solar_period(day_start - 1);
@@ -67,6 +75,13 @@ double get_sun_azimuth(long long time, double longitude, double latitude) {
   ln_get_hrz_from_equ(&equatorial, &observer, jd, &horizontal);
   // libnova counts azimuth from south toward west; the game counts from north toward east.
   return std::fmod(horizontal.az + 180.0, 360.0);
+}
+
+void init_school_location(Cache& cache) {
+  cache.school_longitude = random_real(120.9, 122.12);
+  cache.school_latitude = random_real(30.7, 31.53);
+  // Phases cached so far were seen from elsewhere.
+  cache.sun_phase.clear();
 }
 
 int get_sun_time(Cache& cache, long long time) {
@@ -104,13 +119,19 @@ int get_moon_phase(Cache& cache, long long time) {
   double today = get_moon_illuminated_percent(midnight);
   double tomorrow = get_moon_illuminated_percent(midnight + kDay);
   int type = tomorrow > today ? 1 : 0;
-  std::vector<MoonPhaseRow> rows = calendar_tables().moon;
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.cid < b.cid; });
-  for (const MoonPhaseRow& row : rows) {
-    if (row.type != type || !(row.min_phase < today && today <= row.max_phase)) continue;
-    cache.moon_phase[key] = row.cid;
+  const GameData& data = game_data();
+  auto of_type = data.config_moon_data.find(type);
+  if (of_type == data.config_moon_data.end()) return -1;
+  std::vector<int> ids(of_type->second.begin(), of_type->second.end());
+  std::sort(ids.begin(), ids.end());
+  for (int id : ids) {
+    // The index keeps every row ever read, also one whose id a later row took over.
+    auto row = data.config_moon.find(id);
+    if (row == data.config_moon.end() || row->second.type != type) continue;
+    if (!(row->second.min_phase < today && today <= row->second.max_phase)) continue;
+    cache.moon_phase[key] = id;
     if (cache.moon_phase.size() > 3) cache.moon_phase.erase(cache.moon_phase.begin());
-    return row.cid;
+    return id;
   }
   return -1;
 }

@@ -15,6 +15,10 @@ double ecliptic_lon(long long time);
 // Solar term 0-23: whole fifteen-degree steps of the sun from the March equinox.
 int get_solar_period(long long time);
 
+// The season of the solar term of `time` (its SolarPeriod row), or -1 when the table has no
+// row for that term.
+int get_season(long long time);
+
 // (1, term) when a solar term begins on the calendar day (UTC+8) of `time`, else (0, 0).
 // A term begins on a day when the sun crosses its boundary between 00:00 of that day
 // (included) and 00:00 of the next (excluded); at most one boundary fits in a day.
@@ -25,6 +29,10 @@ int get_sun_phase_for_sun_az(double azimuth);
 // The sun's azimuth in degrees from north through east, for an observer in degrees
 // (longitude east positive).
 double get_sun_azimuth(long long time, double longitude, double latitude);
+// Places the school for a new game: longitude uniformly in [120.9, 122.12) degrees east,
+// latitude in [30.7, 31.53) degrees north. Empties the sun-phase cache, whose phases were
+// computed for the old place.
+void init_school_location(Cache& cache);
 // The sun phase at the school for `time`, from the cache of the world state. A miss fills
 // 1,439 minutes from `time` on and then drops the earliest date key by text, unless it is
 // the date of `time`.

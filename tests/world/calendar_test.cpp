@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/paths.h"
 #include "core/rng.h"
+#include "support/scoped_game_data.h"
 #include "world/calendar.h"
-#include "world/calendar_tables.h"
+#include "world/calendar_fixture.h"
 #include "world/school_day.h"
 
 namespace velmora {
@@ -10,20 +12,72 @@ namespace {
 
 long long at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return from_civil_time(y, mo, d, h, mi, s); }
 
-TEST(Calendar, DefaultStartIsASundayMorningInUtcPlus8) {
+class Calendar : public testing::Test {
+ protected:
+  test::ScopedGameData tables_{test::calendar_game_data()};
+};
+
+TEST_F(Calendar, DefaultStartIsASundayMorningInUtcPlus8) {
   Cache& world = cache();
-  NormalConfig config;
-  config.year = 2007, config.month = 5, config.day = 13, config.hour = 6, config.minute = 0;
-  init_time(world, config);
+  const Cache before = world;
+  world.sun_phase["1999/1/1"][0][0] = 3;  // left over from an earlier game
+  world.moon_phase["1999/1/1"] = 2;
+  init_time(world, default_normal_config());
   EXPECT_EQ(world.game_time, 1179007200);  // 2007-05-12 22:00 UTC
   EXPECT_EQ(get_date_text(), "时间:2007年5月13日6点0分");
   EXPECT_EQ(to_civil_time(world.game_time).week_day, 6);
-  calendar_tables().week_day = {{0, "星期一"}, {6, "星期日"}};
   EXPECT_EQ(get_week_day_text(), "星期日");
   EXPECT_EQ(get_date_key(world.game_time), "2007/5/13");
+  EXPECT_TRUE(world.sun_phase.empty());
+  EXPECT_TRUE(world.moon_phase.empty());
+  world = before;
 }
 
-TEST(Calendar, CivilReadingBeforeTheEpochAndAcrossMidnight) {
+TEST_F(Calendar, SettingsThatAreNoDateOrTimeAreRefusedNamingTheFile) {
+  struct Case {
+    const char* name;
+    int year, month, day, hour, minute;
+    const char* fault;  // "" when the settings are fine
+  };
+  const std::vector<Case> cases = {
+      {"29 February of a leap year", 2008, 2, 29, 23, 59, ""},
+      {"29 February of a common year", 2007, 2, 29, 6, 0, "the start date 2007/2/29 (year/month/day) does not exist"},
+      {"month 13", 2007, 13, 1, 6, 0, "the start date 2007/13/1 (year/month/day) does not exist"},
+      {"day 0", 2007, 5, 0, 6, 0, "the start date 2007/5/0 (year/month/day) does not exist"},
+      {"negative month", 2007, -1, 1, 6, 0, "the start date 2007/-1/1 (year/month/day) does not exist"},
+      {"hour 24", 2007, 5, 13, 24, 0, "hour 24 is not an hour of the day (0-23)"},
+      {"negative minute", 2007, 5, 13, 6, -5, "minute -5 is not a minute of the hour (0-59)"},
+  };
+  for (const Case& c : cases) {
+    NormalConfig config;
+    config.year = c.year, config.month = c.month, config.day = c.day, config.hour = c.hour, config.minute = c.minute;
+    Cache world;
+    world.game_time = 42;
+    if (std::string(c.fault).empty()) {
+      EXPECT_NO_THROW(init_time(world, config)) << c.name;
+      EXPECT_EQ(world.game_time, at(c.year, c.month, c.day, c.hour, c.minute)) << c.name;
+      continue;
+    }
+    try {
+      init_time(world, config);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), config_path().string() + ": " + c.fault) << c.name;
+    }
+    EXPECT_EQ(world.game_time, 42) << c.name << ": the clock must stay as it was";
+  }
+  // Waking up needs only a time of day; a broken start date does not stop it.
+  NormalConfig config;
+  config.month = 2, config.day = 30, config.hour = 7, config.minute = 15;
+  Cache world;
+  world.game_time = at(2007, 5, 13, 22);
+  to_next_day(world, config);
+  EXPECT_EQ(world.game_time, at(2007, 5, 14, 7, 15));
+  config.minute = 60;
+  EXPECT_THROW(to_next_day(world, config), std::runtime_error);
+}
+
+TEST_F(Calendar, CivilReadingBeforeTheEpochAndAcrossMidnight) {
   // 1970-01-01 07:59:59 in UTC+8 is one second before the epoch.
   CivilTime before = to_civil_time(-1);
   EXPECT_EQ(before.year, 1970);
@@ -37,7 +91,7 @@ TEST(Calendar, CivilReadingBeforeTheEpochAndAcrossMidnight) {
   EXPECT_EQ(to_civil_time(at(2007, 5, 13, 16)).day, 13);  // 08:00 UTC is still the 13th here
 }
 
-TEST(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
+TEST_F(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
   struct Case {
     const char* name;
     long long from;
@@ -61,7 +115,7 @@ TEST(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
     EXPECT_EQ(add_to_date(c.from, c.minutes, c.hours, c.days, c.months, c.years), c.expected) << c.name;
 }
 
-TEST(Calendar, NextDayStartsAtTheWakeUpTime) {
+TEST_F(Calendar, NextDayStartsAtTheWakeUpTime) {
   Cache world;
   NormalConfig config;
   config.hour = 6, config.minute = 30;
@@ -73,7 +127,7 @@ TEST(Calendar, NextDayStartsAtTheWakeUpTime) {
   EXPECT_EQ(world.game_time, at(2008, 2, 29, 6, 30));
 }
 
-TEST(Calendar, RandomDayOfAYear) {
+TEST_F(Calendar, RandomDayOfAYear) {
   seed_rng(7);
   std::set<int> days_seen;
   for (int i = 0; i < 2000; ++i) {
@@ -94,13 +148,15 @@ TEST(Calendar, RandomDayOfAYear) {
   EXPECT_TRUE(any_not_midnight);
 }
 
-TEST(Calendar, CompareDates) {
+TEST_F(Calendar, CompareDates) {
   EXPECT_EQ(judge_date_big_or_small(5, 5), 2);
   EXPECT_EQ(judge_date_big_or_small(6, 5), 1);
   EXPECT_EQ(judge_date_big_or_small(-6, 5), 0);
 }
 
-TEST(SchoolDay, DependsOnAgeWeekDayAndMonth) {
+using SchoolDay = Calendar;
+
+TEST_F(SchoolDay, DependsOnAgeWeekDayAndMonth) {
   struct Case {
     const char* name;
     int age;
@@ -110,9 +166,11 @@ TEST(SchoolDay, DependsOnAgeWeekDayAndMonth) {
   // 2007-05-12 is a Saturday, 2007-05-13 a Sunday, 2007-05-14 a Monday.
   const std::vector<Case> cases = {
       {"15 on Saturday", 15, at(2007, 5, 12, 9), 1},    {"15 on Sunday", 15, at(2007, 5, 13, 9), 0},
-      {"16 on Sunday", 16, at(2007, 5, 13, 9), 1},      {"13 on Saturday", 13, at(2007, 5, 12, 9), 0},
-      {"13 on Monday", 13, at(2007, 5, 14, 9), 1},      {"17 in July", 17, at(2007, 7, 2, 9), 0},
+      {"16 on Sunday", 16, at(2007, 5, 13, 9), 1},      {"12 on Saturday", 12, at(2007, 5, 12, 9), 0},
+      {"12 on Friday", 12, at(2007, 5, 11, 9), 1},      {"17 in July", 17, at(2007, 7, 2, 9), 0},
       {"10 in February", 10, at(2007, 2, 5, 9), 0},     {"10 in March", 10, at(2007, 3, 5, 9), 1},
+      // A 13-year-old is in the middle school, whose timetable has Saturday lessons.
+      {"13 on Saturday", 13, at(2007, 5, 12, 9), 1},    {"6, too young for school", 6, at(2007, 5, 14, 9), 0},
       {"teacher on a teaching day", 30, at(2007, 5, 14, 9), 1},
       {"teacher on another day", 30, at(2007, 5, 15, 9), 0},
   };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
+#include "data/game_data_fixture.h"
+#include "support/scoped_game_data.h"
 #include "world/calendar.h"
-#include "world/calendar_tables.h"
+#include "world/calendar_fixture.h"
 #include "world/sky.h"
 
 namespace velmora {
@@ -80,13 +83,8 @@ TEST(SunPhase, CacheFillsADayOfMinutesAndDropsTheFirstKeyByText) {
 
 class MoonPhase : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A fixture table: full around 97 % and more, both waxing and waning.
-    calendar_tables().moon = {
-        {0, "新月", 0, -1, 3},   {1, "残月", 0, 3, 50},   {2, "亏凸月", 0, 50, 97}, {3, "满月", 0, 97, 100},
-        {4, "新月", 1, -1, 3},   {5, "眉月", 1, 3, 50},   {6, "盈凸月", 1, 50, 97}, {7, "满月", 1, 97, 100},
-    };
-  }
+  // Full from 97 %, both waxing (ids 4-7) and waning (ids 0-3).
+  test::ScopedGameData tables_{test::calendar_game_data()};
 };
 
 TEST_F(MoonPhase, FullMoonsOf2007AreFoundWithinADay) {
@@ -119,10 +117,55 @@ TEST_F(MoonPhase, CachesAtMostThreeDatesDroppingTheFirstStored) {
 }
 
 TEST_F(MoonPhase, NoRowForThePhaseStoresNothing) {
-  calendar_tables().moon.clear();
+  // Five days after the full moon of 2 May 2007 the moon is waning gibbous (id 2).
+  const long long waning_gibbous = at(2007, 5, 7, 20);
+  struct Case {
+    const char* name;
+    Json moon_rows;
+  };
+  const std::vector<Case> cases = {
+      {"an empty table", Json::array()},
+      // Row 2 read again as a waxing row: the waning index still lists id 2, which must not
+      // answer for a waning moon any more.
+      {"a row taken over by a waxing one",
+       Json::array({{{"cid", 2}, {"name", "亏凸月"}, {"type", 0}, {"min_phase", 50.0}, {"max_phase", 97.0}},
+                    {{"cid", 2}, {"name", "盈凸月"}, {"type", 1}, {"min_phase", 50.0}, {"max_phase", 97.0}}})},
+  };
+  for (const Case& c : cases) {
+    Json root = test::calendar_data_json();
+    test::rows_of(root, "Moon") = c.moon_rows;
+    test::ScopedGameData tables(load_game_data(root, GameDataSource{}));
+    Cache world;
+    EXPECT_EQ(get_moon_phase(world, waning_gibbous), -1) << c.name;
+    EXPECT_TRUE(world.moon_phase.empty()) << c.name;
+  }
+}
+
+using Season = MoonPhase;
+
+TEST_F(Season, IsTheSeasonOfTheSolarTerm) {
+  EXPECT_EQ(get_season(at(2007, 5, 13)), 1);   // after the beginning of summer
+  EXPECT_EQ(get_season(at(2007, 2, 10)), 0);   // after the beginning of spring, before the equinox
+  EXPECT_EQ(get_season(at(2007, 12, 1)), 3);
+  Json root = test::calendar_data_json();
+  test::rows_of(root, "SolarPeriod").erase(3);  // no row for the beginning of summer
+  test::ScopedGameData tables(load_game_data(root, GameDataSource{}));
+  EXPECT_EQ(get_season(at(2007, 5, 13)), -1);
+}
+
+TEST(SchoolLocation, IsDrawnInTheTownsBoxAndForgetsPhasesSeenFromElsewhere) {
+  seed_rng(11);
   Cache world;
-  EXPECT_EQ(get_moon_phase(world, at(2007, 5, 13)), -1);
-  EXPECT_TRUE(world.moon_phase.empty());
+  get_sun_time(world, at(2007, 5, 13, 6));  // seen from 0, 0 before the school has a place
+  ASSERT_FALSE(world.sun_phase.empty());
+  for (int i = 0; i < 200; ++i) {
+    init_school_location(world);
+    ASSERT_GE(world.school_longitude, 120.9);
+    ASSERT_LT(world.school_longitude, 122.12);
+    ASSERT_GE(world.school_latitude, 30.7);
+    ASSERT_LT(world.school_latitude, 31.53);
+  }
+  EXPECT_TRUE(world.sun_phase.empty());
 }
 
 }  // namespace
