@@ -65,12 +65,14 @@ TEST(SettingsScreen, ALanguageChoiceTakesEffectAfterARestart) {
 }
 
 TEST(TitleMenu, ANewGameIsNotYetAvailableAndLeadsBackToTheMenu) {
+  const fs::path log = fs::path(VELMORA_SOURCE_DIR) / "error.log";
+  const std::string log_before = fs::exists(log) ? read_text(log) : "";
   GameSession session;
   const auto run = session.play({"0", ""});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_NE(run.output.find("这部分内容尚未开放"), std::string::npos);
   EXPECT_EQ(count(run.output, "[000]开始游戏"), 2);
-  EXPECT_FALSE(fs::exists(fs::path(VELMORA_SOURCE_DIR) / "error.log"));
+  EXPECT_EQ(fs::exists(log) ? read_text(log) : "", log_before) << "no error was reported";
 }
 
 // A working folder that borrows the repository's content, with one piece replaced.
