@@ -119,7 +119,7 @@ void TtyView::append_image(const std::string& image_name) {
 }
 
 void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
-                     const std::function<void()>& start_logic) {
+                     const std::function<void()>& start_logic, bool erase_typed_line) {
   std::mutex model_mutex;
   TtyView view(out, ansi);
   ConsoleModel model(cache(), put_order, config_normal().text_hight);
@@ -149,6 +149,9 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
     drain();
     if (!std::getline(in, line)) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The game echoes every order itself, as the window does; the terminal's own echo of the
+    // typed line would show it twice.
+    if (erase_typed_line) out << "\x1b[1A\x1b[2K" << std::flush;
     std::lock_guard lock(model_mutex);
     model.set_input(line);
     model.send_input();
@@ -161,7 +164,7 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
 int run_tty_frontend(const std::function<void()>& start_logic) {
   std::ios::sync_with_stdio(false);
   const bool ansi = isatty(STDOUT_FILENO) != 0;
-  run_tty_session(std::cin, std::cout, ansi, start_logic);
+  run_tty_session(std::cin, std::cout, ansi, start_logic, ansi && isatty(STDIN_FILENO) != 0);
   std::cout.flush();
   std::fflush(nullptr);
   // The logic thread still waits for input; end the process without unwinding under it.

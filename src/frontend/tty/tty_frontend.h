@@ -34,7 +34,8 @@ std::string ansi_rgb(const std::string& color);
 int run_tty_frontend(const std::function<void()>& start_logic);
 
 // The same over any streams (tests): returns when `in` ends and the game is idle.
+// `erase_typed_line` removes the terminal's echo of each typed line.
 void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
-                     const std::function<void()>& start_logic);
+                     const std::function<void()>& start_logic, bool erase_typed_line = false);
 
 }  // namespace velmora
