@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "support/temp_home.h"
 
 namespace velmora::test {
@@ -56,6 +58,13 @@ GameRun GameSession::play(const std::vector<std::string>& orders,
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.output = read_text(out);
   run.errors = read_text(err);
+  // The game runs in a child process, so a sanitizer report lands in its standard error,
+  // which most tests never read; under the sanitizer build such a report is a fault.
+  for (const char* report : {"Sanitizer", "runtime error:"}) {
+    if (run.errors.find(report) == std::string::npos) continue;
+    ADD_FAILURE() << "the game reported a fault on standard error:\n" << run.errors;
+    break;
+  }
   return run;
 }
 

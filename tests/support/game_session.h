@@ -22,6 +22,7 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   // Starts the game with the given orders on standard input and waits until it ends.
+  // A sanitizer report on the game's standard error fails the calling test.
   GameRun play(const std::vector<std::string>& orders,
                const std::vector<std::string>& arguments = {"--seed", "1"}) const;
 
