@@ -38,7 +38,7 @@ int digit_value(const std::string& text, std::size_t& pos) {
     return c - '0';
   }
   // Full-width digits U+FF10..U+FF19 are EF BC 90..99 in UTF-8.
-  if (c == 0xEF && pos + 2 < text.size() + 0 && static_cast<unsigned char>(text[pos + 1]) == 0xBC) {
+  if (c == 0xEF && pos + 2 < text.size() && static_cast<unsigned char>(text[pos + 1]) == 0xBC) {
     const unsigned char last = static_cast<unsigned char>(text[pos + 2]);
     if (last >= 0x90 && last <= 0x99) {
       pos += 3;

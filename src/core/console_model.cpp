@@ -242,10 +242,4 @@ std::optional<std::string> ConsoleModel::command_number(int tag) const {
   return it->second;
 }
 
-std::optional<ConsoleModel::CommandLook> ConsoleModel::command_look(int tag) const {
-  const auto it = tag_looks_.find(tag);
-  if (it == tag_looks_.end()) return std::nullopt;
-  return it->second;
-}
-
 }  // namespace velmora

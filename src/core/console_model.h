@@ -81,12 +81,6 @@ class ConsoleModel {
   // Command number -> tag of its live caption.
   const std::map<std::string, int>& commands() const { return command_tags_; }
   std::optional<std::string> command_number(int tag) const;
-  // The styles a command shows while the pointer is away and over it.
-  struct CommandLook {
-    StyleList normal;
-    StyleList on;
-  };
-  std::optional<CommandLook> command_look(int tag) const;
 
  private:
   void append(const ContentItem& item);
@@ -110,6 +104,11 @@ class ConsoleModel {
   int next_tag_ = 1;
   std::map<std::string, int> command_tags_;  // number -> tag
   std::map<int, std::string> tag_numbers_;   // tag -> number
+  // The styles a command shows while the pointer is away and over it.
+  struct CommandLook {
+    StyleList normal;
+    StyleList on;
+  };
   std::map<int, CommandLook> tag_looks_;
 };
 

@@ -2,6 +2,7 @@
 // pair of scenes, hundreds of thousands for the whole town, so they are written as a stream
 // and read with an event parser straight into the matrices, never as a document tree.
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -142,27 +143,26 @@ void parse_table(const std::filesystem::path& file, Reader& reader) {
 
 }  // namespace
 
-void write_scene_path_edge(const ScenePathEdgeTable& table, const std::filesystem::path& file) {
-  const SceneIndex& index = table.index();
-  std::vector<std::string> names = quoted_names(index);
-  // The next scene as a JSON array of folder names, once per scene.
-  std::vector<std::string> lists;
-  lists.reserve(index.size());
-  for (int i = 0; i < index.size(); ++i) lists.push_back(nlohmann::json(index.path(i)).dump());
-
+// Writes {"from": {"to": <cell>, ...}, ...} for every scene pair that has a cell;
+// `write_cell(from, to, out)` returns false for a pair without one.
+template <class CellWriter>
+void write_pair_table(const SceneIndex& index, const std::filesystem::path& file,
+                      CellWriter write_cell) {
+  const std::vector<std::string> names = quoted_names(index);
   AtomicFileWriter writer(file);
   std::ostream& out = writer.stream();
+  std::ostringstream cell;
   out << '{';
   for (int from = 0; from < index.size(); ++from) {
     if (from > 0) out << ',';
     out << names[from] << ":{";
     bool first = true;
     for (int to = 0; to < index.size(); ++to) {
-      int next = table.next_index(from, to);
-      if (next < 0) continue;
+      cell.str({});
+      if (!write_cell(from, to, cell)) continue;
       if (!first) out << ',';
       first = false;
-      out << names[to] << ":[" << lists[next] << ',' << table.minutes(from, to) << ']';
+      out << names[to] << ':' << cell.view();
     }
     out << '}';
   }
@@ -170,27 +170,27 @@ void write_scene_path_edge(const ScenePathEdgeTable& table, const std::filesyste
   writer.commit();
 }
 
-void write_scene_move_time(const SceneMoveTimeTable& table, const std::filesystem::path& file) {
+void write_scene_path_edge(const ScenePathEdgeTable& table, const std::filesystem::path& file) {
   const SceneIndex& index = table.index();
-  std::vector<std::string> names = quoted_names(index);
-  AtomicFileWriter writer(file);
-  std::ostream& out = writer.stream();
-  out << '{';
-  for (int from = 0; from < index.size(); ++from) {
-    if (from > 0) out << ',';
-    out << names[from] << ":{";
-    bool first = true;
-    for (int to = 0; to < index.size(); ++to) {
-      std::int32_t total = table.get(from, to);
-      if (total < 0) continue;
-      if (!first) out << ',';
-      first = false;
-      out << names[to] << ':' << total;
-    }
-    out << '}';
-  }
-  out << "}\n";
-  writer.commit();
+  // The next scene as a JSON array of folder names, once per scene.
+  std::vector<std::string> lists;
+  lists.reserve(index.size());
+  for (int i = 0; i < index.size(); ++i) lists.push_back(nlohmann::json(index.path(i)).dump());
+  write_pair_table(index, file, [&](int from, int to, std::ostream& out) {
+    const int next = table.next_index(from, to);
+    if (next < 0) return false;
+    out << '[' << lists[next] << ',' << table.minutes(from, to) << ']';
+    return true;
+  });
+}
+
+void write_scene_move_time(const SceneMoveTimeTable& table, const std::filesystem::path& file) {
+  write_pair_table(table.index(), file, [&](int from, int to, std::ostream& out) {
+    const std::int32_t total = table.get(from, to);
+    if (total < 0) return false;
+    out << total;
+    return true;
+  });
 }
 
 void read_scene_path_edge(const std::filesystem::path& file, const std::vector<std::string>& scene_paths,
