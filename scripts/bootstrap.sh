@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config gettext python3
+  build-essential cmake ninja-build ccache pkg-config gettext python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libtsl-ordered-map-dev libutf8proc-dev
   libnova-dev libcereal-dev libzstd-dev libhnswlib-dev libreadline-dev
