@@ -71,7 +71,10 @@ MoCatalogue MoCatalogue::read(const std::filesystem::path& file) {
   if (!stream) throw std::runtime_error(file.string() + ": translation catalogue cannot be opened");
   std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   if (stream.bad()) throw std::runtime_error(file.string() + ": translation catalogue cannot be read");
+  return parse(std::move(bytes), file);
+}
 
+MoCatalogue MoCatalogue::parse(std::string bytes, const std::filesystem::path& file) {
   MoReader reader(file, std::move(bytes));
   reader.check_magic();
   std::uint32_t revision = reader.word_at(4);
