@@ -138,7 +138,11 @@ TEST(ConfigRanges, TextOrHugeNumbersWhereANumberBelongsKeepTheDefault) {
   EXPECT_EQ(config.month, 5);
   EXPECT_EQ(config.day, 31) << "values in range are taken";
   ASSERT_EQ(problems.size(), 3u);
+  // In the order of the settings table.
   EXPECT_EQ(problems[0],
+            "config.ini: text_width = 99999999999999999999 is not a whole number from 60 to 200; the "
+            "default 120 is used");
+  EXPECT_EQ(problems[1],
             "config.ini: year = soon is not a whole number from 1900 to 2100; the default 2007 is used");
   EXPECT_EQ(problems[2],
             "config.ini: month = (nothing) is not a whole number from 1 to 12; the default 5 is used");

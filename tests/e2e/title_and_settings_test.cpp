@@ -81,7 +81,7 @@ TEST(BrokenSettings, ValuesOutOfRangeAreNamedAndTheGameStartsWithTheDefaults) {
   session.play({});  // writes the default config.ini
   test::write_text(session.user_folder() / "config.ini",
                    "[game]\ntext_width = 0\ntext_hight = -5\nnsfw = 7\n");
-  const auto run = session.play({"2"});
+  const auto run = session.play({"2", "NSFW"});
   EXPECT_EQ(run.exit_status, 0) << run.errors;
   const std::string file = (session.user_folder() / "config.ini").string();
   EXPECT_NE(run.errors.find("velmora: " + file +

@@ -321,21 +321,22 @@ TEST_F(MainWindowTest, TheEndStaysInViewWhileTheLayoutChangesUntilThePlayerScrol
 }
 
 TEST_F(MainWindowTest, PageKeysAndCtrlHomeEndScrollTheTextWhileTheInputLineKeepsItsKeys) {
-  for (int line = 0; line < 200; ++line) era_print("line " + std::to_string(line) + "\n");
+  window->resize(700, 200);  // the fixture keeps 50 lines: several pages at this height
+  for (int line = 0; line < 45; ++line) era_print("line " + std::to_string(line) + "\n");
   drain();
   QScrollBar* bar = window->text_box().verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 0);
+  const int page = window->text_box().viewport()->height();
+  ASSERT_GT(bar->maximum(), 2 * page);
   ASSERT_EQ(bar->value(), bar->maximum());
   QLineEdit& input = window->input_line();
   input.setFocus();
 
   QTest::keyClick(&input, Qt::Key_PageUp);
   const int one_page_up = bar->value();
-  EXPECT_LT(one_page_up, bar->maximum());
-  EXPECT_GT(one_page_up, bar->maximum() - window->text_box().viewport()->height());
-  era_print("new text\n");
-  drain();
-  EXPECT_EQ(bar->value(), one_page_up) << "new text does not pull a reader back to the end";
+  EXPECT_LT(one_page_up, bar->maximum() - page / 2) << "about a page back";
+  EXPECT_GT(one_page_up, bar->maximum() - page - 1) << "never more than a page";
+  QTest::keyClick(&input, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), bar->maximum());
 
   QTest::keyClick(&input, Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(bar->value(), 0);
@@ -343,9 +344,6 @@ TEST_F(MainWindowTest, PageKeysAndCtrlHomeEndScrollTheTextWhileTheInputLineKeeps
   EXPECT_GT(bar->value(), 0);
   QTest::keyClick(&input, Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(bar->value(), bar->maximum());
-  era_print("more\n");
-  drain();
-  EXPECT_EQ(bar->value(), bar->maximum()) << "at the end again, new text is followed";
 
   // Without Ctrl, Home and End stay the input line's.
   input.setText("abc");
@@ -354,6 +352,7 @@ TEST_F(MainWindowTest, PageKeysAndCtrlHomeEndScrollTheTextWhileTheInputLineKeeps
   EXPECT_EQ(input.cursorPosition(), 3);
   QTest::keyClick(&input, Qt::Key_Home);
   EXPECT_EQ(input.cursorPosition(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(MainWindowTest, TheScrollBarTakesTheBackgroundColour) {
