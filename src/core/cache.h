@@ -14,6 +14,8 @@
 
 namespace velmora {
 
+class SimilarCharacterSearcher;
+
 // A scene path: folder names from the map root down to a scene or map.
 using ScenePath = std::vector<std::string>;
 // Ids that the data files give either as text or as a whole number.
@@ -119,7 +121,7 @@ struct Character {
   int mother_tongue = 0;
   OrderedMap<int, double> knowledge_interest;
   OrderedMap<int, double> language_interest;
-  OrderedMap<int, int> nature;
+  OrderedMap<int, double> nature;  // drawn as reals in [0, 100]
   OrderedMap<int, OrderedMap<std::string, Clothing>> clothing;
   OrderedMap<int, OrderedSet<std::string>> clothing_data;
   OrderedMap<int, std::string> put_on;
@@ -253,6 +255,12 @@ struct Cache {
   AgeSexTable average_height_by_age;
   AgeSexTable average_bodyfat_by_age;
   std::vector<std::vector<double>> character_vector_data;
+  // --- Per-character caches of the character subsystem (character/) ---
+  // The similar-character index of the last slice: immutable once built and shared by copies
+  // of the world state; a rebuild replaces the pointer. Its dense matrix is written to
+  // character_vector_data only on request (fill_character_vector_data).
+  std::shared_ptr<const SimilarCharacterSearcher> similar_character_searcher;
+  // --- end of the character caches ---
   OrderedMap<std::string, OrderedSet<int>> classroom_students_data;
 
   // Map.
@@ -283,7 +291,8 @@ struct Cache {
 
   // Food and shops.
   OrderedMap<int, Recipes> recipe_data;
-  OrderedMap<std::string, OrderedMap<std::string, Food>> restaurant_data;
+  // kind key: a raw food's id as a number, a recipe index as text; the two never collide
+  OrderedMap<TextOrNumber, OrderedMap<std::string, Food>> restaurant_data;
   OrderedMap<int, OrderedMap<std::string, Clothing>> clothing_shop;
 };
 
