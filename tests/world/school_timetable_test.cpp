@@ -283,6 +283,24 @@ TEST_F(ClassTeachers, NoTeacherRecordsMoreThan18Slots) {
   EXPECT_EQ(world_.teacher_school_timetable.at(1).size(), static_cast<std::size_t>(kMaxTeacherLoad));
 }
 
+TEST_F(SchoolTimetable, MainCoursesGetTheirTeachersFirstFromTheOldestGroupDown) {
+  // Groups 1 and 2, one classroom each: mathematics (course 1) is a main course of 10 lessons,
+  // Chinese (course 0) has 8. Twelve equally new adults choose order A.
+  for (int phase : {0, 1}) world_.course_data[0][phase] = {{1, 10}, {0, 8}};
+  for (int id = 1; id <= 12; ++id) add_character(world_, id, 30);
+  PlaceIndex places;
+  places["Classroom_1"] = {"a/1"};
+  places["Classroom_2"] = {"b/1"};
+  ASSERT_EQ(init_class_teacher(world_, places), TeacherOrder::kA);
+  auto teacher = [this](const char* tag, const char* room, int course) {
+    return world_.classroom_teacher_data.at(tag).at(room).at(course).at(0);
+  };
+  EXPECT_EQ(teacher("Classroom_2", "b/1", 1), 1);
+  EXPECT_EQ(teacher("Classroom_1", "a/1", 1), 2);
+  EXPECT_EQ(teacher("Classroom_1", "a/1", 0), 1);  // 10 + 8 lessons: teacher 1 is full
+  EXPECT_EQ(teacher("Classroom_2", "b/1", 0), 2);
+}
+
 // Two school days with slots 1 and 2 make the placement easy to follow by hand.
 class ClassTimetable : public testing::Test {
  protected:
