@@ -44,12 +44,14 @@ void init_experience_for_grade(Cache& cache, int character_id) {
   Character& character = cache.character_data.at(character_id);
   const SchoolPhase now =
       character.age > kAdultAge ? adult_school_phase() : get_character_school_phase(cache, character_id);
-  // Every grade of every earlier school, then the grades below the character's own in its
-  // own school.
+  // The grades below the character's own grade, in each school below its own school. This
+  // keeps the game's long-standing rule even though it credits a pupil with fewer years than
+  // it sat (a first-grader of the middle school brings nothing): worlds and their teachers'
+  // course experience are balanced around it.
   for (const auto& [school_id, phases] : cache.course_data) {
-    if (school_id > now.school) continue;
+    if (school_id >= now.school) continue;
     for (const auto& [phase, hours] : phases) {
-      if (school_id == now.school && phase >= now.phase) continue;
+      if (phase >= now.phase) continue;
       add_school_year(character.knowledge, character.knowledge_interest,
                       cache.course_school_phase_knowledge_experience, school_id, phase);
       add_school_year(character.language, character.language_interest,

@@ -60,9 +60,8 @@ void init_phase_course_hour(Cache& cache);
 void init_phase_course_hour_experience(Cache& cache);
 
 // Adds the experience of the character's earlier school years to its knowledge and languages,
-// each scaled by the character's interest in it: every grade of every earlier school and the
-// grades below its own in its own school. An adult counts as being in the last grade of the
-// last school, so it brings everything but that year.
+// each scaled by the character's interest in it: the grades below its own grade in every
+// school below its own. An adult counts as being in the last grade of the last school.
 void init_experience_for_grade(Cache& cache, int character_id);
 // Earlier school years for every character (the player included), then, for adults, the
 // growth of their years since school and their experience total per course.

@@ -128,10 +128,10 @@ TEST_F(SchoolYears, CharactersBringTheYearsBeforeTheirGrade) {
   };
   const std::vector<Case> cases = {
       {"first grade of the first school", 7, 0},
-      {"third grade of the first school", 9, 1 + 2},
-      {"first grade of the middle school: all six earlier years", 13, 21},
-      {"school 1, grade 2: the first school and grades 0 and 1 of its own", 15, 21 + 10 + 20},
-      {"adult: everything but the last grade", 30, 21 + 60 + 100 + 200},
+      {"the first school brings nothing", 9, 0},
+      {"grade 0 brings nothing, even in the middle school", 13, 0},
+      {"school 1, grade 2: grades 0 and 1 of school 0 only", 15, 1 + 2},
+      {"adult (school 2, grade 2): grades 0 and 1 of schools 0 and 1", 30, 1 + 2 + 10 + 20},
       {"too young for school", 5, 0},
   };
   for (const Case& c : cases) {
