@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
+#include "character/body_model.h"
 #include "character/favorability.h"
 #include "character/new_world.h"
 #include "character/similar_character.h"
@@ -79,6 +81,47 @@ void fill_favorability(Cache& world, std::uint64_t seed) {
       add_favorability(world, static_cast<int>(random_int(1, 2800)), id,
                        static_cast<double>(random_int(1, 100)), nullptr, k);
   }
+}
+
+// What a designer reads first about a generated world.
+void print_population(const Cache& world, std::uint64_t seed) {
+  std::map<int, int> sexes, grades;
+  int teachers = 0, pupils_seated = 0;
+  double adult_height[2] = {0, 0};
+  int adults[2] = {0, 0};
+  std::map<std::string, int> per_room;
+  for (const auto& [id, c] : world.character_data) {
+    if (id == 0) continue;
+    ++sexes[c.sex];
+    if (c.age > 18) ++teachers;
+    if (c.age >= 7 && c.age <= 18) {
+      ++grades[c.age - 6];
+      pupils_seated += !c.classroom.empty();
+    }
+    if (c.age > 20) {
+      adult_height[is_first_sex_group(c.sex) ? 0 : 1] += c.height.now_height;
+      ++adults[is_first_sex_group(c.sex) ? 0 : 1];
+    }
+    ++per_room[c.dormitory];
+  }
+  int fullest = 0;
+  for (const auto& [room, count] : per_room) fullest = std::max(fullest, count);
+  std::size_t dishes = 0;
+  for (const auto& [kind, items] : world.restaurant_data)
+    if (std::holds_alternative<std::string>(kind)) dishes += items.size();
+  std::size_t garments = 0;
+  for (const auto& [tem, items] : world.clothing_shop) garments += items.size();
+  std::printf("seeded world %llu: %zu characters besides the player; teachers %d (%.1f %%); sex codes", 
+              static_cast<unsigned long long>(seed), world.character_data.size() - 1, teachers,
+              teachers * 100.0 / static_cast<double>(world.character_data.size() - 1));
+  for (const auto& [sex, count] : sexes) std::printf(" %d:%d", sex, count);
+  std::printf("\n  pupils by grade");
+  for (const auto& [grade, count] : grades) std::printf(" %d:%d", grade, count);
+  std::printf(" (all %d seated)\n  %zu occupied rooms, fullest holds %d; %zu empty scenes of %zu; %zu unique names\n",
+              pupils_seated, per_room.size(), fullest, world.no_character_scene_set.size(), world.scene_data.size(),
+              world.npc_name_data.size());
+  std::printf("  mean adult height: first sex group %.1f cm, second %.1f cm; cafeteria dishes %zu; clothing shop %zu\n",
+              adult_height[0] / std::max(1, adults[0]), adult_height[1] / std::max(1, adults[1]), dishes, garments);
 }
 
 void compare_index(const char* label, Cache& world, int runs, int literal_runs) {
@@ -159,6 +202,7 @@ int main() {
   // VELMORA_BENCH_LITERAL=0 leaves out the documented rebuild (about a minute).
   const char* literal_text = std::getenv("VELMORA_BENCH_LITERAL");
   const bool literal = !literal_text || std::atoi(literal_text) != 0;
+  print_population(new_world(data, 1), 1);
   Cache young = new_world(data, 101);
   compare_index("young world (seed 101)", young, runs * 3, literal ? std::min(runs, 3) : 0);
   Cache lived = new_world(data, 202);
