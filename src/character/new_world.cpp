@@ -3,6 +3,7 @@
 #include "character/character_placement.h"
 #include "character/clothing.h"
 #include "character/food.h"
+#include "character/similar_character.h"
 
 namespace velmora {
 
@@ -13,6 +14,8 @@ void create_new_world(Cache& cache, const NewWorldOptions& options) {
   cache.character_data.clear();
   cache.npc_name_data.clear();
   cache.classroom_students_data.clear();
+  cache.similar_character_searcher.reset();
+  cache.character_vector_data.clear();
   Character player;
   player.cid = 0;
   cache.character_data[0] = player;

@@ -70,10 +70,32 @@ std::uint64_t mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// Rows over the column union are equal exactly when their non-zero entries are; the sum of
-// the entries' hashes does not depend on the order in which a character's maps list them.
-std::uint64_t entry_hash(std::uint64_t code, double value) {
-  return mix(code ^ mix(std::bit_cast<std::uint64_t>(value)));
+// Identical rows have equal scalar features: the key of a character's group.
+std::uint64_t scalar_key(const Character& c) {
+  const double scalars[] = {static_cast<double>(c.sex), static_cast<double>(c.age), c.end_age, c.hit_point_max,
+                            c.hit_point, c.mana_point_max, c.mana_point, static_cast<double>(c.state),
+                            c.height.now_height, c.height.growth_height, c.height.expect_age,
+                            c.height.expect_height, c.height.birth_height, c.weight,
+                            static_cast<double>(c.birthday)};
+  std::uint64_t key = 0;
+  for (double value : scalars) key = mix(key ^ std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value));
+  return key;
+}
+
+struct Entry {
+  std::uint64_t code;
+  double value;
+  bool operator==(const Entry& other) const { return code == other.code && value == other.value; }
+};
+
+// The non-zero features of a character, by code: equal lists make equal rows.
+std::vector<Entry> sorted_non_zero(const Character& c) {
+  std::vector<Entry> entries;
+  visit_features(c, [&entries](std::uint64_t code, double value) {
+    if (value != 0) entries.push_back({code, value});
+  });
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.code < b.code; });
+  return entries;
 }
 
 }  // namespace
@@ -90,47 +112,22 @@ SimilarCharacterSearcher::SimilarCharacterSearcher(const Cache& cache) {
   for (const auto& entry : cache.character_data)
     if (entry.first != 0) ids_.push_back(entry.first);
   std::sort(ids_.begin(), ids_.end());
-  const std::size_t count = ids_.size();
-  offsets_.reserve(count + 1);
-  entries_.reserve(count * 160);  // about 120 features each in a young world
-  offsets_.push_back(0);
-  std::vector<std::pair<std::uint64_t, std::size_t>> hashes;
-  hashes.reserve(count);
-  for (std::size_t row = 0; row < count; ++row) {
-    std::uint64_t hash = 0;
-    visit_features(cache.character_data.at(ids_[row]), [&](std::uint64_t code, double value) {
-      entries_.push_back({code, value});
-      if (value != 0) hash += entry_hash(code, value);
-    });
-    offsets_.push_back(entries_.size());
-    hashes.emplace_back(hash, row);
-  }
+  std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+  keys.reserve(ids_.size());
+  for (std::size_t row = 0; row < ids_.size(); ++row) keys.emplace_back(scalar_key(cache.character_data.at(ids_[row])), row);
   nearest_.assign(ids_.begin(), ids_.end());
-  // Only rows sharing a hash can be identical; compare those entry by entry.
-  std::sort(hashes.begin(), hashes.end());
-  auto sorted_non_zero = [this](std::size_t row) {
-    std::vector<Entry> entries;
-    for (std::size_t i = offsets_[row]; i < offsets_[row + 1]; ++i)
-      if (entries_[i].value != 0) entries.push_back(entries_[i]);
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.code < b.code; });
-    return entries;
-  };
-  auto same = [](const std::vector<Entry>& a, const std::vector<Entry>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Entry& x, const Entry& y) {
-             return x.code == y.code && x.value == y.value;
-           });
-  };
-  for (std::size_t start = 0; start < hashes.size();) {
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t start = 0; start < keys.size();) {
     std::size_t end = start + 1;
-    while (end < hashes.size() && hashes[end].first == hashes[start].first) ++end;
+    while (end < keys.size() && keys[end].first == keys[start].first) ++end;
     if (end - start > 1) {
       // Rows come in row order within the group, so the first of a class has the lowest id.
       std::vector<std::pair<std::vector<Entry>, int>> classes;
       for (std::size_t i = start; i < end; ++i) {
-        const std::size_t row = hashes[i].second;
-        auto entries = sorted_non_zero(row);
+        const std::size_t row = keys[i].second;
+        auto entries = sorted_non_zero(cache.character_data.at(ids_[row]));
         auto found = std::find_if(classes.begin(), classes.end(),
-                                  [&](const auto& known) { return same(known.first, entries); });
+                                  [&](const auto& known) { return known.first == entries; });
         if (found == classes.end())
           classes.emplace_back(std::move(entries), ids_[row]);
         else
@@ -141,73 +138,22 @@ SimilarCharacterSearcher::SimilarCharacterSearcher(const Cache& cache) {
   }
 }
 
-SimilarCharacterSearcher::~SimilarCharacterSearcher() = default;
-
-int SimilarCharacterSearcher::row_index(int character_id) const {
-  auto found = std::lower_bound(ids_.begin(), ids_.end(), character_id);
-  if (found == ids_.end() || *found != character_id) return -1;
-  return static_cast<int>(found - ids_.begin());
-}
-
 std::optional<SimilarCharacter> SimilarCharacterSearcher::nearest_to_character(int character_id) const {
-  const int row = row_index(character_id);
-  if (row < 0) return std::nullopt;
-  return SimilarCharacter{nearest_[static_cast<std::size_t>(row)], 0.0f};
+  auto found = std::lower_bound(ids_.begin(), ids_.end(), character_id);
+  if (found == ids_.end() || *found != character_id) return std::nullopt;
+  return SimilarCharacter{nearest_[static_cast<std::size_t>(found - ids_.begin())], 0.0f};
 }
 
-void SimilarCharacterSearcher::build_columns() const {
-  std::call_once(columns_once_, [this] {
-    std::vector<std::uint64_t> codes;
-    codes.reserve(entries_.size());
-    for (const Entry& entry : entries_) codes.push_back(entry.code);
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    std::vector<std::pair<std::string, std::uint64_t>> named;
-    named.reserve(codes.size());
-    for (std::uint64_t code : codes) named.emplace_back(feature_name(code), code);
-    std::sort(named.begin(), named.end());
-    columns_.reserve(named.size());
-    column_codes_ = codes;
-    column_of_code_.assign(codes.size(), 0);
-    for (std::size_t column = 0; column < named.size(); ++column) {
-      columns_.push_back(named[column].first);
-      const auto at = std::lower_bound(column_codes_.begin(), column_codes_.end(), named[column].second);
-      column_of_code_[static_cast<std::size_t>(at - column_codes_.begin())] = column;
-    }
-  });
+const LiteralSimilarIndex& SimilarCharacterSearcher::dense(const Cache& cache) const {
+  std::call_once(dense_once_, [this, &cache] { dense_ = build_literal_similar_index(cache); });
+  return dense_;
 }
 
-const std::vector<std::string>& SimilarCharacterSearcher::columns() const {
-  build_columns();
-  return columns_;
-}
-
-std::vector<double> SimilarCharacterSearcher::row_of(int character_id) const {
-  const int row = row_index(character_id);
-  if (row < 0) return {};
-  build_columns();
-  std::vector<double> dense(columns_.size(), 0.0);
-  for (std::size_t i = offsets_[static_cast<std::size_t>(row)]; i < offsets_[static_cast<std::size_t>(row) + 1]; ++i) {
-    const auto at = std::lower_bound(column_codes_.begin(), column_codes_.end(), entries_[i].code);
-    dense[column_of_code_[static_cast<std::size_t>(at - column_codes_.begin())]] = entries_[i].value;
-  }
-  return dense;
-}
-
-std::vector<std::vector<double>> SimilarCharacterSearcher::dense_rows() const {
-  std::vector<std::vector<double>> rows;
-  rows.reserve(ids_.size());
-  for (int id : ids_) rows.push_back(row_of(id));
-  return rows;
-}
-
-std::optional<SimilarCharacter> SimilarCharacterSearcher::nearest_to_row(const std::vector<double>& row) const {
-  if (ids_.empty()) return std::nullopt;
-  std::call_once(index_once_, [this] {
-    std::vector<long long> labels(ids_.begin(), ids_.end());
-    index_ = std::make_unique<HnswCosineIndex>(dense_rows(), labels, columns().size());
-  });
-  auto found = index_->nearest(row);
+std::optional<SimilarCharacter> SimilarCharacterSearcher::nearest_to_row(const Cache& cache,
+                                                                         const std::vector<double>& row) const {
+  const LiteralSimilarIndex& index = dense(cache);
+  if (!index.index) return std::nullopt;
+  auto found = index.index->nearest(row);
   if (!found) return std::nullopt;
   return SimilarCharacter{static_cast<int>(found->label), static_cast<float>(found->distance)};
 }
@@ -223,7 +169,8 @@ std::optional<SimilarCharacter> query_similar_character(const Cache& cache, int 
 
 void fill_character_vector_data(Cache& cache) {
   cache.character_vector_data.clear();
-  if (cache.similar_character_searcher) cache.character_vector_data = cache.similar_character_searcher->dense_rows();
+  if (cache.similar_character_searcher)
+    cache.character_vector_data = cache.similar_character_searcher->dense(cache).rows;
 }
 
 LiteralSimilarIndex build_literal_similar_index(const Cache& cache) {

@@ -5,12 +5,15 @@
 //
 // The planner only ever asks with a character's own row of the same rebuild. Its exact
 // answer is the asker itself at cosine distance 0, unless other rows are identical to it:
-// then the lowest id among those identical rows, also at distance 0. The rebuild therefore
-// snapshots the features as compact (feature code, value) lists, hashes each row without
-// regard to order and compares rows only inside a hash group: no text keys, no dense matrix
-// and no graph per slice. The dense matrix over the text-sorted feature names and the
-// approximate HNSW index (cosine space, double precision, 16 links, construction breadth
-// 200, query breadth 50) are built from the same snapshot only when a query needs them.
+// then the lowest id among those identical rows, also at distance 0. Identical rows share
+// every scalar feature (birthday in seconds, health, heights, weight...), so the rebuild
+// groups the characters by those few numbers and compares whole feature sets only inside a
+// group of two or more: no text keys, no dense matrix and no graph per slice.
+//
+// The dense matrix over the text-sorted feature names and the approximate HNSW index
+// (cosine space, double precision, 16 links, construction breadth 200, query breadth 50)
+// serve any other query. They are built once per rebuild, when first asked for, from the
+// characters as they stand at that moment.
 //
 // Rows that are distinct but exact positive multiples of each other also point the same
 // way; they are not treated as ties (every feature, sex, age and birthday included, would
@@ -36,47 +39,39 @@ struct SimilarCharacter {
   float distance = 0;
 };
 
+// The documented rebuild, step by step: text-keyed dictionaries, the text-sorted column
+// union, a dense matrix and a freshly built HNSW index (double precision).
+struct LiteralSimilarIndex {
+  std::vector<int> ids;
+  std::vector<std::string> columns;
+  std::vector<std::vector<double>> rows;
+  std::shared_ptr<HnswCosineIndex> index;
+};
+LiteralSimilarIndex build_literal_similar_index(const Cache& cache);
+std::optional<SimilarCharacter> query_literal(const LiteralSimilarIndex& literal, std::size_t row);
+
 class SimilarCharacterSearcher {
  public:
-  // Takes down the features of every character but the player, in id order.
+  // Groups every character but the player, in id order, and settles the exact answers.
   explicit SimilarCharacterSearcher(const Cache& cache);
-  ~SimilarCharacterSearcher();
   SimilarCharacterSearcher(const SimilarCharacterSearcher&) = delete;
   SimilarCharacterSearcher& operator=(const SimilarCharacterSearcher&) = delete;
 
   // The exact answer to a character's own row; nothing when it was not indexed.
   std::optional<SimilarCharacter> nearest_to_character(int character_id) const;
-  // The approximate answer of the HNSW index to any row over columns() (built on first use).
-  std::optional<SimilarCharacter> nearest_to_row(const std::vector<double>& row) const;
-
   // Indexed character ids, in row order.
   const std::vector<int>& character_ids() const { return ids_; }
-  // The feature names of the dense matrix, in text order (built on first use).
-  const std::vector<std::string>& columns() const;
-  // Row of a character over columns(); empty when it was not indexed.
-  std::vector<double> row_of(int character_id) const;
-  // The whole dense matrix, row r for character_ids()[r].
-  std::vector<std::vector<double>> dense_rows() const;
+
+  // The dense matrix and HNSW index, built from `cache` on the first call after the rebuild.
+  const LiteralSimilarIndex& dense(const Cache& cache) const;
+  // The approximate answer of the HNSW index to any row over dense(cache).columns.
+  std::optional<SimilarCharacter> nearest_to_row(const Cache& cache, const std::vector<double>& row) const;
 
  private:
-  struct Entry {
-    std::uint64_t code;
-    double value;
-  };
-  void build_columns() const;
-  int row_index(int character_id) const;
-
   std::vector<int> ids_;
-  std::vector<std::size_t> offsets_;  // entries_ of row r: [offsets_[r], offsets_[r + 1])
-  std::vector<Entry> entries_;
   std::vector<int> nearest_;  // exact own-row answer per row
-
-  mutable std::once_flag columns_once_;
-  mutable std::vector<std::string> columns_;
-  mutable std::vector<std::uint64_t> column_codes_;  // sorted by code, with their column index
-  mutable std::vector<std::size_t> column_of_code_;
-  mutable std::once_flag index_once_;
-  mutable std::unique_ptr<HnswCosineIndex> index_;
+  mutable std::once_flag dense_once_;
+  mutable LiteralSimilarIndex dense_;
 };
 
 // Replaces cache.similar_character_searcher with a rebuild from the characters as they are
@@ -86,20 +81,8 @@ void build_similar_character_searcher(Cache& cache);
 // The planner's query: the character most like `character_id` and the cosine distance;
 // nothing when no index was built or the character is not in it (the player, for one).
 std::optional<SimilarCharacter> query_similar_character(const Cache& cache, int character_id);
-// Fills cache.character_vector_data with the dense matrix of the last rebuild (row r is
-// character r + 1 when the ids run 1..N).
+// Fills cache.character_vector_data with the dense matrix (row r is character r + 1 when the
+// ids run 1..N); empty when no index was built.
 void fill_character_vector_data(Cache& cache);
-
-// The documented rebuild, step by step: text-keyed dictionaries, the text-sorted column
-// union, a dense matrix and a freshly built HNSW index (double precision). Kept for
-// comparison and benchmarks.
-struct LiteralSimilarIndex {
-  std::vector<int> ids;
-  std::vector<std::string> columns;
-  std::vector<std::vector<double>> rows;
-  std::shared_ptr<HnswCosineIndex> index;
-};
-LiteralSimilarIndex build_literal_similar_index(const Cache& cache);
-std::optional<SimilarCharacter> query_literal(const LiteralSimilarIndex& literal, std::size_t row);
 
 }  // namespace velmora

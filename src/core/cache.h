@@ -256,9 +256,9 @@ struct Cache {
   AgeSexTable average_bodyfat_by_age;
   std::vector<std::vector<double>> character_vector_data;
   // --- Per-character caches of the character subsystem (character/) ---
-  // The similar-character index of the last slice: immutable once built and shared by copies
-  // of the world state; a rebuild replaces the pointer. Its dense matrix is written to
-  // character_vector_data only on request (fill_character_vector_data).
+  // The similar-character index of the last slice. Its answers are fixed when it is built, so
+  // copies of the world state share it; a rebuild replaces the pointer. Its dense matrix is
+  // written to character_vector_data only on request (fill_character_vector_data).
   std::shared_ptr<const SimilarCharacterSearcher> similar_character_searcher;
   // --- end of the character caches ---
   OrderedMap<std::string, OrderedSet<int>> classroom_students_data;

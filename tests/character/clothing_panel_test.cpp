@@ -7,6 +7,7 @@
 #include "core/rng.h"
 #include "data/game_data.h"
 #include "support/display_capture.h"
+#include "support/screen_driver.h"
 #include "support/temp_home.h"
 
 namespace velmora {
@@ -69,6 +70,34 @@ TEST_F(ClothingPage, ShowsWornGarmentsAsButtonsAndEmptySlotsByWhoIsLooking) {
   auto mine = test::drain_display();
   EXPECT_EQ(own.return_list.size(), slots);  // every empty slot opens the changing room
   EXPECT_NE(mine.text.find("[0] 未穿戴"), std::string::npos);
+}
+
+TEST_F(ClothingPage, TheChangingRoomPutsOnAndTakesOffTheChosenGarment) {
+  Character& player = world_.character_data.at(0);
+  add_clothing_to_character(player, creator_clothing(0));  // a second upper garment
+  ASSERT_EQ(player.clothing.at(1).size(), 2u);
+  const std::string first = player.clothing.at(1).begin()->first;
+  test::ScreenDriver room([this] { see_wear_clothing_list(world_, 1, 120); });
+  const std::string listing = room.output().text;
+  EXPECT_NE(listing.find("更衣室"), std::string::npos);
+  EXPECT_NE(listing.find("[1] "), std::string::npos);
+  EXPECT_EQ(listing.find("(已穿戴)"), std::string::npos);
+  ASSERT_TRUE(room.send("0"));  // its description, then a wait
+  ASSERT_TRUE(room.click());
+  EXPECT_EQ(player.put_on.at(1), first);
+  EXPECT_NE(room.output().text.find("(已穿戴)"), std::string::npos);
+  ASSERT_TRUE(room.send("0"));
+  ASSERT_TRUE(room.click());
+  EXPECT_EQ(player.put_on.at(1), "");
+  ASSERT_TRUE(room.send("返回"));
+  EXPECT_TRUE(room.finished());
+}
+
+TEST_F(ClothingPage, AnEmptyChangingRoomSaysSoAndReturns) {
+  test::ScreenDriver room([this] { see_wear_clothing_list(world_, 3, 120); });
+  EXPECT_NE(room.output().text.find("空无一物"), std::string::npos);
+  ASSERT_TRUE(room.click());
+  EXPECT_TRUE(room.finished());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(SimilarCharacter, AWorldWithoutOtherCharactersAnswersNothing) {
   build_similar_character_searcher(world);
   ASSERT_TRUE(world.similar_character_searcher);
   EXPECT_FALSE(query_similar_character(world, 0));
-  EXPECT_FALSE(world.similar_character_searcher->nearest_to_row({1.0, 2.0}));
+  EXPECT_FALSE(world.similar_character_searcher->nearest_to_row(world, {1.0, 2.0}));
   fill_character_vector_data(world);
   EXPECT_TRUE(world.character_vector_data.empty());
   EXPECT_TRUE(build_literal_similar_index(world).rows.empty());
@@ -131,7 +131,7 @@ TEST(SimilarCharacter, FeaturesAndColumnsUseTheirTextNames) {
   EXPECT_EQ(features.at("birthday"), static_cast<double>(c.birthday));
   EXPECT_EQ(features.at("now_height"), c.height.now_height);
   build_similar_character_searcher(world);
-  const auto& columns = world.similar_character_searcher->columns();
+  const auto& columns = world.similar_character_searcher->dense(world).columns;
   EXPECT_TRUE(std::is_sorted(columns.begin(), columns.end()));
   auto at = [&](const std::string& name) { return std::find(columns.begin(), columns.end(), name) - columns.begin(); };
   EXPECT_LT(at("favorability_10"), at("favorability_2"));
@@ -160,9 +160,13 @@ TEST(SimilarCharacter, TheApproximateIndexFindsMostOwnRowsInAYoungWorld) {
   }
   // Approximate, but in double precision it must not collapse to arbitrary answers.
   EXPECT_GT(agree, 300) << agree << " of 400";
-  auto own = world.similar_character_searcher->nearest_to_row(world.similar_character_searcher->row_of(7));
+  // Any row can be asked; the index is built on the first such question.
+  const auto& dense = world.similar_character_searcher->dense(world);
+  ASSERT_EQ(dense.rows.size(), 400u);
+  auto own = world.similar_character_searcher->nearest_to_row(world, dense.rows[6]);
   ASSERT_TRUE(own);
   EXPECT_GE(own->character_id, 1);
+  EXPECT_LE(own->character_id, 400);
 }
 
 }  // namespace
