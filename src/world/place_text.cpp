@@ -17,4 +17,19 @@ std::string get_scene_path_text(const Cache& cache, const ScenePath& scene_path)
   return text + scene->second.scene_name;
 }
 
+std::string get_map_path_text(const Cache& cache, const ScenePath& map_path) {
+  const std::string path_str = get_map_system_path_str(map_path);
+  auto own = cache.map_data.find(path_str);
+  if (own == cache.map_data.end()) return path_str;
+  std::string text;
+  // Every proper prefix of the path names a map that holds this one; the empty prefix is the
+  // root map, which place texts leave out.
+  for (std::size_t length = 1; length < map_path.size(); ++length) {
+    const ScenePath outer(map_path.begin(), map_path.begin() + static_cast<long>(length));
+    auto found = cache.map_data.find(get_map_system_path_str(outer));
+    if (found != cache.map_data.end()) text += found->second.map_name + "-";
+  }
+  return text + own->second.map_name;
+}
+
 }  // namespace velmora

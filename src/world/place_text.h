@@ -10,5 +10,8 @@ namespace velmora {
 // A scene lying directly in the root map gives its own name alone; an unknown scene gives
 // its path string.
 std::string get_scene_path_text(const Cache& cache, const ScenePath& scene_path);
+// The maps that hold a map, outermost first without the root, then its own name, joined by
+// "-"; a map the world does not know gives its path string.
+std::string get_map_path_text(const Cache& cache, const ScenePath& map_path);
 
 }  // namespace velmora

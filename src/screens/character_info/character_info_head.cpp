@@ -1,0 +1,87 @@
+#include "screens/character_info/character_info_head.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/catalogue.h"
+#include "core/display.h"
+#include "data/game_data.h"
+#include "ui/bar_draw.h"
+#include "ui/fill_text.h"
+#include "ui/text_draw.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPlayerId = 0;
+// The relation shown when the player holds none towards the character.
+constexpr int kNoRelationType = 5;
+constexpr double kBarScale = 0.8;
+
+template <class Map, class Key>
+std::string name_in(const Map& table, const Key& key) {
+  auto row = table.find(key);
+  return row == table.end() ? std::string() : row->second.name;
+}
+
+}  // namespace
+
+std::string character_identity_text(const Cache& cache, int character_id) {
+  const GameData& data = game_data();
+  const Character& character = cache.character_data.at(character_id);
+  const std::string sex_text = name_in(data.config_sex_tem, character.sex);
+  std::vector<std::pair<std::string, std::string>> fields = {
+      {"character_id", std::to_string(character_id)},
+      {"character_name", character.name},
+      {"sex_text", sex_text}};
+  if (character_id == kPlayerId)
+    return fill_text(_("No.{character_id}: {character_name} {sex_text}"), fields);
+  int social = kNoRelationType;
+  if (auto player = cache.character_data.find(kPlayerId); player != cache.character_data.end())
+    if (auto held = player->second.social_contact_data.find(character_id);
+        held != player->second.social_contact_data.end())
+      social = held->second;
+  fields.emplace_back("social_text", name_in(data.config_social_type, social));
+  return fill_text(_("No.{character_id}: {character_name} {sex_text} {social_text}"), fields);
+}
+
+std::string character_doing_text(const Character& character) {
+  const GameData& data = game_data();
+  if (!character.ai_target.empty())
+    if (auto goal = data.config_target.find(character.ai_target); goal != data.config_target.end())
+      return goal->second.text;
+  return name_in(data.config_status, character.state);
+}
+
+CharacterInfoHead::CharacterInfoHead(int character_id, int width) : width_(width) {
+  const Cache& world = cache();
+  const Character& character = world.character_data.at(character_id);
+  const int cell = width / 2;
+
+  DrawList first;
+  first.push_back(std::make_unique<CenterDraw>(character_identity_text(world, character_id), cell));
+  auto hit_point = std::make_unique<InfoBarDraw>(cell, kBarScale);
+  hit_point->set("HitPointbar", std::trunc(character.hit_point_max), std::trunc(character.hit_point),
+                 _("健康"));
+  first.push_back(std::move(hit_point));
+
+  DrawList second;
+  second.push_back(std::make_unique<CenterDraw>(character_doing_text(character), cell));
+  auto mana_point = std::make_unique<InfoBarDraw>(cell, kBarScale);
+  mana_point->set("ManaPointbar", std::trunc(character.mana_point_max),
+                  std::trunc(character.mana_point), _("体力"));
+  second.push_back(std::move(mana_point));
+
+  draw_list.push_back(std::move(first));
+  draw_list.push_back(std::move(second));
+}
+
+void CharacterInfoHead::draw() {
+  for (auto& row : draw_list) {
+    for (auto& cell : row) cell->draw();
+    era_print("\n");
+  }
+}
+
+}  // namespace velmora

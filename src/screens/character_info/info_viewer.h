@@ -1,0 +1,63 @@
+#pragma once
+// The viewers around the information panel: previous and next character, back.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screens/character_info/info_panel.h"
+
+namespace velmora {
+
+// Shows one character of `character_list` at a time until "返回"; "[上一人]" and "[下一人]"
+// step through the list, wrapping at both ends, and the page the player chose stays.
+class SeeCharacterInfoHandle {
+ public:
+  SeeCharacterInfoHandle(int character_id, int width, std::vector<int> character_list);
+  virtual ~SeeCharacterInfoHandle() = default;
+
+  int character_id = 0;
+  int width = 0;
+  std::vector<int> character_list;
+  // The remembered page.
+  std::string now_panel;
+
+  void draw();
+
+  // Whom the two buttons show next; the character shown when nobody else can be.
+  virtual int previous_character() const;
+  virtual int next_character() const;
+};
+
+// The in-scene rule: the player stands between the last and the first of the list, so
+// stepping on from either end shows the player, and from the player the list starts again.
+// A character outside the list (a target that has left) steps like the player.
+class SeeCharacterInfoHandleInScene : public SeeCharacterInfoHandle {
+ public:
+  using SeeCharacterInfoHandle::SeeCharacterInfoHandle;
+  int previous_character() const override;
+  int next_character() const override;
+};
+
+// The characters the in-scene viewer switches between: those standing in the player's scene
+// without the player, or in collection mode only those of them the player has marked.
+std::vector<int> in_scene_character_list();
+
+// The in-scene viewer ("查看属性", "查看自身属性"); afterwards the in-scene screen returns.
+class SeeCharacterInfoInScenePanel {
+ public:
+  SeeCharacterInfoInScenePanel(int character_id, int width) : character_id(character_id), width(width) {}
+  int character_id = 0;
+  int width = 0;
+  void draw();
+};
+
+// The viewer over every character in id order, opened from a name in a relations list.
+class SeeCharacterInfoOnSocialPanel {
+ public:
+  SeeCharacterInfoOnSocialPanel(int character_id, int width) : character_id(character_id), width(width) {}
+  int character_id = 0;
+  int width = 0;
+  void draw();
+};
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+#include "screens/character_info/status_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/cache.h"
+#include "core/catalogue.h"
+#include "core/text.h"
+#include "data/game_data.h"
+#include "ui/line_draw.h"
+#include "ui/text_panel.h"
+
+namespace velmora {
+
+namespace {
+// Type 0 holds statuses that are not shown to the player.
+constexpr int kHiddenStateType = 0;
+}  // namespace
+
+std::string status_value_text(double value) {
+  std::string text = get_value_text(static_cast<long long>(std::llround(value)));
+  if (!text.empty() && text.front() == '+') text.erase(0, 1);
+  return text;
+}
+
+void SeeCharacterStatusPanel::draw() {
+  return_list.clear();
+  const GameData& data = game_data();
+  const Character& character = cache().character_data.at(character_id);
+  TitleLineDraw(_("人物状态"), width_).draw();
+
+  // Types in the order in which they first occur among the statuses.
+  std::vector<int> types;
+  for (const auto& [cid, state] : data.config_character_state)
+    if (state.type != kHiddenStateType && std::find(types.begin(), types.end(), state.type) == types.end())
+      types.push_back(state.type);
+
+  for (int type : types) {
+    auto type_row = data.config_character_state_type.find(type);
+    LittleTitleLineDraw(type_row == data.config_character_state_type.end() ? std::to_string(type)
+                                                                           : type_row->second.name,
+                        width_, ":")
+        .draw();
+    std::vector<int> states;
+    for (const auto& [cid, state] : data.config_character_state)
+      if (state.type == type) states.push_back(cid);
+    std::sort(states.begin(), states.end());
+    std::vector<std::string> texts;
+    for (int state : states) {
+      auto value = character.status.find(state);
+      texts.push_back(data.config_character_state.at(state).name + ":" +
+                      status_value_text(value == character.status.end() ? 0 : value->second));
+    }
+    if (center_status) {
+      CenterDrawTextListPanel panel;
+      panel.set(texts, width_, column);
+      panel.draw();
+    } else {
+      LeftDrawTextListPanel panel;
+      panel.set(texts, width_, column);
+      panel.draw();
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include "screens/character_info/wear_clothing_list.h"
+
+#include "core/catalogue.h"
+#include "data/game_data.h"
+#include "ui/fill_text.h"
+#include "ui/line_draw.h"
+#include "ui/text_panel.h"
+
+namespace velmora {
+
+std::string clothing_describe_word(const Clothing& clothing) {
+  const std::pair<double, std::string> values[] = {
+      {clothing.sweet, _("可爱的")},   {clothing.sexy, _("性感的")},    {clothing.handsome, _("帅气的")},
+      {clothing.fresh, _("清新的")},   {clothing.elegant, _("典雅的")}, {clothing.cleanliness, _("清洁的")},
+      {clothing.warm, _("保暖的")}};
+  const auto* best = &values[0];
+  for (const auto& value : values)
+    if (value.first > best->first) best = &value;
+  return best->second;
+}
+
+std::string worn_clothing_text(const Clothing& clothing) {
+  const auto& templates = game_data().config_clothing_tem;
+  auto tem = templates.find(clothing.tem_id);
+  const std::string name = tem == templates.end() ? std::to_string(clothing.tem_id) : tem->second.name;
+  return fill_text(_("[{evaluation}{describe}{clothing_name}]"),
+                   {{"evaluation", clothing.evaluation},
+                    {"describe", clothing_describe_word(clothing)},
+                    {"clothing_name", name}});
+}
+
+std::vector<std::string> CharacterWearClothingList::texts() const {
+  const Character& character = cache().character_data.at(character_id);
+  std::vector<std::string> result;
+  for (const auto& [type, row] : game_data().config_clothing_type) {
+    auto worn = character.put_on.find(type);
+    if (worn == character.put_on.end() || worn->second.empty()) continue;
+    auto owned = character.clothing.find(type);
+    if (owned == character.clothing.end()) continue;
+    auto garment = owned->second.find(worn->second);
+    if (garment == owned->second.end()) continue;
+    result.push_back(worn_clothing_text(garment->second));
+  }
+  if (result.empty()) result.push_back(_("什么也没穿"));
+  return result;
+}
+
+void CharacterWearClothingList::draw() {
+  return_list.clear();
+  LittleTitleLineDraw(_("衣着"), width_, ":").draw();
+  LeftDrawTextListPanel panel;
+  panel.set(texts(), width_, column);
+  panel.draw();
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+// The clothes a character has on, one bracketed text per worn garment.
+#include <string>
+
+#include "core/cache.h"
+#include "screens/character_info/info_page.h"
+
+namespace velmora {
+
+// The word for the garment's strongest value, ties going to the earlier of sweet, sexy,
+// handsome, fresh, elegant, cleanliness and warm ("可爱的" ... "保暖的").
+std::string clothing_describe_word(const Clothing& clothing);
+// "[" evaluation + describing word + template name "]".
+std::string worn_clothing_text(const Clothing& clothing);
+
+class CharacterWearClothingList : public CharacterInfoPage {
+ public:
+  CharacterWearClothingList(int character_id, int width, int column)
+      : CharacterInfoPage(character_id, width), column(column) {}
+  int column = 1;
+  // The texts in slot order; "什么也没穿" alone when nothing is worn.
+  std::vector<std::string> texts() const;
+  void draw() override;
+};
+
+}  // namespace velmora
