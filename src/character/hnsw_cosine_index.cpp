@@ -1,8 +1,12 @@
 #include "character/hnsw_cosine_index.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
+// The library's hand-vectorised paths prefetch one link past the end of a neighbour list,
+// which reads beyond its allocation; our distance is our own, so they buy nothing here.
+#define NO_MANUAL_VECTORIZATION
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -14,13 +18,20 @@ namespace velmora {
 
 namespace {
 
-// Rows are stored normalised, so the cosine distance is 1 - the inner product.
+// Rows are stored normalised, so the cosine distance is 1 - the inner product. The library
+// packs rows behind 4-byte link counts, so a stored row need not be aligned for double:
+// values are copied out byte-wise (the compiler turns this into plain unaligned loads).
 double cosine_distance(const void* a, const void* b, const void* dimension_pointer) {
-  const auto* x = static_cast<const double*>(a);
-  const auto* y = static_cast<const double*>(b);
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
   const std::size_t dimension = *static_cast<const std::size_t*>(dimension_pointer);
   double dot = 0;
-  for (std::size_t i = 0; i < dimension; ++i) dot += x[i] * y[i];
+  for (std::size_t i = 0; i < dimension; ++i) {
+    double xi, yi;
+    std::memcpy(&xi, x + i * sizeof(double), sizeof(double));
+    std::memcpy(&yi, y + i * sizeof(double), sizeof(double));
+    dot += xi * yi;
+  }
   return 1.0 - dot;
 }
 
