@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "character/clothing_panel.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "screens/character_info/attribute_page.h"
@@ -11,7 +13,6 @@
 #include "screens/character_info/skill_page.h"
 #include "screens/character_info/social_page.h"
 #include "screens/character_info/status_page.h"
-#include "screens/character_info/wear_clothing_list.h"
 #include "ui/button_panel.h"
 #include "ui/line_draw.h"
 
@@ -20,17 +21,17 @@ namespace velmora {
 namespace {
 
 constexpr int kStatusColumns = 5;
-constexpr int kClothingColumns = 4;
 constexpr int kButtonColumns = 4;
 
-// The clothing page until the garment panel with its changing room joins: the worn list.
+// The clothing page: the worn garment of every slot; the player's own slots open the
+// changing room.
 class ClothingPage : public CharacterInfoPage {
  public:
   using CharacterInfoPage::CharacterInfoPage;
   void draw() override {
-    return_list.clear();
-    TitleLineDraw(_("人物服装"), width_).draw();
-    CharacterWearClothingList(character_id, width_, kClothingColumns).draw();
+    SeeCharacterPutOnClothingListPanel panel(cache(), character_id, width_);
+    panel.draw();
+    return_list = panel.return_list;
   }
 };
 
@@ -44,7 +45,6 @@ SeeCharacterInfoPanel::SeeCharacterInfoPanel(int character_id, int width)
     : character_id(character_id), width_(width), names_(character_info_page_names()) {
   pages_.push_back(std::make_unique<SeeCharacterMainAttrPanel>(character_id, width));
   pages_.push_back(std::make_unique<SeeCharacterStatusPanel>(character_id, width, kStatusColumns, true));
-  // SeeCharacterPutOnClothingListPanel (the garment panel with the changing room) replaces this page.
   pages_.push_back(std::make_unique<ClothingPage>(character_id, width));
   pages_.push_back(std::make_unique<SeeCharacterItemBagPanel>(character_id, width));
   pages_.push_back(std::make_unique<SeeCharacterKnowledgePanel>(character_id, width));
