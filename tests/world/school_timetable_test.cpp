@@ -146,16 +146,17 @@ TEST_F(SchoolYears, CharactersBringTheYearsBeforeTheirGrade) {
 
 TEST_F(SchoolYears, AdultsGrowTheirKnowledgeAndCountItPerCourse) {
   seed_rng(7);
-  add_character(world_, 0, 16).knowledge_interest[38] = 1.0;  // the player goes through it too
+  add_character(world_, 0, 17).knowledge_interest[38] = 1.0;  // the player goes through it too
   add_character(world_, 1, 42).knowledge_interest[38] = 1.0;
   init_character_knowledge(world_);
-  const double school = 38.0 * (21 + 60 + 100 + 200);
+  const double school = 38.0 * (1 + 2 + 10 + 20);
   const double grown = world_.character_data.at(1).knowledge.at(38);
   // 24 years after school: v / 12 x 24 x a factor in [0.25, 0.75).
   EXPECT_GE(grown, school * (1 + 2 * 0.25));
   EXPECT_LT(grown, school * (1 + 2 * 0.75));
   EXPECT_DOUBLE_EQ(world_.teacher_course_experience.at(1).at(1), grown);
-  EXPECT_DOUBLE_EQ(world_.character_data.at(0).knowledge.at(38), 38.0 * (21 + 60));
+  // School 2, grade 1: grade 0 of schools 0 and 1.
+  EXPECT_DOUBLE_EQ(world_.character_data.at(0).knowledge.at(38), 38.0 * (1 + 10));
   EXPECT_FALSE(world_.teacher_course_experience.at(1).count(0));  // pupils teach nothing
 }
 
