@@ -17,7 +17,7 @@
 #include "frontend/qt/fonts.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/picture_table.h"
-#include "frontend/qt/process_tree.h"
+#include "core/process_tree.h"
 #include "frontend/qt/window_fit.h"
 
 namespace velmora {
@@ -53,7 +53,7 @@ void centre_with_frame(QWidget& window, qt::WindowFit fit, const qt::ScreenRect&
 [[noreturn]] void end_process() {
   // Save writers run as child processes; they must not outlive the game. Saves are written
   // to a temporary file and renamed, so stopping mid-write leaves the old save intact.
-  qt::terminate_descendants();
+  terminate_descendants();
   std::fflush(nullptr);
   std::_Exit(0);
 }
@@ -99,7 +99,7 @@ int run_qt_frontend(int argc, char** argv, const std::function<void()>& start_lo
     return 1;
   }
 
-  qt::MainWindow window(cache(), config, family, fit.font_size, fit.order_font_size,
+  qt::MainWindow window(cache().window_input, config, family, fit.font_size, fit.order_font_size,
                         std::move(pictures));
   window.resize(fit.client_width, fit.client_height);
   window.move(fit.left, fit.top);
