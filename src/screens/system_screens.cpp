@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-void register_system_screens() {
-  add_panel(TITLE, title_panel);
-  add_panel(GAME_SETTING, game_setting_flow);
+void register_system_screens(Registry& registry) {
+  registry.add_panel(TITLE, title_panel);
+  registry.add_panel(GAME_SETTING, game_setting_flow);
 }
 
 }  // namespace velmora
