@@ -30,8 +30,13 @@ Cache filled_world() {
   player.end_age = 74.5;
   player.status[27] = 12.25;
   player.position = {"1", "0"};
-  player.behavior.eat_food = Food{std::string("recipe-3"), std::string("uid-1"), 2, 150.0};
-  player.behavior.eat_food->feel[1] = 0.5;
+  Food food;
+  food.id = std::string("recipe-3");
+  food.uid = "uid-1";
+  food.quality = 2;
+  food.weight = 150;
+  food.feel[1] = 0.5;
+  player.behavior.eat_food = food;
   player.clothing[1]["uid-9"] = Clothing{"uid-9", 4, 1, 2, 3, 4, 5, 6, 7, 8, "好", 1};
   player.clothing_data[4].insert("uid-9");
   player.social_contact[2] = {5, 3};
