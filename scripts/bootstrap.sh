@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need.
 # Only packages that are missing are asked for, so a prepared machine pays nothing.
+#   scripts/bootstrap.sh          what building, testing and playing need
+#   scripts/bootstrap.sh --fuzz   also clang and its libFuzzer runtime, for the fuzz preset
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,12 @@ packages=(
   libnova-dev libcereal-dev libzstd-dev libhnswlib-dev libreadline-dev
   qt6-base-dev qt6-qpa-plugins libqt6test6 fonts-noto-cjk
 )
+for argument in "$@"; do
+  case "$argument" in
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "usage: scripts/bootstrap.sh [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

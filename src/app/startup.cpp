@@ -16,6 +16,7 @@
 #include "core/config.h"
 #include "core/display.h"
 #include "core/error_guard.h"
+#include "core/game_folder.h"
 #include "core/paths.h"
 #include "core/registry.h"
 #include "core/rng.h"
@@ -24,6 +25,8 @@
 #include "data/name_tables.h"
 #include "data/text_styles.h"
 #include "frontend/tty/tty_frontend.h"
+#include "ui/drawable.h"
+#include "world/calendar.h"
 #include "world/map_loader.h"
 
 namespace velmora {
@@ -38,7 +41,7 @@ const char* const usage =
 // the game ending.
 void screen_not_yet_available() {
   era_print(_("这部分内容尚未开放，即将返回标题界面") + "\n");
-  askfor_wait();
+  wait_with_hint();
   cache().now_panel_id = TITLE;
 }
 
@@ -62,6 +65,26 @@ bool display_available() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Where the map cache files are kept: beside the map tree, unless that folder is not ours to
+// write (an installed game), then in the per-user folder.
+std::filesystem::path& map_cache_folder() {
+  static std::filesystem::path folder = "data";
+  return folder;
+}
+
+// Makes the folder that holds the game's files the working folder (see game_folder.h), and
+// sends what the game writes there to the per-user folder when it may not write it.
+void enter_game_folder() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path working = fs::current_path(error);
+  const auto root = find_game_root(working, executable_folder(), VELMORA_INSTALLED_DATA);
+  // Without any data folder the working folder stays, and start-up names the missing file.
+  if (root && *root != working) fs::current_path(*root);
+  if (!folder_writable(".")) set_error_log_path(user_path() / "error.log");
+  if (!folder_writable("data")) map_cache_folder() = user_path() / "map_cache";
 }
 
 void start_logic_thread(const Registry& registry) {
@@ -107,10 +130,16 @@ void load_game(std::optional<unsigned long long> seed) {
   else
     seed_rng_from_device();
   init_normal_config();
+  for (const std::string& problem : config_problems()) std::cerr << "velmora: " << problem << std::endl;
+  // Each clock setting lies in its range, but together they may name a day that does not
+  // exist (31 February): starting on some other day than the one asked for would mislead.
+  if (const std::string problem = clock_settings_problem(config_normal()); !problem.empty())
+    throw std::runtime_error(config_path().string() + ": " + problem);
   translator().load("data/po", config_normal().language);
   init_game_data("data/data.json");
   init_name_data("data");
-  init_map_data();
+  if (map_cache_folder() != "data") std::filesystem::create_directories(map_cache_folder());
+  init_map_data(cache(), "data", map_cache_folder());
 }
 
 void logic_main(const Registry& registry) {
@@ -126,8 +155,7 @@ void logic_main(const Registry& registry) {
   });
 }
 
-int velmora_main(int argc, char** argv, FrontendRunner qt_runner) {
-  install_crash_reporter();
+int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBox qt_error_box) {
   StartOptions options;
   try {
     options = parse_start_options(argc, argv);
@@ -135,6 +163,15 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner) {
     std::cerr << "velmora: " << error.what() << "\n" << usage << std::endl;
     return 2;
   }
+  const bool want_qt =
+      qt_runner && (options.frontend == "qt" || (options.frontend.empty() && display_available()));
+  try {
+    enter_game_folder();
+  } catch (const std::exception& error) {
+    std::cerr << "velmora: " << error.what() << std::endl;
+    return 1;
+  }
+  install_crash_reporter();
   if (options.check_data) {
     Registry registered;
     register_all(registered);
@@ -147,12 +184,12 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner) {
     register_all(registry);
   } catch (const std::exception& error) {
     std::cerr << "velmora: " << error.what() << std::endl;
+    // Started from a desktop menu, nobody reads the terminal.
+    if (want_qt && qt_error_box) qt_error_box(error.what());
     return 1;
   }
-  const bool want_qt =
-      options.frontend == "qt" || (options.frontend.empty() && display_available());
   const auto start_logic = [] { start_logic_thread(registry); };
-  if (want_qt && qt_runner) return qt_runner(start_logic);
+  if (want_qt) return qt_runner(start_logic);
   if (options.frontend == "qt") {
     std::cerr << "velmora: this build has no window front-end; use --frontend tty" << std::endl;
     return 1;

@@ -15,6 +15,10 @@ using LogicBody = std::function<void()>;
 // the logic thread with `start_logic()`, and runs until the game ends. Returns the exit status.
 using FrontendRunner = std::function<int(const std::function<void()>& start_logic)>;
 
+// Shows a start-up error in a message box of the window toolkit (the text also went to the
+// terminal).
+using StartupErrorBox = std::function<void(const std::string& message)>;
+
 struct StartOptions {
   std::string frontend;  // "qt", "tty" or empty for the default
   std::optional<unsigned long long> seed;
@@ -36,7 +40,8 @@ void load_game(std::optional<unsigned long long> seed);
 // The logic thread's body (see LogicBody): holds the world lock while it runs.
 void logic_main(const Registry& registry);
 
-// The whole program; `qt_runner` is empty when the window front-end was not built.
-int velmora_main(int argc, char** argv, FrontendRunner qt_runner);
+// The whole program; `qt_runner` and `qt_error_box` are empty when the window front-end was
+// not built.
+int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBox qt_error_box = {});
 
 }  // namespace velmora

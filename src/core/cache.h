@@ -27,6 +27,8 @@
 
 namespace velmora {
 
+class SimilarCharacterSearcher;
+
 // A scene path: folder names from the map root down to a scene or map.
 using ScenePath = std::vector<std::string>;
 // Ids that the data files give either as text or as a whole number.
@@ -228,7 +230,7 @@ struct Character {
   int mother_tongue = 0;
   OrderedMap<int, double> knowledge_interest;
   OrderedMap<int, double> language_interest;
-  OrderedMap<int, int> nature;
+  OrderedMap<int, double> nature;  // drawn as reals in [0, 100]
   OrderedMap<int, OrderedMap<std::string, Clothing>> clothing;
   OrderedMap<int, OrderedSet<std::string>> clothing_data;
   OrderedMap<int, std::string> put_on;
@@ -520,6 +522,12 @@ struct Cache {
   AgeSexTable average_height_by_age;
   AgeSexTable average_bodyfat_by_age;
   std::vector<std::vector<double>> character_vector_data;
+  // --- Per-character caches of the character subsystem (character/) ---
+  // The similar-character index of the last slice: immutable once built and shared by copies
+  // of the world state; a rebuild replaces the pointer. Its dense matrix is written to
+  // character_vector_data only on request (fill_character_vector_data).
+  std::shared_ptr<const SimilarCharacterSearcher> similar_character_searcher;
+  // --- end of the character caches ---
   OrderedMap<std::string, OrderedSet<int>> classroom_students_data;
 
   // Map.
@@ -550,7 +558,8 @@ struct Cache {
 
   // Food and shops.
   OrderedMap<int, Recipes> recipe_data;
-  OrderedMap<std::string, OrderedMap<std::string, Food>> restaurant_data;
+  // kind key: a raw food's id as a number, a recipe index as text; the two never collide
+  OrderedMap<TextOrNumber, OrderedMap<std::string, Food>> restaurant_data;
   OrderedMap<int, OrderedMap<std::string, Clothing>> clothing_shop;
 
   // Every random draw of the game (core/rng.h). It travels with the world, so a loaded save
@@ -580,6 +589,7 @@ struct Fields<Cache> {
       record_field("average_height_by_age", &Cache::average_height_by_age),
       record_field("average_bodyfat_by_age", &Cache::average_bodyfat_by_age),
       record_field("character_vector_data", &Cache::character_vector_data),
+      record_field("similar_character_searcher", &Cache::similar_character_searcher),
       record_field("classroom_students_data", &Cache::classroom_students_data),
       record_field("map_data", &Cache::map_data),
       record_field("scene_data", &Cache::scene_data),

@@ -71,7 +71,10 @@ MoCatalogue MoCatalogue::read(const std::filesystem::path& file) {
   if (!stream) throw std::runtime_error(file.string() + ": translation catalogue cannot be opened");
   std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   if (stream.bad()) throw std::runtime_error(file.string() + ": translation catalogue cannot be read");
+  return parse(std::move(bytes), file);
+}
 
+MoCatalogue MoCatalogue::parse(std::string bytes, const std::filesystem::path& file) {
   MoReader reader(file, std::move(bytes));
   reader.check_magic();
   std::uint32_t revision = reader.word_at(4);
@@ -87,9 +90,12 @@ MoCatalogue MoCatalogue::read(const std::filesystem::path& file) {
     // The header (empty source) is metadata, not a text. Entries with a context are never
     // looked up, and an empty translation means the text is not translated yet.
     if (source.empty() || source.find('\x04') != std::string_view::npos) continue;
+    // A damaged entry whose singular is empty ("\0plural") would otherwise answer every
+    // lookup of the empty text with some unrelated translation.
+    source = first_form(source);
     translation = first_form(translation);
-    if (translation.empty()) continue;
-    catalogue.entries_.emplace(first_form(source), translation);
+    if (source.empty() || translation.empty()) continue;
+    catalogue.entries_.emplace(source, translation);
   }
   return catalogue;
 }

@@ -15,6 +15,8 @@ class MoCatalogue {
  public:
   // Throws std::runtime_error naming the file when it is not a readable MO file.
   static MoCatalogue read(const std::filesystem::path& file);
+  // The same for the bytes of a catalogue; `file` only names it in messages.
+  static MoCatalogue parse(std::string bytes, const std::filesystem::path& file);
   const std::string* find(std::string_view source) const;
   const std::unordered_map<std::string, std::string>& entries() const { return entries_; }
 

@@ -95,6 +95,34 @@ std::string normalize_order_digits(const std::string& order) {
   return first == std::string::npos ? "0" : digits.substr(first);
 }
 
+std::string trim_order(const std::string& order) {
+  // ASCII white space and the ideographic space U+3000 (E3 80 80), which a Chinese input
+  // method types for the space bar.
+  auto space_at_start = [&](std::size_t pos) -> std::size_t {
+    if (pos < order.size() && (order[pos] == ' ' || order[pos] == '\t' || order[pos] == '\r' ||
+                               order[pos] == '\n'))
+      return 1;
+    if (order.compare(pos, 3, "\xE3\x80\x80") == 0) return 3;
+    return 0;
+  };
+  auto space_before_end = [&](std::size_t end) -> std::size_t {
+    if (end >= 1 && (order[end - 1] == ' ' || order[end - 1] == '\t' || order[end - 1] == '\r' ||
+                     order[end - 1] == '\n'))
+      return 1;
+    if (end >= 3 && order.compare(end - 3, 3, "\xE3\x80\x80") == 0) return 3;
+    return 0;
+  };
+  std::size_t first = 0;
+  while (std::size_t width = space_at_start(first)) first += width;
+  std::size_t last = order.size();
+  while (last > first) {
+    const std::size_t width = space_before_end(last);
+    if (width == 0) break;
+    last -= width;
+  }
+  return order.substr(first, last - first);
+}
+
 std::string order_deal(bool print_order, bool donot_return_null_str) {
   // The logic thread's safe point: while it waits, the world is whole and others may copy it.
   WorldUnlockWhileWaiting unlocked;
@@ -122,8 +150,10 @@ std::string order_deal(bool print_order, bool donot_return_null_str) {
       order_queue().wait_nonempty_for(std::chrono::milliseconds(10));
       continue;
     }
-    if (print_order && !order->empty()) era_print("\n" + *order + "\n");
-    return normalize_order_digits(*order);
+    // " 2 " is the choice 2 to a player; the spaces come from the input line, not the game.
+    const std::string typed = trim_order(*order);
+    if (print_order && !typed.empty()) era_print("\n" + typed + "\n");
+    return normalize_order_digits(typed);
   }
 }
 

@@ -29,6 +29,10 @@ void focus_cmd();
 // ("007" -> "7"); any other text comes back unchanged.
 std::string normalize_order_digits(const std::string& order);
 
+// The order without the white space around it (ASCII spaces, tabs, line ends and the
+// ideographic space), as a player means it.
+std::string trim_order(const std::string& order);
+
 std::string order_deal(bool print_order, bool donot_return_null_str);
 std::string askfor_str(bool donot_return_null_str = true, bool print_order = false);
 std::string askfor_all(const std::vector<std::string>& input_list, bool print_order = false);

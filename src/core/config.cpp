@@ -21,6 +21,9 @@ struct SettingRow {
   const char* key;
   std::variant<TextField, NumberField> field;
   ConfigValue default_value;
+  // The values a whole-number setting may take; text settings take any text.
+  int min = 0;
+  int max = 0;
 };
 
 // The settings of config.ini in their fixed order, with the values a new file gets.
@@ -31,37 +34,37 @@ const std::vector<SettingRow>& setting_rows() {
       {"verson_time", &NormalConfig::verson_time, std::string("2026年冬")},
       {"background", &NormalConfig::background, std::string("#000")},
       {"language", &NormalConfig::language, std::string("zh_CN")},
-      {"window_width", &NormalConfig::window_width, 1108LL},
-      {"window_hight", &NormalConfig::window_hight, 1000LL},
-      {"textbox_width", &NormalConfig::textbox_width, 120LL},
-      {"textbox_hight", &NormalConfig::textbox_hight, 60LL},
-      {"text_width", &NormalConfig::text_width, 120LL},
-      {"text_hight", &NormalConfig::text_hight, 50LL},
-      {"inputbox_width", &NormalConfig::inputbox_width, 133LL},
-      {"year", &NormalConfig::year, 2007LL},
-      {"month", &NormalConfig::month, 5LL},
-      {"day", &NormalConfig::day, 13LL},
-      {"hour", &NormalConfig::hour, 6LL},
-      {"minute", &NormalConfig::minute, 0LL},
-      {"max_save", &NormalConfig::max_save, 100LL},
-      {"save_page", &NormalConfig::save_page, 10LL},
-      {"characterlist_show", &NormalConfig::characterlist_show, 10LL},
-      {"text_wait", &NormalConfig::text_wait, 0LL},
+      {"window_width", &NormalConfig::window_width, 1108LL, 640, 16384},
+      {"window_hight", &NormalConfig::window_hight, 1000LL, 480, 16384},
+      {"textbox_width", &NormalConfig::textbox_width, 120LL, 20, 400},
+      {"textbox_hight", &NormalConfig::textbox_hight, 60LL, 10, 200},
+      {"text_width", &NormalConfig::text_width, 120LL, 60, 200},
+      {"text_hight", &NormalConfig::text_hight, 50LL, 5, 1000},
+      {"inputbox_width", &NormalConfig::inputbox_width, 133LL, 10, 400},
+      {"year", &NormalConfig::year, 2007LL, 1900, 2100},
+      {"month", &NormalConfig::month, 5LL, 1, 12},
+      {"day", &NormalConfig::day, 13LL, 1, 31},
+      {"hour", &NormalConfig::hour, 6LL, 0, 23},
+      {"minute", &NormalConfig::minute, 0LL, 0, 59},
+      {"max_save", &NormalConfig::max_save, 100LL, 1, 1000},
+      {"save_page", &NormalConfig::save_page, 10LL, 1, 100},
+      {"characterlist_show", &NormalConfig::characterlist_show, 10LL, 1, 100},
+      {"text_wait", &NormalConfig::text_wait, 0LL, 0, 10000},
       {"home_url", &NormalConfig::home_url, std::string("https://velmora.example.org/")},
       {"licenses_url", &NormalConfig::licenses_url,
        std::string("https://creativecommons.org/licenses/by-sa/4.0/")},
-      {"random_npc_max", &NormalConfig::random_npc_max, 2800LL},
-      {"proportion_teacher", &NormalConfig::proportion_teacher, 1LL},
-      {"proportion_student", &NormalConfig::proportion_student, 23LL},
-      {"threading_pool_max", &NormalConfig::threading_pool_max, 20LL},
-      {"insceneseeplayer_max", &NormalConfig::insceneseeplayer_max, 20LL},
-      {"seecharacterclothes_max", &NormalConfig::seecharacterclothes_max, 10LL},
-      {"seecharacterwearitem_max", &NormalConfig::seecharacterwearitem_max, 10LL},
-      {"seecharacteritem_max", &NormalConfig::seecharacteritem_max, 10LL},
-      {"food_shop_item_max", &NormalConfig::food_shop_item_max, 10LL},
-      {"food_shop_type_max", &NormalConfig::food_shop_type_max, 28LL},
+      {"random_npc_max", &NormalConfig::random_npc_max, 2800LL, 1, 10000},
+      {"proportion_teacher", &NormalConfig::proportion_teacher, 1LL, 0, 1000},
+      {"proportion_student", &NormalConfig::proportion_student, 23LL, 0, 1000},
+      {"threading_pool_max", &NormalConfig::threading_pool_max, 20LL, 1, 256},
+      {"insceneseeplayer_max", &NormalConfig::insceneseeplayer_max, 20LL, 1, 1000},
+      {"seecharacterclothes_max", &NormalConfig::seecharacterclothes_max, 10LL, 1, 100},
+      {"seecharacterwearitem_max", &NormalConfig::seecharacterwearitem_max, 10LL, 1, 100},
+      {"seecharacteritem_max", &NormalConfig::seecharacteritem_max, 10LL, 1, 100},
+      {"food_shop_item_max", &NormalConfig::food_shop_item_max, 10LL, 1, 100},
+      {"food_shop_type_max", &NormalConfig::food_shop_type_max, 28LL, 1, 100},
       {"font", &NormalConfig::font, std::string("Sarasa Mono SC")},
-      {"nsfw", &NormalConfig::nsfw, 1LL},
+      {"nsfw", &NormalConfig::nsfw, 1LL, 0, 1},
   };
   return rows;
 }
@@ -94,28 +97,64 @@ std::string read_file(const fs::path& file) {
   return buffer.str();
 }
 
-OrderedMap<std::string, ConfigValue> read_game_section(const fs::path& file) {
-  const auto sections = parse_ini(read_file(file), file.string());
+OrderedMap<std::string, ConfigValue> game_section(const std::string& text, const std::string& source) {
+  const auto sections = parse_ini(text, source);
   for (const auto& section : sections) {
     if (section.name != "game") continue;
     OrderedMap<std::string, ConfigValue> values;
-    for (const auto& [key, text] : section.entries) values[key] = parse_config_value(text);
+    for (const auto& [key, value] : section.entries) values[key] = parse_config_value(value);
     return values;
   }
-  throw std::runtime_error(file.string() + ": the settings file has no [game] section");
+  throw std::runtime_error(source + ": the settings file has no [game] section");
 }
 
-void assign(NormalConfig& config, const SettingRow& row, const ConfigValue& value,
-            const std::string& source) {
+OrderedMap<std::string, ConfigValue> read_game_section(const fs::path& file) {
+  return game_section(read_file(file), file.string());
+}
+
+std::vector<std::string>& shared_config_problems() {
+  static std::vector<std::string> problems;
+  return problems;
+}
+
+void assign(NormalConfig& config, const SettingRow& row, const ConfigValue& value) {
   if (const auto* text_field = std::get_if<TextField>(&row.field)) {
     config.*(*text_field) = config_value_text(value);
     return;
   }
+  config.*std::get<NumberField>(row.field) = static_cast<int>(std::get<long long>(value));
+}
+
+// The problem with a whole-number setting's value, empty when it may be used. A value out of
+// range would not stop the game but break it quietly (a text width of 0 empties every menu),
+// so it is named together with the range.
+std::string number_problem(const SettingRow& row, const ConfigValue& value) {
   const auto* number = std::get_if<long long>(&value);
-  if (!number)
-    throw std::runtime_error(source + ": the setting " + row.key + " = " +
-                             config_value_text(value) + " is not a whole number");
-  config.*std::get<NumberField>(row.field) = static_cast<int>(*number);
+  if (number && *number >= row.min && *number <= row.max) return {};
+  const std::string range = std::to_string(row.min) + " to " + std::to_string(row.max);
+  const std::string shown = config_value_text(value);
+  return std::string(row.key) + " = " + (shown.empty() ? "(nothing)" : shown) + " is " +
+         (number ? "outside its range " + range : "not a whole number from " + range) +
+         "; the default " + config_value_text(row.default_value) + " is used";
+}
+
+NormalConfig config_from_values(OrderedMap<std::string, ConfigValue> values, const std::string& source,
+                                std::vector<std::string>* problems) {
+  NormalConfig config = default_normal_config();
+  config.values = std::move(values);
+  // A key missing from an existing file keeps its default: older files stay playable.
+  for (const auto& row : setting_rows()) {
+    const auto it = config.values.find(row.key);
+    if (it == config.values.end()) continue;
+    if (std::holds_alternative<NumberField>(row.field)) {
+      if (std::string problem = number_problem(row, it->second); !problem.empty()) {
+        if (problems) problems->push_back(source + ": " + problem);
+        continue;
+      }
+    }
+    assign(config, row, it->second);
+  }
+  return config;
 }
 
 }  // namespace
@@ -176,21 +215,35 @@ std::string default_config_text() {
 NormalConfig default_normal_config() {
   NormalConfig config;
   for (const auto& row : setting_rows()) {
-    assign(config, row, row.default_value, "defaults");
+    assign(config, row, row.default_value);
     config.values[row.key] = row.default_value;
   }
   return config;
 }
 
-NormalConfig read_normal_config(const fs::path& file) {
-  NormalConfig config = default_normal_config();
-  config.values = read_game_section(file);
-  // A key missing from an existing file keeps its default: older files stay playable.
+std::optional<std::pair<int, int>> setting_range(const std::string& key) {
   for (const auto& row : setting_rows())
-    if (auto it = config.values.find(row.key); it != config.values.end())
-      assign(config, row, it->second, file.string());
-  return config;
+    if (row.key == key && std::holds_alternative<NumberField>(row.field)) return std::make_pair(row.min, row.max);
+  return std::nullopt;
 }
+
+std::optional<int> number_setting(const NormalConfig& config, const std::string& key) {
+  for (const auto& row : setting_rows())
+    if (row.key == key)
+      if (const auto* field = std::get_if<NumberField>(&row.field)) return config.*(*field);
+  return std::nullopt;
+}
+
+NormalConfig read_normal_config_text(const std::string& text, const std::string& source,
+                                     std::vector<std::string>* problems) {
+  return config_from_values(game_section(text, source), source, problems);
+}
+
+NormalConfig read_normal_config(const fs::path& file, std::vector<std::string>* problems) {
+  return read_normal_config_text(read_file(file), file.string(), problems);
+}
+
+const std::vector<std::string>& config_problems() { return shared_config_problems(); }
 
 std::string read_version_text(const fs::path& package_json) {
   if (!fs::exists(package_json)) return "Orgin";
@@ -202,7 +255,9 @@ std::string read_version_text(const fs::path& package_json) {
 }
 
 void init_normal_config() {
-  NormalConfig config = read_normal_config(config_path());
+  std::vector<std::string> problems;
+  NormalConfig config = read_normal_config(config_path(), &problems);
+  shared_config_problems() = std::move(problems);
   config.verson = read_version_text("package.json");
   config_normal() = std::move(config);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Settings from config.ini, read once at start-up.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -80,10 +82,25 @@ struct IniSection {
 // Throws std::runtime_error naming `source` for a line it cannot read.
 std::vector<IniSection> parse_ini(const std::string& text, const std::string& source);
 
-// Reads config.ini into config_normal() and sets the version text from package.json.
+// Reads config.ini into config_normal() and sets the version text from package.json. Problems
+// with single values are kept in config_problems(); a file that cannot be read as settings
+// at all throws std::runtime_error naming it.
 void init_normal_config();
-// Fills a settings record from config.ini at `file` (exposed for tests).
-NormalConfig read_normal_config(const std::filesystem::path& file);
+// Fills a settings record from config.ini at `file`. A whole-number setting that is not a
+// whole number or lies outside its range keeps its default, and `problems` (when given)
+// receives one line naming the file, the key, the value, the range and the default used.
+NormalConfig read_normal_config(const std::filesystem::path& file,
+                                std::vector<std::string>* problems = nullptr);
+// The same for the text of a settings file; `source` names it in messages.
+NormalConfig read_normal_config_text(const std::string& text, const std::string& source,
+                                     std::vector<std::string>* problems = nullptr);
+// The problems the last init_normal_config found, one line each.
+const std::vector<std::string>& config_problems();
+// The least and greatest value of a whole-number setting; nullopt for text settings and
+// keys the game does not know.
+std::optional<std::pair<int, int>> setting_range(const std::string& key);
+// The value a whole-number setting has in `config`; nullopt for other keys.
+std::optional<int> number_setting(const NormalConfig& config, const std::string& key);
 // "Past." + package.json's "version" when the file exists, else "Orgin".
 std::string read_version_text(const std::filesystem::path& package_json);
 

@@ -17,6 +17,15 @@ namespace velmora {
 
 namespace {
 
+std::filesystem::path& shared_error_log() {
+  static std::filesystem::path file = "error.log";
+  return file;
+}
+
+// The crash handler may only make async-signal-safe calls, so it reads the path from a
+// fixed buffer filled when the path is set.
+char crash_log_file[4096] = "error.log";
+
 std::string timestamp() {
   const std::time_t now = std::time(nullptr);
   char text[64];
@@ -42,7 +51,7 @@ const char* signal_name(int signal_number) {
 // frames without allocating. This is a best-effort report from a process that is dying
 // anyway: the worst a second fault inside it can do is end the process without the frames.
 void crash_handler(int signal_number) {
-  const int fd = ::open("error.log", O_WRONLY | O_CREAT | O_APPEND, 0644);
+  const int fd = ::open(crash_log_file, O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd >= 0) {
     const char* name = signal_name(signal_number);
     const char head[] = "\nFatal signal: ";
@@ -97,6 +106,16 @@ void append_error_report(const std::filesystem::path& log_file, const std::strin
   log << "Traceback (" << timestamp() << "):\n" << stack << "Error: " << description << "\n\n";
 }
 
+const std::filesystem::path& error_log_path() { return shared_error_log(); }
+
+void set_error_log_path(const std::filesystem::path& file) {
+  shared_error_log() = file;
+  const std::string text = file.string();
+  if (text.size() < sizeof crash_log_file) {
+    std::memcpy(crash_log_file, text.c_str(), text.size() + 1);
+  }
+}
+
 void run_guarded(const std::function<void()>& body) {
   std::string description;
   std::string stack;
@@ -113,8 +132,9 @@ void run_guarded(const std::function<void()>& body) {
     description = "unknown error";
     stack = current_stack();
   }
-  append_error_report("error.log", description, stack);
-  std::cerr << "velmora: " << description << " (details in error.log)" << std::endl;
+  append_error_report(error_log_path(), description, stack);
+  std::cerr << "velmora: " << description << " (details in " << error_log_path().string() << ")"
+            << std::endl;
   std::cout.flush();
   std::_Exit(0);
 }

@@ -25,7 +25,12 @@ std::string current_stack();
 void append_error_report(const std::filesystem::path& log_file, const std::string& description,
                          const std::string& stack);
 
-// Runs `body`; an exception that escapes it is appended to error.log in the working folder
+// Where reports go: error.log in the working folder, unless the game runs from a folder it
+// may not write (an installed game), which sets another place before anything can fail.
+const std::filesystem::path& error_log_path();
+void set_error_log_path(const std::filesystem::path& file);
+
+// Runs `body`; an exception that escapes it is appended to the error log (error_log_path())
 // and the process ends at once with status 0.
 void run_guarded(const std::function<void()>& body);
 

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -89,11 +90,23 @@ Int whole(const FieldJson& json, const Where& where) {
   return static_cast<Int>(value);
 }
 
-// Map keys are JSON member names; whole-number keys are written in decimal.
+template <class T>
+struct is_shared_ptr : std::false_type {};
+template <class T>
+struct is_shared_ptr<std::shared_ptr<T>> : std::true_type {};
+
+using TextOrWhole = std::variant<long long, std::string>;
+
+// Map keys are JSON member names; whole-number keys are written in decimal. A key that may be
+// either (text or a whole number) writes its text behind a "$", so the text "3" and the
+// number 3 stay two keys.
 template <class Key>
 std::string key_text(const Key& key) {
   if constexpr (std::is_same_v<Key, std::string>) {
     return key;
+  } else if constexpr (std::is_same_v<Key, TextOrWhole>) {
+    if (const auto* text = std::get_if<std::string>(&key)) return "$" + *text;
+    return std::to_string(std::get<long long>(key));
   } else {
     static_assert(std::is_integral_v<Key>, "map keys are text or whole numbers");
     return std::to_string(key);
@@ -104,6 +117,9 @@ template <class Key>
 Key key_value(const std::string& text, const Where& where) {
   if constexpr (std::is_same_v<Key, std::string>) {
     return text;
+  } else if constexpr (std::is_same_v<Key, TextOrWhole>) {
+    if (!text.empty() && text[0] == '$') return Key(text.substr(1));
+    return Key(key_value<long long>(text, where));
   } else {
     Key value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -138,6 +154,10 @@ FieldJson write(const T& value) {
     return std::visit([](const auto& held) { return FieldJson(held); }, value);
   } else if constexpr (is_optional<T>::value) {
     return value ? write(*value) : FieldJson(nullptr);
+  } else if constexpr (is_shared_ptr<T>::value) {
+    // A derived index shared between copies of the world (the similar-character index): it
+    // is rebuilt from the records, never stored.
+    return nullptr;
   } else if constexpr (is_ordered_map<T>::value) {
     FieldJson object = FieldJson::object();
     for (const auto& [key, item] : value) object[key_text(key)] = write(item);
@@ -201,6 +221,9 @@ void read(const FieldJson& json, T& value, const Where& where) {
       value = json.get<std::string>();
     else
       value = whole<long long>(json, where);
+  } else if constexpr (is_shared_ptr<T>::value) {
+    if (!json.is_null()) fail(where, "a derived index is never stored");
+    value.reset();
   } else if constexpr (is_optional<T>::value) {
     if (json.is_null()) {
       value.reset();

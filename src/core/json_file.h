@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -9,5 +10,10 @@ namespace velmora {
 // prints "<path>  无法读取，文件可能不符合json格式" on standard output and yields an empty
 // array. A missing file throws (it is an error of the caller).
 nlohmann::ordered_json load_json(const std::filesystem::path& file_path);
+
+// The same for text already read from `file_path` (which only names it in the message).
+// Text the parser cannot turn into a value counts as broken: a syntax error, and also a
+// number too large for a double (1e400), which is not a fault the caller could name a file for.
+nlohmann::ordered_json parse_json_text(std::string_view text, const std::filesystem::path& file_path);
 
 }  // namespace velmora

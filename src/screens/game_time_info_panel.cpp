@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
+#include "world/class_time.h"
 #include "world/school_day.h"
 #include "world/sky.h"
 
@@ -43,11 +44,11 @@ GameTimeInfoPanel::GameTimeInfoPanel(Cache& world, int width) : width_(width), l
   if (sun_phase <= 2 || sun_phase >= 10)
     if (const std::string* name = name_in(data.config_moon, get_moon_phase(world, now))) add(*name, "moon");
 
-  if (world.character_data.count(kPlayerId))
-    add(judge_attend_class_today(world, kPlayerId) ? _("(上学)") : _("(休息)"));
+  if (!world.character_data.count(kPlayerId)) return;
+  add(judge_attend_class_today(world, kPlayerId) ? _("(上学)") : _("(休息)"));
 
-  // The lesson now being taught belongs after this, once the class-time test and the school
-  // timetable exist; until then the line simply ends with the school-day piece.
+  // The lesson of the moment, while the player is in one.
+  if (std::string lesson = class_time_lesson_text(world, kPlayerId); !lesson.empty()) add("(" + lesson + ")");
 }
 
 void GameTimeInfoPanel::add(std::string text, StyleList style) {

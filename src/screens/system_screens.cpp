@@ -2,6 +2,7 @@
 
 #include "core/registry.h"
 #include "screens/game_setting.h"
+#include "screens/school_timetable_screen.h"
 #include "screens/title_screen.h"
 
 namespace velmora {
@@ -9,6 +10,7 @@ namespace velmora {
 void register_system_screens(Registry& registry) {
   registry.add_panel(TITLE, title_panel);
   registry.add_panel(GAME_SETTING, game_setting_flow);
+  registry.add_panel(VIEW_SCHOOL_TIMETABLE, school_timetable_panel);
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@ namespace velmora {
 
 struct Registry;
 
-// Registers the screens that exist before a game does: the title menu and the settings.
+// Registers the screens built so far: the title menu, the settings and the timetable.
 void register_system_screens(Registry& registry);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/registry.h"
 #include "ui/button_panel.h"
+#include "ui/drawable.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
 #include "ui/text_panel.h"
@@ -19,7 +20,7 @@ namespace {
 // function's place.
 void open_save_list_for_loading() {
   era_print(_("存档功能尚未开放") + "\n");
-  askfor_wait();
+  wait_with_hint();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "core/cache.h"
+#include "core/catalogue.h"
 #include "core/commands.h"
+#include "core/display.h"
 
 namespace velmora {
 
@@ -15,6 +17,11 @@ void wait_for_click() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return;
   }
+  askfor_wait();
+}
+
+void wait_with_hint() {
+  era_print(_("（点击或按回车键继续）") + "\n", "notice");
   askfor_wait();
 }
 

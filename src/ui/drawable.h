@@ -23,5 +23,9 @@ bool skip_wait();
 // Waits for a click or Enter unless waits are skipped, in which case it pauses 1 ms so the
 // window still gets to show the text in order.
 void wait_for_click();
+// For the game's own notices that end a screen (a part not yet open): says, in the notice
+// style, that a click or Enter goes on, then waits for it. Waits that the rules of a screen
+// fix stay silent.
+void wait_with_hint();
 
 }  // namespace velmora

@@ -36,8 +36,8 @@ namespace {
   throw std::runtime_error(file.string() + ": " + problem);
 }
 
-nlohmann::ordered_json read_object(const fs::path& file) {
-  nlohmann::ordered_json json = load_json(file);
+nlohmann::ordered_json read_object(const std::string& text, const fs::path& file) {
+  nlohmann::ordered_json json = parse_json_text(text, file);
   if (!json.is_object()) fail(file, "not a JSON object");
   return json;
 }
@@ -49,9 +49,9 @@ std::string text_member(const fs::path& file, const nlohmann::ordered_json& json
   return it->get<std::string>();
 }
 
-std::string read_text_file(const fs::path& file) {
+std::string read_text_file(const fs::path& file, const char* problem) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) fail(file, "the map's drawing is missing or unreadable");
+  if (!in) fail(file, problem);
   std::ostringstream text;
   text << in.rdbuf();
   std::string content = text.str();
@@ -68,8 +68,15 @@ PathEdge read_path_edge(const fs::path& file, const nlohmann::ordered_json& json
     if (!exits.is_object()) fail(file, "exits of node \"" + node + "\" must be an object");
     auto& node_exits = edges[node];
     for (const auto& [next, minutes] : exits.items()) {
-      if (!minutes.is_number_integer() || minutes.get<long long>() < 0)
-        fail(file, "minutes from \"" + node + "\" to \"" + next + "\" must be a whole number >= 0");
+      // Checked as the JSON holds it, before any narrowing: 4294967295 must not become -1 on
+      // the way in, where the route search would circle a negative loop for ever.
+      const bool in_range =
+          minutes.is_number_unsigned()  ? minutes.get<unsigned long long>() <= kMaxWalkMinutes
+          : minutes.is_number_integer() ? minutes.get<long long>() >= 0 && minutes.get<long long>() <= kMaxWalkMinutes
+                                        : false;
+      if (!in_range)
+        fail(file, "minutes from \"" + node + "\" to \"" + next + "\" must be a whole number >= 0 and at most " +
+                       std::to_string(kMaxWalkMinutes) + ", not " + minutes.dump());
       node_exits[next] = minutes.get<int>();
     }
   }
@@ -77,25 +84,16 @@ PathEdge read_path_edge(const fs::path& file, const nlohmann::ordered_json& json
 }
 
 void load_scene(Cache& cache, PlaceIndex& places, const fs::path& file, const fs::path& map_root) {
-  nlohmann::ordered_json json = read_object(file);
-  Scene scene;
-  scene.scene_path = get_map_system_path_str(get_map_system_path_for_path(file, map_root));
-  scene.scene_name = _(text_member(file, json, "SceneName"));
-  scene.in_door = text_member(file, json, "InOutDoor") == "In";
-  scene.scene_tag = text_member(file, json, "SceneTag");
+  Scene scene = read_scene_text(read_text_file(file, "the scene file is unreadable"), file, map_root);
   places[scene.scene_tag].push_back(scene.scene_path);
   std::string key = scene.scene_path;
   cache.scene_data[key] = std::move(scene);
 }
 
 void load_map(Cache& cache, const fs::path& file, const fs::path& map_root) {
-  Map map;
-  map.map_path = get_map_system_path_str(get_map_system_path_for_path(file, map_root));
-  map.map_draw = get_print_map_data(read_text_file(file.parent_path() / "Map"));
-  nlohmann::ordered_json json = read_object(file);
-  map.map_name = _(text_member(file, json, "MapName"));
-  map.path_edge = read_path_edge(file, json);
-  map.sorted_path = get_sorted_map_path_data(map.path_edge);
+  const fs::path drawing = file.parent_path() / "Map";
+  std::string drawing_text = read_text_file(drawing, "the map's drawing is missing or unreadable");
+  Map map = read_map_text(read_text_file(file, "the map file is unreadable"), drawing_text, file, map_root);
   std::string key = map.map_path;
   cache.map_data[key] = std::move(map);
 }
@@ -144,8 +142,8 @@ void load_cache_files(Cache& cache, const fs::path& data_dir) {
   scene_path_edge() = std::move(path_edge);
 }
 
-void build_cache_files(Cache& cache, const fs::path& data_dir) {
-  fs::path map_root = data_dir / "map";
+void build_cache_files(Cache& cache, const fs::path& map_data_dir, const fs::path& data_dir) {
+  fs::path map_root = map_data_dir / "map";
   if (!fs::is_directory(map_root)) fail(map_root, "the map folder is missing");
   cache.scene_data.clear();
   cache.map_data.clear();
@@ -160,6 +158,28 @@ void build_cache_files(Cache& cache, const fs::path& data_dir) {
 }
 
 }  // namespace
+
+Scene read_scene_text(const std::string& json_text, const fs::path& file, const fs::path& map_root) {
+  nlohmann::ordered_json json = read_object(json_text, file);
+  Scene scene;
+  scene.scene_path = get_map_system_path_str(get_map_system_path_for_path(file, map_root));
+  scene.scene_name = _(text_member(file, json, "SceneName"));
+  scene.in_door = text_member(file, json, "InOutDoor") == "In";
+  scene.scene_tag = text_member(file, json, "SceneTag");
+  return scene;
+}
+
+Map read_map_text(const std::string& json_text, const std::string& drawing_text, const fs::path& file,
+                  const fs::path& map_root) {
+  Map map;
+  map.map_path = get_map_system_path_str(get_map_system_path_for_path(file, map_root));
+  map.map_draw = get_print_map_data(drawing_text);
+  nlohmann::ordered_json json = read_object(json_text, file);
+  map.map_name = _(text_member(file, json, "MapName"));
+  map.path_edge = read_path_edge(file, json);
+  map.sorted_path = get_sorted_map_path_data(map.path_edge);
+  return map;
+}
 
 void load_dir_now(Cache& cache, PlaceIndex& places, const fs::path& folder, const fs::path& map_root) {
   // Entries in name order, not the file system's own order, so that every machine walks the
@@ -181,7 +201,9 @@ void load_dir_now(Cache& cache, PlaceIndex& places, const fs::path& folder, cons
   }
 }
 
-void init_map_data(Cache& cache, const fs::path& data_dir) {
+void init_map_data(Cache& cache, const fs::path& data_dir) { init_map_data(cache, data_dir, data_dir); }
+
+void init_map_data(Cache& cache, const fs::path& map_data_dir, const fs::path& data_dir) {
   bool all_cached = true;
   for (const char* name : {kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile, kMoveTimeFile})
     all_cached = all_cached && fs::exists(data_dir / name);
@@ -195,7 +217,7 @@ void init_map_data(Cache& cache, const fs::path& data_dir) {
       std::cout << error.what() << "  (rebuilding the map caches)" << std::endl;
     }
   }
-  build_cache_files(cache, data_dir);
+  build_cache_files(cache, map_data_dir, data_dir);
 }
 
 void init_map_data() { init_map_data(cache(), "data"); }

@@ -54,6 +54,21 @@ TEST_F(CommandsTest, AChoiceRunsItsActionBeforeReturningAndRefusesOthers) {
   EXPECT_NE(text.find("7\n"), std::string::npos);
 }
 
+TEST(OrderTrimming, SurroundingSpacesAreNotPartOfTheOrder) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {" 2 ", "2"},           {"\t返回 ", "返回"},      {"\u30002\u3000", "2"},  {"小 明", "小 明"},
+      {"   ", ""},            {"", ""},                {"2\r\n", "2"},          {"\u3000", ""}};
+  for (const auto& [order, expected] : cases) EXPECT_EQ(trim_order(order), expected) << order;
+}
+
+TEST_F(CommandsTest, AChoiceTypedWithSpacesAroundItIsTaken) {
+  bind_cmd("2");
+  auto result = std::async(std::launch::async, [] { return askfor_all({"2"}); });
+  answer(" 002 ");
+  EXPECT_EQ(result.get(), "2");
+  EXPECT_EQ(printed_text().find("无效"), std::string::npos);
+}
+
 TEST_F(CommandsTest, AWaitEndsOnAClickOrAnEmptyEnterButNotOnTypedText) {
   auto waited = std::async(std::launch::async, [] { askfor_wait(); });
   answer("letters");

@@ -63,7 +63,7 @@ TEST(ConfigReading, FollowsTheIniRules) {
   EXPECT_EQ(config.text_width, 120) << "a missing key keeps its default";
 }
 
-TEST(ConfigReading, RefusesAFileWithoutGameSectionOrANonNumberWhereANumberBelongs) {
+TEST(ConfigReading, RefusesAFileWithoutGameSection) {
   TempHome home;
   write_text("a.ini", "[other]\nyear = 1\n");
   EXPECT_THROW(
@@ -76,8 +76,78 @@ TEST(ConfigReading, RefusesAFileWithoutGameSectionOrANonNumberWhereANumberBelong
         }
       },
       std::runtime_error);
-  write_text("b.ini", "[game]\nyear = soon\n");
-  EXPECT_THROW(read_normal_config("b.ini"), std::runtime_error);
+}
+
+TEST(ConfigRanges, EveryWholeNumberSettingHasARange) {
+  const NormalConfig defaults = default_normal_config();
+  for (const auto& [key, value] : defaults.values) {
+    const auto range = setting_range(key);
+    if (!std::holds_alternative<long long>(value)) {
+      EXPECT_FALSE(range) << key << " is text";
+      continue;
+    }
+    ASSERT_TRUE(range) << key;
+    const long long number = std::get<long long>(value);
+    EXPECT_LE(range->first, number) << key << ": the default lies in the range";
+    EXPECT_GE(range->second, number) << key << ": the default lies in the range";
+  }
+}
+
+// A file with every whole-number key just outside its range, below or above: each keeps its
+// default and is named in one line with the file, the key, the value and the range.
+TEST(ConfigRanges, ValuesOutsideTheRangeKeepTheDefaultAndAreNamed) {
+  TempHome home;
+  const NormalConfig defaults = default_normal_config();
+  for (const bool above : {false, true}) {
+    std::string text = "[game]\n";
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : defaults.values) {
+      const auto range = setting_range(key);
+      if (!range) continue;
+      keys.push_back(key);
+      text += key + " = " + std::to_string(above ? range->second + 1LL : range->first - 1LL) + "\n";
+    }
+    write_text("config.ini", text);
+    std::vector<std::string> problems;
+    const NormalConfig config = read_normal_config("config.ini", &problems);
+    ASSERT_EQ(problems.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const auto range = *setting_range(keys[i]);
+      const std::string expected = "config.ini: " + keys[i] + " = " +
+                                   std::to_string(above ? range.second + 1LL : range.first - 1LL) +
+                                   " is outside its range " + std::to_string(range.first) + " to " +
+                                   std::to_string(range.second) + "; the default " +
+                                   config_value_text(defaults.values.at(keys[i])) + " is used";
+      EXPECT_EQ(problems[i], expected);
+    }
+    EXPECT_EQ(config.text_width, 120);
+    EXPECT_EQ(config.window_width, 1108);
+    EXPECT_EQ(config.text_hight, 50);
+    EXPECT_EQ(config.nsfw, 1);
+  }
+}
+
+TEST(ConfigRanges, TextOrHugeNumbersWhereANumberBelongsKeepTheDefault) {
+  TempHome home;
+  write_text("config.ini",
+             "[game]\nyear = soon\ntext_width = 99999999999999999999\nmonth =\nday = 31\n");
+  std::vector<std::string> problems;
+  const NormalConfig config = read_normal_config("config.ini", &problems);
+  EXPECT_EQ(config.year, 2007);
+  EXPECT_EQ(config.text_width, 120);
+  EXPECT_EQ(config.month, 5);
+  EXPECT_EQ(config.day, 31) << "values in range are taken";
+  ASSERT_EQ(problems.size(), 3u);
+  // In the order of the settings table.
+  EXPECT_EQ(problems[0],
+            "config.ini: text_width = 99999999999999999999 is not a whole number from 60 to 200; the "
+            "default 120 is used");
+  EXPECT_EQ(problems[1],
+            "config.ini: year = soon is not a whole number from 1900 to 2100; the default 2007 is used");
+  EXPECT_EQ(problems[2],
+            "config.ini: month = (nothing) is not a whole number from 1 to 12; the default 5 is used");
+  // The text is kept as read, so writing a setting back does not lose what the player typed.
+  EXPECT_EQ(config.values.at("year"), ConfigValue(std::string("soon")));
 }
 
 TEST(ConfigWriteBack, ChangesOneKeyKeepsOthersAndDropsComments) {

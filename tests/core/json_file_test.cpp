@@ -26,6 +26,10 @@ TEST(LoadJson, BrokenFileLoadsEmptyWithOneConsoleLine) {
       {"only a byte-order mark", "\xEF\xBB\xBF"},
       {"invalid UTF-8 in a string", "[\"\xff\"]"},
       {"trailing garbage", "[1] x"},
+      // Valid JSON text, but no double holds it: the parser's own range error must not
+      // escape without the file's name.
+      {"number beyond a double", R"({"a": 1e400})"},
+      {"negative number beyond a double", "[-1e400]"},
   };
   for (const auto& [name, bytes] : broken) {
     auto file = folder.write("broken.json", bytes);

@@ -71,8 +71,40 @@ TEST(TitleMenu, ANewGameIsNotYetAvailableAndLeadsBackToTheMenu) {
   const auto run = session.play({"0", ""});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_NE(run.output.find("这部分内容尚未开放"), std::string::npos);
+  EXPECT_NE(run.output.find("（点击或按回车键继续）"), std::string::npos) << "the wait says so";
   EXPECT_EQ(count(run.output, "[000]开始游戏"), 2);
   EXPECT_EQ(fs::exists(log) ? read_text(log) : "", log_before) << "no error was reported";
+}
+
+TEST(BrokenSettings, ValuesOutOfRangeAreNamedAndTheGameStartsWithTheDefaults) {
+  GameSession session;
+  session.play({});  // writes the default config.ini
+  test::write_text(session.user_folder() / "config.ini",
+                   "[game]\ntext_width = 0\ntext_hight = -5\nnsfw = 7\n");
+  const auto run = session.play({"2", "NSFW"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  const std::string file = (session.user_folder() / "config.ini").string();
+  EXPECT_NE(run.errors.find("velmora: " + file +
+                            ": text_width = 0 is outside its range 60 to 200; the default 120 is used"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find(": text_hight = -5 is outside its range"), std::string::npos);
+  EXPECT_NE(run.errors.find(": nsfw = 7 is outside its range 0 to 1"), std::string::npos);
+  // The menus keep their full width: a separator of 120 columns, not an empty one.
+  EXPECT_NE(run.output.find(std::string(120, '=')), std::string::npos);
+  EXPECT_NE(run.output.find("是否关闭NSFW内容"), std::string::npos) << "nsfw keeps its default 1";
+}
+
+TEST(BrokenSettings, AStartDateThatDoesNotExistStopsStartUpNamingConfigIni) {
+  GameSession session;
+  session.play({});
+  test::write_text(session.user_folder() / "config.ini", "[game]\nmonth = 2\nday = 31\n");
+  const auto run = session.play({});
+  EXPECT_NE(run.exit_status, 0);
+  EXPECT_NE(run.errors.find((session.user_folder() / "config.ini").string() + ": the start date"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.output.find("开始游戏"), std::string::npos);
 }
 
 // A working folder that borrows the repository's content, with one piece replaced.

@@ -13,6 +13,7 @@
 #include "core/config.h"
 #include "core/display.h"
 #include "frontend/qt/fonts.h"
+#include "frontend/qt/style_book.h"
 
 namespace velmora::qt {
 namespace {
@@ -317,6 +318,55 @@ TEST_F(MainWindowTest, TheEndStaysInViewWhileTheLayoutChangesUntilThePlayerScrol
   window->resize(700, 500);
   QCoreApplication::processEvents();
   EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainWindowTest, PageKeysAndCtrlHomeEndScrollTheTextWhileTheInputLineKeepsItsKeys) {
+  window->resize(700, 200);  // the fixture keeps 50 lines: several pages at this height
+  for (int line = 0; line < 45; ++line) era_print("line " + std::to_string(line) + "\n");
+  drain();
+  QScrollBar* bar = window->text_box().verticalScrollBar();
+  const int page = window->text_box().viewport()->height();
+  ASSERT_GT(bar->maximum(), 2 * page);
+  ASSERT_EQ(bar->value(), bar->maximum());
+  QLineEdit& input = window->input_line();
+  input.setFocus();
+
+  QTest::keyClick(&input, Qt::Key_PageUp);
+  const int one_page_up = bar->value();
+  EXPECT_LT(one_page_up, bar->maximum() - page / 2) << "about a page back";
+  EXPECT_GT(one_page_up, bar->maximum() - page - 1) << "never more than a page";
+  QTest::keyClick(&input, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  QTest::keyClick(&input, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(&input, Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+  QTest::keyClick(&input, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), bar->maximum());
+
+  // Without Ctrl, Home and End stay the input line's.
+  input.setText("abc");
+  input.setCursorPosition(1);
+  QTest::keyClick(&input, Qt::Key_End);
+  EXPECT_EQ(input.cursorPosition(), 3);
+  QTest::keyClick(&input, Qt::Key_Home);
+  EXPECT_EQ(input.cursorPosition(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(MainWindowTest, TheScrollBarTakesTheBackgroundColour) {
+  set_background("#102030");
+  drain();
+  const QString sheet = window->text_box().verticalScrollBar()->styleSheet();
+  EXPECT_TRUE(sheet.contains("QScrollBar:vertical")) << sheet.toStdString();
+  // The track is the background with a trace of the text colour, not the platform's grey.
+  const QColor background("#102030");
+  const QColor text = readable_on(background);
+  const QColor track((background.red() * 7 + text.red()) / 8, (background.green() * 7 + text.green()) / 8,
+                     (background.blue() * 7 + text.blue()) / 8);
+  EXPECT_TRUE(sheet.contains(track.name())) << sheet.toStdString();
+  EXPECT_TRUE(window->text_box().verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowRunsTheCloseAction) {

@@ -82,5 +82,32 @@ TEST(WindowFitTest, PointerOnSecondMonitorCentresTheWindowThere) {
   EXPECT_EQ(fit.left, 1920 + 640 - fit.window_width / 2);
 }
 
+TEST(WindowFitTest, TaskBarAreaIsLeftFreeSoTheInputLineStaysVisible) {
+  // 1280 x 720 with a 40-pixel panel at the bottom; a window manager frame of 4 and 28.
+  const FrameExtents frame{4, 28};
+  const WindowFit fit = fit_window({{0, 0, 1280, 720}}, 10, 10, 1108, 1000, 120, proportional_cell,
+                                   frame, {{0, 0, 1280, 680}});
+  EXPECT_EQ(fit.allowed_height, 680 - 30);
+  EXPECT_LE(fit.top + fit.window_height, 680) << "the bottom edge stays above the panel";
+  EXPECT_GE(fit.top, 0);
+  // A panel at the top moves the window down with the free area.
+  const WindowFit below = fit_window({{0, 0, 1280, 720}}, 10, 10, 1108, 1000, 120, proportional_cell,
+                                     frame, {{0, 40, 1280, 680}});
+  EXPECT_GE(below.top, 40);
+  EXPECT_LE(below.top + below.window_height, 720);
+}
+
+TEST(WindowFitTest, WindowLargerThanTheAreaShrinksToItInsteadOfHangingOff) {
+  // Even the smallest font is too large here: the window takes the whole area, no more.
+  const FrameExtents frame{2, 20};
+  const WindowFit fit = fit_window({{0, 0, 320, 240}}, 0, 0, 1108, 1000, 92,
+                                   [](int) { return CellSize{50, 50}; }, frame);
+  EXPECT_EQ(fit.window_width, 320);
+  EXPECT_EQ(fit.window_height, 240);
+  EXPECT_EQ(fit.client_height, 240 - 20 - 2);
+  EXPECT_EQ(fit.left, 0);
+  EXPECT_EQ(fit.top, 0);
+}
+
 }  // namespace
 }  // namespace velmora::qt

@@ -71,7 +71,7 @@ TEST_F(TitleScreenTest, LoadingSaysSavesAreNotThereYetAndStaysOnTheTitle) {
   title.output();
   ASSERT_TRUE(title.send("1"));
   EXPECT_FALSE(title.finished());
-  EXPECT_EQ(title.output().text, "1\n存档功能尚未开放\n");
+  EXPECT_EQ(title.output().text, "1\n存档功能尚未开放\n（点击或按回车键继续）\n") << "the wait says so";
   ASSERT_TRUE(title.click());
   EXPECT_TRUE(title.finished());
   EXPECT_EQ(cache().now_panel_id, TITLE);

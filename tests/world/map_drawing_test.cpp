@@ -17,6 +17,9 @@ struct DrawingCase {
   int width;
 };
 
+// The test log names a case instead of dumping its bytes.
+void PrintTo(const DrawingCase& c, std::ostream* out) { *out << c.name; }
+
 class DrawingLine : public ::testing::TestWithParam<DrawingCase> {};
 
 TEST_P(DrawingLine, SplitsIntoPieces) {

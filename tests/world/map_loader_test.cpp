@@ -110,7 +110,8 @@ TEST_P(MapCacheRebuild, RemovingAnyOneFileRewalksTheMapFolder) {
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MapCacheRebuild,
                          ::testing::Values(kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile,
-                                           kMoveTimeFile));
+                                           kMoveTimeFile),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MapCacheFiles, DamagedCacheFileIsRebuiltNotTrustedBlindly) {
   test::write_text(dir_.path() / kMapDataFile, "{\"\": {\"map_name\": 3");
@@ -254,18 +255,27 @@ TEST(MapLoaderErrors, NameTheBrokenFile) {
        "2/Scene.json: missing \"SceneTag\""},
       {"bad minutes", "1/Map.json", "{\"MapName\": \"m\", \"PathEdge\": {\"0\": {\"1\": \"2\"}}}",
        "1/Map.json: minutes from \"0\" to \"1\" must be a whole number >= 0"},
+      // Stored as an int it would wrap to -1, and the route search would circle for ever.
+      {"minutes wrapping an int", "1/Map.json",
+       "{\"MapName\": \"m\", \"PathEdge\": {\"0\": {\"0\": 4294967295}}}",
+       "1/Map.json: minutes from \"0\" to \"0\" must be a whole number >= 0 and at most 1440"},
+      {"minutes beyond a day", "1/Map.json", "{\"MapName\": \"m\", \"PathEdge\": {\"0\": {\"1\": 1441}}}",
+       "1/Map.json: minutes from \"0\" to \"1\" must be a whole number >= 0 and at most 1440, not 1441"},
+      {"number beyond a double", "2/Scene.json", "{\"SceneName\": 1e400}", "2/Scene.json: not a JSON object"},
   };
   for (const Case& c : cases) {
     TempDir dir;
     test::write_small_town(dir.path() / "map");
     test::write_text(dir.path() / "map" / c.file, c.content);
     Cache cache;
+    ::testing::internal::CaptureStdout();  // the JSON loader's console line
     try {
       init_map_data(cache, dir.path());
       ADD_FAILURE() << c.name << ": no error";
     } catch (const std::runtime_error& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
     }
+    ::testing::internal::GetCapturedStdout();
   }
 }
 

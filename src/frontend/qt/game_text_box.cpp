@@ -139,6 +139,35 @@ void GameTextBox::set_background(const QColor& colour) {
   palette.setColor(QPalette::Text, readable_on(colour));
   palette.setColor(QPalette::Highlight, QColor(Qt::red));
   setPalette(palette);
+  // The platform's light scroll bar would be the one bright stripe on a dark screen: draw
+  // it in the background's colour with a handle halfway to the text colour.
+  const QColor text = readable_on(colour);
+  const QColor handle((colour.red() + text.red()) / 2, (colour.green() + text.green()) / 2,
+                      (colour.blue() + text.blue()) / 2);
+  const QColor track((colour.red() * 7 + text.red()) / 8, (colour.green() * 7 + text.green()) / 8,
+                     (colour.blue() * 7 + text.blue()) / 8);
+  verticalScrollBar()->setStyleSheet(
+      QStringLiteral("QScrollBar:vertical { background: %1; width: 12px; margin: 0; border: none; }"
+                     "QScrollBar::handle:vertical { background: %2; min-height: 24px; border-radius: 4px;"
+                     " margin: 2px; }"
+                     "QScrollBar::handle:vertical:hover { background: %3; }"
+                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+          .arg(track.name(), handle.name(), text.name()));
+}
+
+void GameTextBox::scroll_pages(int pages) {
+  QScrollBar* bar = verticalScrollBar();
+  // A page less one line, so the line at the edge stays in view as the anchor of reading.
+  const int line = fontMetrics().lineSpacing();
+  const int step = std::max(line, viewport()->height() - line);
+  bar->setValue(bar->value() + pages * step);
+  follow_end_ = bar->value() >= bar->maximum();
+}
+
+void GameTextBox::scroll_to_start() {
+  follow_end_ = false;
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 void GameTextBox::scroll_to_end() {

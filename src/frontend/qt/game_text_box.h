@@ -33,6 +33,9 @@ class GameTextBox : public QTextEdit {
   // Shows the end of the text, and keeps showing it while the layout catches up, until the
   // player scrolls.
   void scroll_to_end();
+  // Page Up and Page Down (negative: up); reaching the end follows new text again.
+  void scroll_pages(int pages);
+  void scroll_to_start();
 
   // The command tag of the character under a point of the viewport, 0 when none.
   int tag_at(const QPoint& viewport_pos) const;

@@ -179,6 +179,22 @@ bool MainWindow::handle_key(QKeyEvent* event) {
     case Qt::Key_Down:
       model_.key_down();
       return true;
+    // Reading back: the input line keeps the focus, so the text box's own keys are taken here.
+    case Qt::Key_PageUp:
+      text_box_->scroll_pages(-1);
+      return true;
+    case Qt::Key_PageDown:
+      text_box_->scroll_pages(1);
+      return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      // Without Ctrl they move the cursor in the input line.
+      if (!(event->modifiers() & Qt::ControlModifier)) return false;
+      if (event->key() == Qt::Key_Home)
+        text_box_->scroll_to_start();
+      else
+        text_box_->scroll_to_end();
+      return true;
     default:
       return false;
   }

@@ -19,21 +19,26 @@ int monitor_under_pointer(const std::vector<ScreenRect>& monitors, int pointer_x
   return found;
 }
 
-void centre_window(WindowFit& fit, const ScreenRect& monitor, FrameExtents frame) {
+void centre_window(WindowFit& fit, const ScreenRect& area, FrameExtents frame) {
+  fit.client_width = std::min(fit.client_width, area.width - 2 * frame.border);
+  fit.client_height = std::min(fit.client_height, area.height - frame.title_bar - frame.border);
   fit.window_width = fit.client_width + 2 * frame.border;
   fit.window_height = fit.client_height + frame.title_bar + frame.border;
-  fit.left = monitor.x + monitor.width / 2 - fit.window_width / 2;
-  fit.top = monitor.y + monitor.height / 2 - fit.window_height / 2;
+  fit.left = std::max(area.x, area.x + area.width / 2 - fit.window_width / 2);
+  fit.top = std::max(area.y, area.y + area.height / 2 - fit.window_height / 2);
 }
 
 WindowFit fit_window(const std::vector<ScreenRect>& monitors, int pointer_x, int pointer_y,
                      int window_width, int window_hight, int columns,
                      const std::function<CellSize(int pixel_size)>& measure,
-                     FrameExtents frame) {
+                     FrameExtents frame, const std::vector<ScreenRect>& work_areas) {
   WindowFit fit;
   fit.monitor = monitor_under_pointer(monitors, pointer_x, pointer_y);
   ScreenRect monitor{0, 0, window_width + monitor_margin, window_hight + monitor_margin};
-  if (fit.monitor >= 0) monitor = monitors[fit.monitor];
+  if (fit.monitor >= 0) {
+    monitor = monitors[fit.monitor];
+    if (fit.monitor < static_cast<int>(work_areas.size())) monitor = work_areas[fit.monitor];
+  }
   fit.allowed_width = std::min(window_width, monitor.width - monitor_margin);
   fit.allowed_height = std::min(window_hight, monitor.height - monitor_margin);
 

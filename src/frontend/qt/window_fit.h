@@ -58,14 +58,19 @@ struct WindowFit {
 int monitor_under_pointer(const std::vector<ScreenRect>& monitors, int pointer_x, int pointer_y);
 
 // `measure` gives the cell of the font at a pixel size. `window_width` and `window_hight` are
-// the settings of the same names; `columns` is the width of the grid in cells. An empty monitor list is treated as one monitor at the
-// origin as large as the settings plus the margin.
+// the settings of the same names; `columns` is the width of the grid in cells. An empty
+// monitor list is treated as one monitor at the origin as large as the settings plus the
+// margin. `work_areas`, one per monitor when given, are the parts of the monitors that panels
+// and task bars leave free: the window is fitted into and centred on the one of the chosen
+// monitor, so that no task bar covers the input line.
 WindowFit fit_window(const std::vector<ScreenRect>& monitors, int pointer_x, int pointer_y,
                      int window_width, int window_hight, int columns,
                      const std::function<CellSize(int pixel_size)>& measure,
-                     FrameExtents frame = {});
+                     FrameExtents frame = {}, const std::vector<ScreenRect>& work_areas = {});
 
-// The window centred on `monitor` (halves rounded down).
-void centre_window(WindowFit& fit, const ScreenRect& monitor, FrameExtents frame);
+// The window centred on `area` (halves rounded down). A window with its frame larger than the
+// area is first made smaller (the text box then shows fewer rows and scrolls), and it never
+// starts above or left of the area.
+void centre_window(WindowFit& fit, const ScreenRect& area, FrameExtents frame);
 
 }  // namespace velmora::qt

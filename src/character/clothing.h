@@ -1,0 +1,29 @@
+#pragma once
+// Garments: made from a clothing template with random appeal values and warmth, priced by
+// their values and named by a quality word; whole suits for new characters; the clothing
+// shop's stock of a new world.
+#include <string>
+
+#include "core/cache.h"
+
+namespace velmora {
+
+// A new garment of template `tem_id` (throws naming the table when the template is unknown).
+Clothing creator_clothing(int tem_id);
+// One new garment per template of the suit for that sex: wear slot -> garment (when two
+// templates share a slot the one made last wins). An unknown suit or sex gives no garments.
+OrderedMap<int, Clothing> creator_suit(int suit_type, int sex);
+// Empties the clothing shop and stocks one random garment per character (player included).
+void init_clothing_shop_data(Cache& cache);
+
+// Position of the quality word for a price: floor(price / 480) - 1, at least 0.
+int clothing_evaluation_position(double price);
+// Quality word, word of the strongest value and the template's name.
+std::string get_clothing_name(const Clothing& clothing);
+// "|可爱:   5|性感:  12|...|" with each value right-aligned in 4 columns.
+std::string get_clothing_value_text(const Clothing& clothing);
+
+// Puts `clothing` into the character's wardrobe and index of owned clothes.
+void add_clothing_to_character(Character& character, const Clothing& clothing);
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+// Food: raw food items and dishes with their weight and feel amounts, splitting by weight,
+// cooking from recipes, the cafeteria's stock of a new world and the six shop categories.
+#include <optional>
+#include <string>
+
+#include "core/cache.h"
+
+namespace velmora {
+
+// Feel ids that eating lowers.
+inline constexpr int kHungerFeel = 27;
+inline constexpr int kThirstFeel = 28;
+// The food id a failed dish carries.
+inline constexpr int kFailedDishFoodId = 65;
+
+void init_recipes(Cache& cache);
+Recipes create_recipe(const std::string& name, int time, std::vector<int> base, std::vector<int> ingredients,
+                      std::vector<int> seasoning, int cook_type);
+
+// A raw item when `feel` is not given (feel amounts factor x weight, flags from the Food
+// table), else a dish with those amounts: edible, neither cooking ingredient nor seasoning.
+Food create_food(TextOrNumber food_id, int quality, double weight,
+                 std::optional<OrderedMap<int, double>> feel = std::nullopt, const std::string& maker = "",
+                 int recipe = -1, int cook_type = 0);
+// A raw item; weight -1 draws 1..1,000,000, quality -1 draws 0..4.
+Food create_rand_food(int food_id, double weight = -1, int quality = -1);
+// Splits up to `weight` off `food` into a new item (new uid), moving the feel amounts in
+// proportion.
+Food separate_weight_food(Food& food, double weight);
+// Cooks recipe `recipe_id` from `foods` (food id -> item, the items lose what is used).
+// A missing or too light ingredient gives a failed dish (food id 65) of the weight
+// collected so far; portions already taken stay taken.
+Food cook(Cache& cache, OrderedMap<int, Food>& foods, int recipe_id, int cook_level, const std::string& maker);
+
+// Empties and stocks the cafeteria: every raw food at characters x 100 weight, then one dish
+// per character. Throws when no recipe can be cooked from the raw stock (so the loop always
+// ends), naming the data file.
+void init_restaurant_data(Cache& cache);
+
+// The six categories, compared in translated form.
+enum class FoodCategory { dish, snack, drink, fruit, ingredient, seasoning };
+// Which category a translated category name is; nothing for an unknown name.
+std::optional<FoodCategory> food_category_for_name(const std::string& translated_name);
+std::string food_category_name(FoodCategory category);
+bool food_in_category(const Cache& cache, const Food& food, FoodCategory category);
+// The name shown for an item: the recipe's name for a dish, the food's name for raw food;
+// a failed dish is shown under the Food table's name of id 65.
+std::string get_food_name(const Cache& cache, const Food& food);
+
+// Kind key -> display name of every non-empty cafeteria kind in the category, judged by
+// its first stored item.
+OrderedMap<TextOrNumber, std::string> get_restaurant_food_type_list_buy_food_type(const Cache& cache,
+                                                                                 const std::string& category);
+// Display name -> uids of the character's bag items in the category.
+OrderedMap<std::string, OrderedSet<std::string>> get_character_food_bag_type_list_buy_food_type(
+    const Cache& cache, int character_id, const std::string& category);
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#include "world/class_time.h"
+
+#include "core/catalogue.h"
+#include "data/game_data.h"
+#include "world/calendar.h"
+#include "world/school_timetable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAdultAge = 18;
+
+}  // namespace
+
+int lesson_school_for_age(int age) {
+  // The youngest pupils keep the first school's times even below its starting age.
+  for (const auto& [cid, school] : game_data().config_school)
+    if (age <= school.max_age) return cid;
+  return -1;
+}
+
+ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
+  const Character& character = cache.character_data.at(character_id);
+  const long long moment = character.behavior.start_time != 0 ? character.behavior.start_time : cache.game_time;
+  const CivilTime civil = to_civil_time(moment);
+  const int now = civil.hour * 100 + civil.minute;
+  if (character.age <= kAdultAge) {
+    const int school = lesson_school_for_age(character.age);
+    if (school < 0) return {};
+    for (const auto& [cid, session] : game_data().config_school_session)
+      if (session.school_id == school && session.start_time <= now && now <= session.end_time)
+        return {1, school, civil.week_day, session.session, -1};
+    return {};
+  }
+  auto timetable = cache.teacher_school_timetable.find(character_id);
+  if (timetable == cache.teacher_school_timetable.end()) return {};
+  for (const TeacherTimeTable& entry : timetable->second)
+    if (entry.week_day == civil.week_day && entry.time <= now && now <= entry.end_time)
+      return {1, 0, civil.week_day, entry.class_times, entry.course};
+  return {};
+}
+
+std::string class_time_lesson_text(const Cache& cache, int character_id) {
+  const ClassTime lesson = judge_character_in_class_time(cache, character_id);
+  if (!lesson.in_class) return "";
+  const GameData& data = game_data();
+  int course = lesson.course;
+  if (cache.character_data.at(character_id).age <= kAdultAge) {
+    if (lesson.class_times == 0) return _("早读课");
+    const SchoolPhase grade = get_character_school_phase(cache, character_id);
+    course = -1;
+    if (auto phases = cache.course_time_table_data.find(lesson.school); phases != cache.course_time_table_data.end())
+      if (auto days = phases->second.find(grade.phase); days != phases->second.end())
+        if (auto slots = days->second.find(lesson.week_day); slots != days->second.end())
+          if (auto found = slots->second.find(lesson.class_times); found != slots->second.end()) course = found->second;
+  }
+  auto row = data.config_course.find(course);
+  return row == data.config_course.end() ? _("自习课") : row->second.name;
+}
+
+}  // namespace velmora

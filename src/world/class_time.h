@@ -1,0 +1,33 @@
+#pragma once
+// Whether a character is in a lesson at the time of its current behaviour (or of the game
+// clock when the behaviour has no start): the time line, the premises and the behaviours ask.
+#include <string>
+
+#include "core/cache.h"
+
+namespace velmora {
+
+struct ClassTime {
+  int in_class = 0;
+  int school = 0;
+  int week_day = 0;
+  int class_times = 0;  // lesson slot number
+  int course = 0;       // -1 for a pupil, whose course the class timetable knows
+  bool operator==(const ClassTime&) const = default;
+};
+
+// A pupil (18 or younger) is in class whenever the time falls within one of its school's
+// lesson slots, whatever the week day; an adult only during one of its teaching slots on that
+// week day. Every value is 0 when not in class.
+ClassTime judge_character_in_class_time(const Cache& cache, int character_id);
+
+// The school whose lesson times a pupil of `age` keeps: the first school (in table order)
+// that does not end before that age; -1 when there is none.
+int lesson_school_for_age(int age);
+
+// What the lesson of the moment is called for the character: "早读课" for the morning
+// reading, "自习课" when the timetable has no course, else the course's name (translated).
+// Empty when the character is not in class.
+std::string class_time_lesson_text(const Cache& cache, int character_id);
+
+}  // namespace velmora

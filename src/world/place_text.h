@@ -1,0 +1,14 @@
+#pragma once
+// Place names as the player reads them: the maps that hold a scene from the outermost down,
+// then the scene, joined by "-" (主教学楼-1F-101室).
+#include <string>
+
+#include "core/cache.h"
+
+namespace velmora {
+
+// A scene lying directly in the root map gives its own name alone; an unknown scene gives
+// its path string.
+std::string get_scene_path_text(const Cache& cache, const ScenePath& scene_path);
+
+}  // namespace velmora

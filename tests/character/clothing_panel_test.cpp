@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "character/character_world_fixture.h"
+#include "character/clothing.h"
+#include "character/clothing_panel.h"
+#include "core/config.h"
+#include "core/rng.h"
+#include "data/game_data.h"
+#include "support/display_capture.h"
+#include "support/temp_home.h"
+
+namespace velmora {
+namespace {
+
+class ClothingPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::reset_shared_state();
+    saved_config_ = config_normal();
+    config_normal().text_width = 120;
+    seed_rng(31);
+    for (int id : {0, 5}) {
+      Character c;
+      c.cid = id;
+      for (const auto& [slot, garment] : creator_suit(0, 0)) add_clothing_to_character(c, garment);
+      world_.character_data[id] = c;
+    }
+  }
+  void TearDown() override {
+    test::reset_shared_state();
+    config_normal() = saved_config_;
+  }
+  test::ShippedTables tables_;
+  NormalConfig saved_config_;
+  Cache world_;
+};
+
+TEST(ToggleClothing, TakesOffTheWornGarmentAndPutsOnAnyOther) {
+  Character c;
+  toggle_put_on(c, 1, "a");
+  EXPECT_EQ(c.put_on.at(1), "a");
+  toggle_put_on(c, 1, "a");
+  EXPECT_EQ(c.put_on.at(1), "");
+  toggle_put_on(c, 1, "a");
+  toggle_put_on(c, 1, "b");
+  EXPECT_EQ(c.put_on.at(1), "b");
+}
+
+TEST_F(ClothingPage, ShowsWornGarmentsAsButtonsAndEmptySlotsByWhoIsLooking) {
+  Character& other = world_.character_data.at(5);
+  const auto& upper = other.clothing.at(1);
+  const Clothing& shirt = upper.begin()->second;
+  other.put_on[1] = shirt.uid;
+  SeeCharacterPutOnClothingListPanel panel(world_, 5, 120);
+  panel.draw();
+  auto page = test::drain_display();
+  EXPECT_NE(page.text.find("人物服装"), std::string::npos);
+  EXPECT_NE(page.text.find("[0] " + get_clothing_name(shirt)), std::string::npos) << page.text;
+  EXPECT_NE(page.text.find(get_clothing_value_text(shirt)), std::string::npos);
+  EXPECT_EQ(panel.return_list, std::vector<std::string>{"0"});  // nothing to press on empty slots
+  const std::size_t slots = game_data().config_clothing_type.size();
+  std::size_t empty = 0;
+  for (std::size_t at = page.text.find("未穿戴"); at != std::string::npos; at = page.text.find("未穿戴", at + 1))
+    ++empty;
+  EXPECT_EQ(empty, slots - 1);
+
+  SeeCharacterPutOnClothingListPanel own(world_, 0, 120);
+  own.draw();
+  auto mine = test::drain_display();
+  EXPECT_EQ(own.return_list.size(), slots);  // every empty slot opens the changing room
+  EXPECT_NE(mine.text.find("[0] 未穿戴"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora

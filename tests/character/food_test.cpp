@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "character/character_world_fixture.h"
+#include "character/food.h"
+#include "core/rng.h"
+#include "data/game_data.h"
+
+namespace velmora {
+namespace {
+
+class ShippedFood : public ::testing::Test {
+ protected:
+  test::ShippedTables tables_;
+};
+
+Food item(double weight, OrderedMap<int, double> feel) {
+  Food food;
+  food.id = 3LL;
+  food.uid = "u";
+  food.weight = weight;
+  food.feel = std::move(feel);
+  food.quality = 2;
+  food.eat = true;
+  return food;
+}
+
+TEST(SeparateFood, SplitsWeightAndFeelsInProportion) {
+  Food big = item(400, {{kThirstFeel, 80}, {kHungerFeel, 0}});
+  Food part = separate_weight_food(big, 100);
+  EXPECT_EQ(part.weight, 100);
+  EXPECT_EQ(big.weight, 300);
+  EXPECT_DOUBLE_EQ(part.feel.at(kThirstFeel), 20);
+  EXPECT_DOUBLE_EQ(big.feel.at(kThirstFeel), 60);
+  EXPECT_FALSE(part.feel.count(kHungerFeel));  // a zero feel is not copied
+  EXPECT_EQ(part.quality, 2);
+  EXPECT_TRUE(part.eat);
+  EXPECT_NE(part.uid, big.uid);
+
+  Food small = item(20, {{kHungerFeel, 10}});
+  Food all = separate_weight_food(small, 30);
+  EXPECT_EQ(all.weight, 20);
+  EXPECT_EQ(small.weight, 0);
+  EXPECT_EQ(small.feel.at(kHungerFeel), 0);
+  EXPECT_EQ(all.feel.at(kHungerFeel), 10);
+  Food nothing = separate_weight_food(small, 5);  // from an empty item: no division by zero
+  EXPECT_EQ(nothing.weight, 0);
+  EXPECT_TRUE(nothing.feel.empty());
+}
+
+TEST_F(ShippedFood, RawFoodTakesItsFeelsAndFlagsFromTheTables) {
+  GameData data = game_data();
+  data.config_food_feel_data[0][kHungerFeel] = 0.5;  // as loaded: the file's value x 10
+  test::ScopedGameData scoped(data);
+  Food rice = create_food(0LL, 1, 1000);
+  EXPECT_DOUBLE_EQ(rice.feel.at(kHungerFeel), 500);
+  EXPECT_EQ(rice.cook, data.config_food.at(0).cook);
+  EXPECT_EQ(rice.eat, data.config_food.at(0).eat);
+  EXPECT_EQ(rice.recipe, -1);
+  seed_rng(2);
+  for (int i = 0; i < 200; ++i) {
+    Food random = create_rand_food(0);
+    EXPECT_TRUE(random.weight >= 1 && random.weight <= 1000000);
+    EXPECT_TRUE(random.quality >= 0 && random.quality <= 4);
+  }
+  Food dish = create_food(std::string(), 3, 200, OrderedMap<int, double>{{kHungerFeel, 9}}, "厨师", 4, 2);
+  EXPECT_TRUE(dish.eat);
+  EXPECT_FALSE(dish.cook);
+  EXPECT_FALSE(dish.seasoning);
+  EXPECT_EQ(dish.recipe, 4);
+  EXPECT_EQ(dish.cook_type, 2);
+  EXPECT_EQ(dish.maker, "厨师");
+}
+
+TEST_F(ShippedFood, CookingMovesPortionsIntoTheDishOrFails) {
+  Cache world;
+  init_recipes(world);
+  ASSERT_EQ(world.recipe_data.size(), game_data().config_recipes.size());
+  int recipe_id = 0;  // the first recipe with every kind of part
+  while (world.recipe_data.count(recipe_id) &&
+         (world.recipe_data.at(recipe_id).base.empty() || world.recipe_data.at(recipe_id).ingredients.empty() ||
+          world.recipe_data.at(recipe_id).seasoning.empty()))
+    ++recipe_id;
+  ASSERT_TRUE(world.recipe_data.count(recipe_id));
+  const Recipes& recipe = world.recipe_data.at(recipe_id);
+  OrderedMap<int, Food> foods;
+  double feel_before = 0;
+  for (const auto* part : {&recipe.base, &recipe.ingredients, &recipe.seasoning})
+    for (int id : *part) {
+      foods[id] = create_food(static_cast<long long>(id), 1, 1000);
+      for (const auto& [feel, amount] : foods[id].feel) feel_before += amount;
+    }
+  seed_rng(8);
+  Food dish = cook(world, foods, recipe_id, 5, "小明");
+  EXPECT_EQ(dish.recipe, recipe_id);
+  EXPECT_EQ(std::get<std::string>(dish.id), "");
+  EXPECT_EQ(dish.maker, "小明");
+  EXPECT_EQ(dish.cook_type, recipe.cook_type);
+  const double low = 75.0 * recipe.base.size() + 25.0 * recipe.ingredients.size() + 3.0 * recipe.seasoning.size();
+  const double high = 125.0 * recipe.base.size() + 75.0 * recipe.ingredients.size() + 7.0 * recipe.seasoning.size();
+  EXPECT_TRUE(dish.weight >= low && dish.weight <= high) << dish.weight;
+  double left = 0, weight_left = 0, feel_after = 0;
+  for (const auto& [id, food] : foods) {
+    weight_left += food.weight;
+    for (const auto& [feel, amount] : food.feel) left += amount;
+  }
+  for (const auto& [feel, amount] : dish.feel) feel_after += amount;
+  EXPECT_NEAR(weight_left + dish.weight, 1000.0 * static_cast<double>(foods.size()), 1e-6);
+  EXPECT_NEAR(left + feel_after, feel_before, 1e-6);
+
+  OrderedMap<int, Food> none;
+  Food failed = cook(world, none, recipe_id, 5, "");
+  EXPECT_EQ(std::get<long long>(failed.id), kFailedDishFoodId);
+  EXPECT_EQ(failed.weight, 0);
+  EXPECT_EQ(failed.recipe, -1);
+  EXPECT_TRUE(failed.feel.empty());
+  EXPECT_TRUE(failed.eat);
+}
+
+TEST_F(ShippedFood, SoupsAreDrinksWhenThirstOutweighsHunger) {
+  Cache world;
+  init_recipes(world);
+  Food soup = create_food(std::string(), 1, 100, OrderedMap<int, double>{{kThirstFeel, 40}, {kHungerFeel, 10}}, "",
+                          15, 5);
+  EXPECT_TRUE(food_in_category(world, soup, FoodCategory::drink));
+  EXPECT_TRUE(food_in_category(world, soup, FoodCategory::dish));
+  EXPECT_FALSE(food_in_category(world, soup, FoodCategory::snack));
+  soup.feel[kHungerFeel] = 50;
+  EXPECT_FALSE(food_in_category(world, soup, FoodCategory::drink));
+  EXPECT_TRUE(food_in_category(world, soup, FoodCategory::dish));
+  EXPECT_EQ(get_food_name(world, soup), world.recipe_data.at(15).name);
+  EXPECT_EQ(food_category_for_name("主食"), FoodCategory::dish);
+  EXPECT_EQ(food_category_for_name("什么"), std::nullopt);
+}
+
+TEST_F(ShippedFood, TheCafeteriaStocksOneDishPerCharacterAndListsByCategory) {
+  Cache world;
+  for (int id = 0; id < 60; ++id) world.character_data[id] = Character{};
+  init_recipes(world);
+  seed_rng(6);
+  init_restaurant_data(world);
+  std::size_t dishes = 0;
+  for (const auto& [kind, items] : world.restaurant_data) {
+    if (std::holds_alternative<long long>(kind)) {
+      for (const auto& [uid, food] : items) EXPECT_EQ(std::get<long long>(food.id), std::get<long long>(kind));
+      continue;
+    }
+    const int recipe = std::stoi(std::get<std::string>(kind));
+    for (const auto& [uid, food] : items) {
+      EXPECT_TRUE(food.recipe == recipe || food.recipe == -1);
+      ++dishes;
+    }
+  }
+  EXPECT_EQ(dishes, 60u);
+  for (const auto& [id, row] : game_data().config_food)
+    EXPECT_TRUE(world.restaurant_data.count(static_cast<long long>(id))) << id;
+  const auto listing = get_restaurant_food_type_list_buy_food_type(world, "主食");
+  EXPECT_FALSE(listing.empty());
+  for (const auto& [kind, name] : listing) EXPECT_TRUE(std::holds_alternative<std::string>(kind));
+
+  Character& player = world.character_data[0];
+  Food a = create_food(std::string(), 1, 50, OrderedMap<int, double>{{kHungerFeel, 5}}, "", 7, 2);
+  Food b = create_food(std::string(), 2, 50, OrderedMap<int, double>{{kHungerFeel, 5}}, "", 7, 2);
+  player.food_bag[*a.uid] = a;
+  player.food_bag[*b.uid] = b;
+  const auto bag = get_character_food_bag_type_list_buy_food_type(world, 0, "主食");
+  ASSERT_EQ(bag.size(), 1u);
+  EXPECT_EQ(bag.begin()->second.size(), 2u);
+}
+
+TEST_F(ShippedFood, StockingEndsWhenNoRecipeCanBeServed) {
+  GameData data = game_data();
+  data.config_recipes_formula_data.clear();
+  data.config_recipes_formula_data[0][0].insert(4242);  // a food nobody stocks
+  data.config_recipes.clear();
+  data.config_recipes[0] = tables::Recipes{0, "空想菜", 5, 0};
+  test::ScopedGameData scoped(data);
+  Cache world;
+  for (int id = 0; id < 5; ++id) world.character_data[id] = Character{};
+  init_recipes(world);
+  init_restaurant_data(world);
+  EXPECT_FALSE(world.restaurant_data.count(std::string("0")));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,159 @@
+// The timetable screen for a pupil, a teacher with lessons and an adult without any.
+#include "screens/school_timetable_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/cache.h"
+#include "core/config.h"
+#include "core/registry.h"
+#include "support/scoped_game_data.h"
+#include "support/screen_driver.h"
+#include "support/temp_home.h"
+#include "world/calendar.h"
+#include "world/school_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+// 14 May 2007 is a Monday.
+long long monday(int hour, int minute) { return from_civil_time(2007, 5, 14, hour, minute); }
+
+// The first printed line that contains every text, in order; "" when none does.
+std::string line_with(const DisplayCapture& shown, const std::vector<std::string>& texts) {
+  for (const std::string& line : shown.lines()) {
+    std::size_t at = 0;
+    bool all = true;
+    for (const std::string& text : texts) {
+      at = line.find(text, at);
+      if (at == std::string::npos) {
+        all = false;
+        break;
+      }
+      at += text.size();
+    }
+    if (all) return line;
+  }
+  return "";
+}
+
+bool has_command(const DisplayCapture& shown, const std::string& order) {
+  return std::find(shown.commands.begin(), shown.commands.end(), order) != shown.commands.end();
+}
+
+class TimetableScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_shared_state();
+    width_ = config_normal().text_width;
+    config_normal().text_width = 120;
+    Cache& world = cache();
+    add_shipped_town(world);
+    world.now_panel_id = VIEW_SCHOOL_TIMETABLE;
+    world.game_time = monday(8, 20);
+    add_character(world, 5, 40).name = "林老师";
+  }
+  void TearDown() override {
+    reset_shared_state();
+    config_normal().text_width = width_;
+  }
+
+  // A fourth-grader (school 0, grade 3) of 四年级(1)班 with lessons on Monday and Tuesday;
+  // 林老师 teaches its Monday mathematics in slot 1.
+  static void make_pupil() {
+    Cache& world = cache();
+    add_character(world, 0, 10, "4/2/5");
+    for (int day : {0, 1})
+      for (int slot = 1; slot <= 7; ++slot) world.course_time_table_data[0][3][day][slot] = slot == 1 ? 1 : 0;
+    world.class_timetable_teacher_data[0][3]["4/2/5"][0][1] = 5;
+  }
+
+  ScopedGameData tables_{shipped_school_data()};
+  int width_ = 0;
+};
+
+TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
+  make_pupil();
+  ScreenDriver screen(school_timetable_panel);
+  const DisplayCapture shown = screen.output();
+  EXPECT_NE(line_with(shown, {"[星期一](今日)", "[星期二]", "[星期日]"}), "");
+  EXPECT_FALSE(has_command(shown, "星期一"));  // the day shown is plain text
+  EXPECT_TRUE(has_command(shown, "星期二"));
+  EXPECT_TRUE(has_command(shown, "返回"));
+  EXPECT_NE(line_with(shown, {"课时", "科目", "教师", "上课时间", "下课时间"}), "");
+  EXPECT_NE(line_with(shown, {"早读课", "7:30", "8:00"}), "");
+  EXPECT_NE(line_with(shown, {"第1节(当前)", "数学", "林老师", "8:10", "8:50"}), "");
+  EXPECT_NE(line_with(shown, {"第2节", "语文", "自习课", "9:00", "9:40"}), "");
+  EXPECT_EQ(line_with(shown, {"早读课(当前)"}), "");
+  EXPECT_EQ(line_with(shown, {"第8节"}), "");  // the first school has slots 0 to 7
+  ASSERT_TRUE(screen.send("返回"));
+  EXPECT_TRUE(screen.finished());
+  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+}
+
+TEST_F(TimetableScreen, PastTheLastSlotNothingIsCurrent) {
+  make_pupil();
+  cache().game_time = monday(16, 21);
+  ScreenDriver screen(school_timetable_panel);
+  const DisplayCapture shown = screen.output();
+  EXPECT_NE(line_with(shown, {"第7节", "15:40", "16:20"}), "");
+  EXPECT_EQ(shown.text.find("(当前)"), std::string::npos);
+  ASSERT_TRUE(screen.send("返回"));
+}
+
+TEST_F(TimetableScreen, OtherDaysOpenByTheirNames) {
+  make_pupil();
+  ScreenDriver screen(school_timetable_panel);
+  screen.output();
+  ASSERT_TRUE(screen.send("星期二"));
+  DisplayCapture shown = screen.output();
+  EXPECT_TRUE(has_command(shown, "星期一"));
+  EXPECT_FALSE(has_command(shown, "星期二"));
+  EXPECT_NE(line_with(shown, {"[星期一](今日)"}), "");
+  EXPECT_NE(line_with(shown, {"第1节", "数学", "自习课"}), "");  // no teacher on Tuesday
+  EXPECT_EQ(shown.text.find("(当前)"), std::string::npos);
+  ASSERT_TRUE(screen.send("星期三"));
+  shown = screen.output();
+  EXPECT_NE(line_with(shown, {"休息日"}), "");
+  EXPECT_EQ(line_with(shown, {"第1节"}), "");
+  ASSERT_TRUE(screen.send("返回"));
+  EXPECT_TRUE(screen.finished());
+}
+
+TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
+  Cache& world = cache();
+  Character& player = add_character(world, 0, 35);
+  player.position = {"0"};
+  world.scene_data.at("0").character_list.insert(0);
+  TeacherTimeTable monday_maths{{"4", "2", "5"}, 0, 1, 1, 810, 850};
+  TeacherTimeTable wednesday_english{{"4", "2", "6"}, 2, 3, 2, 1000, 1040};
+  world.teacher_school_timetable[0] = {monday_maths, wednesday_english};
+  ScreenDriver screen(school_timetable_panel);
+  const DisplayCapture shown = screen.output();
+  EXPECT_NE(line_with(shown, {"课程表"}), "");
+  EXPECT_NE(line_with(shown, {"[000]星期一 第1节 班级:小学部教学楼-二楼-四年级(1)班 科目:数学 上课时间:8:10"}), "");
+  EXPECT_NE(line_with(shown, {"[001]星期三 第3节 班级:小学部教学楼-二楼-四年级(2)班 科目:英语 上课时间:10:00"}), "");
+  EXPECT_TRUE(has_command(shown, "0") && has_command(shown, "1") && has_command(shown, "返回"));
+  ASSERT_TRUE(screen.send("1"));
+  EXPECT_TRUE(screen.finished());
+  EXPECT_EQ(world.character_data.at(0).position, (ScenePath{"4", "2", "6"}));
+  EXPECT_TRUE(world.scene_data.at("4/2/6").character_list.count(0));
+  EXPECT_GT(world.game_time, monday(8, 20));  // the walk took its minutes
+  EXPECT_EQ(world.now_panel_id, IN_SCENE);
+}
+
+TEST_F(TimetableScreen, AnAdultWithoutLessonsIsToldSo) {
+  add_character(cache(), 0, 35);
+  ScreenDriver screen(school_timetable_panel);
+  const DisplayCapture shown = screen.output();
+  EXPECT_NE(line_with(shown, {"课程表"}), "");
+  EXPECT_NE(line_with(shown, {"无课时安排"}), "");
+  EXPECT_FALSE(screen.finished());  // waits for a click
+  ASSERT_TRUE(screen.click());
+  EXPECT_TRUE(screen.finished());
+  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+}
+
+}  // namespace
+}  // namespace velmora::test
