@@ -1,53 +1,91 @@
 // Map caches: how long a first start takes to walk data/map and build the navigation tables,
-// how long a later start takes to load them, and how large the two all-pairs tables are.
-// Runs on a temporary data folder whose map/ links to the shipped town.
-#include <chrono>
-#include <cstdio>
+// how long a later start takes to load them, and a walk's next-step lookup. Runs on a
+// temporary data folder whose map/ links to the shipped town; the counters give the size of
+// the town and of the two all-pairs files.
 #include <filesystem>
 #include <random>
+
+#include <benchmark/benchmark.h>
 
 #include "core/cache.h"
 #include "world/map_loader.h"
 #include "world/navigation_tables.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+// A data folder with the shipped map tree and no caches yet; removed at the end of the run.
+class TownFolder {
+ public:
+  TownFolder() {
+    std::random_device device;
+    path_ = fs::temp_directory_path() / ("velmora_map_bench_" + std::to_string(device()));
+    fs::create_directories(path_);
+    fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "data" / "map", path_ / "map");
+  }
+  ~TownFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  void remove_caches() const {
+    for (const char* name : {velmora::kSceneDataFile, velmora::kMapDataFile, velmora::kPlaceDataFile,
+                             velmora::kScenePathFile, velmora::kMoveTimeFile})
+      fs::remove(path_ / name);
+  }
+
+ private:
+  fs::path path_;
+};
+
+TownFolder& town() {
+  static TownFolder folder;
+  return folder;
 }
+
+void BM_BuildMapCaches(benchmark::State& state) {
+  std::size_t scenes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    town().remove_caches();
+    velmora::Cache world;
+    state.ResumeTiming();
+    velmora::init_map_data(world, town().path());
+    scenes = world.scene_data.size();
+  }
+  state.counters["scenes"] = static_cast<double>(scenes);
+  state.counters["ScenePath_MB"] =
+      static_cast<double>(fs::file_size(town().path() / velmora::kScenePathFile)) / (1024.0 * 1024.0);
+  state.counters["MoveTime_MB"] =
+      static_cast<double>(fs::file_size(town().path() / velmora::kMoveTimeFile)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BuildMapCaches)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_LoadMapCaches(benchmark::State& state) {
+  {
+    velmora::Cache world;
+    velmora::init_map_data(world, town().path());  // make sure the caches exist
+  }
+  for (auto _ : state) {
+    velmora::Cache world;
+    velmora::init_map_data(world, town().path());
+    benchmark::DoNotOptimize(world.scene_data.size());
+  }
+}
+BENCHMARK(BM_LoadMapCaches)->Unit(benchmark::kMillisecond);
+
+// The next step of a walk, looked up by the two scene paths as a character holds them.
+void BM_NextStepByPath(benchmark::State& state) {
+  velmora::Cache world;
+  velmora::init_map_data(world, town().path());
+  const auto& index = velmora::scene_path_edge().index();
+  const velmora::ScenePath& from = index.path(0);
+  const velmora::ScenePath& to = index.path(index.size() - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(velmora::scene_path_edge().find(from, to));
+}
+BENCHMARK(BM_NextStepByPath);
 
 }  // namespace
 
-int main() {
-  std::random_device device;
-  fs::path data = fs::temp_directory_path() / ("velmora_map_bench_" + std::to_string(device()));
-  fs::create_directories(data);
-  fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "data" / "map", data / "map");
-
-  auto start = Clock::now();
-  velmora::Cache built;
-  velmora::init_map_data(built, data);
-  double build_time = seconds_since(start);
-
-  const int runs = 3;
-  start = Clock::now();
-  for (int i = 0; i < runs; ++i) {
-    velmora::Cache loaded;
-    velmora::init_map_data(loaded, data);
-  }
-  double load_time = seconds_since(start) / runs;
-
-  std::size_t scenes = built.scene_data.size();
-  std::printf("scenes %zu, maps %zu, ordered scene pairs %zu\n", scenes, built.map_data.size(),
-              scenes * (scenes - 1));
-  std::printf("build all five caches from data/map: %.3f s\n", build_time);
-  std::printf("load all five caches:                %.3f s (mean of %d)\n", load_time, runs);
-  for (const char* name : {velmora::kScenePathFile, velmora::kMoveTimeFile, velmora::kSceneDataFile,
-                           velmora::kMapDataFile, velmora::kPlaceDataFile})
-    std::printf("%-10s %8.2f MB\n", name, static_cast<double>(fs::file_size(data / name)) / (1024.0 * 1024.0));
-  fs::remove_all(data);
-  return 0;
-}
+BENCHMARK_MAIN();

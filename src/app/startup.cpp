@@ -3,11 +3,13 @@
 #include <pthread.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "app/registration.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
@@ -21,8 +23,8 @@
 #include "data/data_check.h"
 #include "data/game_data.h"
 #include "data/name_tables.h"
+#include "data/text_styles.h"
 #include "frontend/tty/tty_frontend.h"
-#include "screens/system_screens.h"
 #include "ui/drawable.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
@@ -44,14 +46,13 @@ void screen_not_yet_available() {
 }
 
 // The screen loop: clear the commands, focus the input line, run the current screen.
-[[noreturn]] void start_frame() {
+[[noreturn]] void start_frame(const Registry& registry) {
   while (true) {
     clr_cmd();
     focus_cmd();
     const int panel_id = cache().now_panel_id;
-    const auto screen = panel_data().find(panel_id);
-    if (screen != panel_data().end() && screen->second) {
-      screen->second();
+    if (const ScreenFunction* screen = registry.screen(panel_id)) {
+      (*screen)();
     } else if (panel_id >= TITLE && panel_id <= GAME_SETTING) {
       screen_not_yet_available();
     } else {
@@ -86,8 +87,8 @@ void enter_game_folder() {
   if (!folder_writable("data")) map_cache_folder() = user_path() / "map_cache";
 }
 
-void start_logic_thread() {
-  std::thread flow(logic_main);
+void start_logic_thread(const Registry& registry) {
+  std::thread flow(logic_main, std::cref(registry));
   pthread_setname_np(flow.native_handle(), "flowthread");
   flow.detach();
 }
@@ -121,9 +122,13 @@ StartOptions parse_start_options(int argc, char** argv) {
   return options;
 }
 
-void load_game() {
+void load_game(std::optional<unsigned long long> seed) {
   init_user_folders();
   cache() = Cache();
+  if (seed)
+    seed_rng(*seed);
+  else
+    seed_rng_from_device();
   init_normal_config();
   for (const std::string& problem : config_problems()) std::cerr << "velmora: " << problem << std::endl;
   // Each clock setting lies in its range, but together they may name a day that does not
@@ -137,16 +142,16 @@ void load_game() {
   init_map_data(cache(), "data", map_cache_folder());
 }
 
-void register_all() { register_system_screens(); }
-
-void logic_main() {
-  run_guarded([] {
+void logic_main(const Registry& registry) {
+  run_guarded([&registry] {
+    // Held for the life of the logic thread; released only while it waits for an order.
+    WorldLock world_lock;
     clear_screen();
     clear_order();
     clr_cmd();
     set_background(config_normal().background);
     init_style();
-    start_frame();
+    start_frame(registry);
   });
 }
 
@@ -158,7 +163,6 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
     std::cerr << "velmora: " << error.what() << "\n" << usage << std::endl;
     return 2;
   }
-  if (options.seed) seed_rng(*options.seed);
   const bool want_qt =
       qt_runner && (options.frontend == "qt" || (options.frontend.empty() && display_available()));
   try {
@@ -168,22 +172,29 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
     return 1;
   }
   install_crash_reporter();
-  if (options.check_data) return run_data_check("data", std::cout);
+  if (options.check_data) {
+    Registry registered;
+    register_all(registered);
+    return run_data_check("data", std::cout, all_data_checks(&registered));
+  }
+  // Filled once here and read-only for the rest of the run (the logic thread reads it).
+  static Registry registry;
   try {
-    load_game();
-    register_all();
+    load_game(options.seed);
+    register_all(registry);
   } catch (const std::exception& error) {
     std::cerr << "velmora: " << error.what() << std::endl;
     // Started from a desktop menu, nobody reads the terminal.
     if (want_qt && qt_error_box) qt_error_box(error.what());
     return 1;
   }
-  if (want_qt) return qt_runner(start_logic_thread);
+  const auto start_logic = [] { start_logic_thread(registry); };
+  if (want_qt) return qt_runner(start_logic);
   if (options.frontend == "qt") {
     std::cerr << "velmora: this build has no window front-end; use --frontend tty" << std::endl;
     return 1;
   }
-  return run_tty_frontend(start_logic_thread);
+  return run_tty_frontend(start_logic);
 }
 
 }  // namespace velmora

@@ -30,13 +30,15 @@ StartOptions parse_start_options(int argc, char** argv);
 
 // Steps 1-7 of start-up: per-user folder and config.ini, world state, settings, catalogue,
 // game tables, names and the map. Throws std::runtime_error naming the file on failure.
-void load_game();
 
-// Registers the screens (and, as they arrive, instructions, premises, effects and machines).
-void register_all();
+struct Registry;
 
-// The logic thread's body (see LogicBody).
-void logic_main();
+// Steps 1-7 of start-up, then the seed: `--seed N`, or one from the operating system. The
+// engine lives in the world state, so it is seeded once that state exists.
+void load_game(std::optional<unsigned long long> seed);
+
+// The logic thread's body (see LogicBody): holds the world lock while it runs.
+void logic_main(const Registry& registry);
 
 // The whole program; `qt_runner` and `qt_error_box` are empty when the window front-end was
 // not built.

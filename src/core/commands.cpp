@@ -124,8 +124,10 @@ std::string trim_order(const std::string& order) {
 }
 
 std::string order_deal(bool print_order, bool donot_return_null_str) {
+  // The logic thread's safe point: while it waits, the world is whole and others may copy it.
+  WorldUnlockWhileWaiting unlocked;
   auto& waits = input_waits();
-  auto& frame = cache().wframe_mouse;
+  auto& frame = cache().window_input.wframe_mouse;
   {
     std::lock_guard lock(waits.mutex);
     ++waits.state.waits_begun;
@@ -156,7 +158,7 @@ std::string order_deal(bool print_order, bool donot_return_null_str) {
 }
 
 std::string askfor_str(bool donot_return_null_str, bool print_order) {
-  auto& frame = cache().wframe_mouse;
+  auto& frame = cache().window_input.wframe_mouse;
   while (true) {
     if (!donot_return_null_str && frame.w_frame_up.load() != 0) {
       frame.w_frame_up = 0;
@@ -188,7 +190,7 @@ std::string askfor_all(const std::vector<std::string>& input_list, bool print_or
 }
 
 void askfor_wait() {
-  auto& frame = cache().wframe_mouse;
+  auto& frame = cache().window_input.wframe_mouse;
   frame.w_frame_up = 0;
   while (frame.w_frame_up.load() == 0) {
     if (askfor_str(false, false).empty()) return;

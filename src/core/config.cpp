@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/atomic_file.h"
 #include "core/json_file.h"
 #include "core/paths.h"
 
@@ -94,17 +95,6 @@ std::string read_file(const fs::path& file) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
-}
-
-// Writes through a temporary file and a rename, so the settings are never left half written.
-void write_file_atomically(const fs::path& file, const std::string& text) {
-  const fs::path temporary = file.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw std::runtime_error(file.string() + ": cannot write the file");
-  }
-  fs::rename(temporary, file);
 }
 
 OrderedMap<std::string, ConfigValue> game_section(const std::string& text, const std::string& source) {

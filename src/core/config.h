@@ -17,6 +17,9 @@ using ConfigValue = std::variant<long long, std::string>;
 std::string config_value_text(const ConfigValue& value);
 ConfigValue parse_config_value(const std::string& text);
 
+// The names below are the keys of config.ini, misspellings included (`verson`, `verson_time`,
+// `window_hight`, `textbox_hight`, `text_hight`): players' existing settings files and saves
+// (`game_verson`) use them, so they are kept as they are on purpose. Do not correct them.
 struct NormalConfig {
   std::string game_name;
   std::string author;

@@ -19,9 +19,9 @@ std::string image_id_for_file(const std::string& file_name) {
   return last == std::string::npos ? std::string() : file_name.substr(0, last + 1);
 }
 
-ConsoleModel::ConsoleModel(Cache& cache, std::function<void(std::string)> post_order,
+ConsoleModel::ConsoleModel(WindowInput& input, std::function<void(std::string)> post_order,
                            int text_hight)
-    : cache_(cache), post_order_(std::move(post_order)), text_hight_(text_hight) {}
+    : shared_(input), post_order_(std::move(post_order)), text_hight_(text_hight) {}
 
 void ConsoleModel::apply(const DisplayMessage& message) {
   if (message.clear_cmd) {
@@ -140,12 +140,12 @@ void ConsoleModel::forget_commands_without_text() {
 void ConsoleModel::send_input() {
   std::string order = input_;
   if (!order.empty()) {
-    auto history = cache_.input_cache.snapshot();
+    auto history = shared_.input_cache.snapshot();
     if (static_cast<int>(history.size()) >= history_limit)
       history.erase(history.begin(), history.begin() + (history.size() - history_limit + 1));
     history.push_back(order);
-    cache_.input_cache.assign(std::move(history));
-    cache_.input_position = 0;
+    shared_.input_cache.assign(std::move(history));
+    shared_.input_position = 0;
   }
   input_.clear();
   view().clear_input();
@@ -153,9 +153,9 @@ void ConsoleModel::send_input() {
 }
 
 void ConsoleModel::key_up() {
-  const auto history = cache_.input_cache.snapshot();
+  const auto history = shared_.input_cache.snapshot();
   if (history.empty()) return;
-  int position = cache_.input_position;
+  int position = shared_.input_position;
   if (position == 0) position = static_cast<int>(history.size());
   // The oldest entry is never reached: browsing stops at position 1.
   if (position > 1) {
@@ -163,20 +163,20 @@ void ConsoleModel::key_up() {
     input_ = history[position];
     view().show_input(input_);
   }
-  cache_.input_position = position;
+  shared_.input_position = position;
 }
 
 void ConsoleModel::key_down() {
-  const auto history = cache_.input_cache.snapshot();
+  const auto history = shared_.input_cache.snapshot();
   const int count = static_cast<int>(history.size());
-  const int position = cache_.input_position;
+  const int position = shared_.input_position;
   if (position == 0) return;
   if (position < count - 1) {
-    cache_.input_position = position + 1;
+    shared_.input_position = position + 1;
     input_ = history[position + 1];
     view().show_input(input_);
   } else if (position == count - 1) {
-    cache_.input_position = 0;
+    shared_.input_position = 0;
     input_.clear();
     view().show_input(input_);
   }
@@ -188,19 +188,19 @@ void ConsoleModel::pointer_enter(int tag) {
   for (auto& run : runs_)
     if (run.tag == tag) run.styles = look->second.on;
   view().restyle_command(tag, look->second.normal, look->second.on);
-  cache_.wframe_mouse.mouse_leave_cmd = 0;
+  shared_.wframe_mouse.mouse_leave_cmd = 0;
 }
 
 void ConsoleModel::pointer_leave(int tag) {
   // Leaving always counts, even a caption that was cleared while the pointer rested on it:
   // otherwise clicks on empty space would stay ignored until another command is crossed.
-  cache_.wframe_mouse.mouse_leave_cmd = 1;
+  shared_.wframe_mouse.mouse_leave_cmd = 1;
   const auto look = tag_looks_.find(tag);
   if (look == tag_looks_.end()) return;
   for (auto& run : runs_)
     if (run.tag == tag) run.styles = look->second.normal;
   view().restyle_command(tag, look->second.on, look->second.normal);
-  cache_.wframe_mouse.mouse_leave_cmd = 1;
+  shared_.wframe_mouse.mouse_leave_cmd = 1;
 }
 
 void ConsoleModel::click(std::optional<int> tag) {
@@ -214,7 +214,7 @@ void ConsoleModel::click(std::optional<int> tag) {
     }
   }
   // The window-wide binding: end a wait, or else send the input line (even empty).
-  auto& frame = cache_.wframe_mouse;
+  auto& frame = shared_.wframe_mouse;
   if (frame.w_frame_up.load() == 0) {
     frame.w_frame_up = 1;
   } else if (!on_command && frame.mouse_leave_cmd.load() != 0) {
@@ -226,7 +226,7 @@ void ConsoleModel::click(std::optional<int> tag) {
 void ConsoleModel::left_click(std::optional<int> tag) { click(tag); }
 
 void ConsoleModel::right_click(std::optional<int> tag) {
-  cache_.wframe_mouse.w_frame_skip_wait_mouse = 1;
+  shared_.wframe_mouse.w_frame_skip_wait_mouse = 1;
   click(tag);
 }
 

@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-struct Cache;
+struct WindowInput;
 
 // What a view must mirror. Tags are the model's names for command ranges (never reused).
 class ConsoleView {
@@ -47,8 +47,9 @@ class ConsoleModel {
  public:
   static constexpr int history_limit = 21;
 
+  // `input` is the part of the world state the window writes (never the whole `Cache`);
   // `post_order` puts an order on the order queue; `text_hight` sets the scroll-back limit.
-  ConsoleModel(Cache& cache, std::function<void(std::string)> post_order, int text_hight);
+  ConsoleModel(WindowInput& input, std::function<void(std::string)> post_order, int text_hight);
 
   void set_view(ConsoleView* view) { view_ = view; }
 
@@ -91,7 +92,7 @@ class ConsoleModel {
   void forget_commands_without_text();
   void click(std::optional<int> tag);
 
-  Cache& cache_;
+  WindowInput& shared_;  // the window-written part of the world state, nothing more
   std::function<void(std::string)> post_order_;
   int text_hight_;
   ConsoleView* view_ = nullptr;

@@ -55,10 +55,10 @@ void set_background(const std::string& color) {
 void frame_style_def(const std::string& style_name, const std::string& foreground,
                      const std::string& background, const std::string& font, int fontsize,
                      const std::string& bold, const std::string& underline,
-                     const std::string& italic) {
+                     const std::string& italic, bool input_line) {
   DisplayMessage message;
-  message.set_style =
-      StyleDefinition{style_name, foreground, background, font, fontsize, bold, underline, italic};
+  message.set_style = StyleDefinition{style_name, foreground, background, font, fontsize,
+                                      bold,       underline,  italic,     input_line};
   put_queue(std::move(message));
 }
 

@@ -38,6 +38,7 @@ struct StyleDefinition {
   std::string bold;       // "1" switches the attribute on, anything else leaves it off
   std::string underline;
   std::string italic;
+  bool input_line = false;  // the input line takes this style too (the FontConfig row 1)
 };
 
 struct DisplayMessage {
@@ -66,13 +67,10 @@ void set_background(const std::string& color);
 void frame_style_def(const std::string& style_name, const std::string& foreground,
                      const std::string& background, const std::string& font, int fontsize,
                      const std::string& bold, const std::string& underline,
-                     const std::string& italic);
+                     const std::string& italic, bool input_line = false);
 void io_print_cmd(const std::string& cmd_str, const std::string& cmd_number,
                   const StyleList& normal_style = "standard",
                   const StyleList& on_style = "onbutton");
 void io_clear_cmd();
-
-// Defines every text style from the FontConfig table, completing each row from row 0.
-void init_style();
 
 }  // namespace velmora

@@ -33,14 +33,30 @@ std::string timestamp() {
   return text;
 }
 
+// The signal's name without strsignal, which may translate and allocate.
+const char* signal_name(int signal_number) {
+  switch (signal_number) {
+    case SIGSEGV: return "Segmentation fault (SIGSEGV)";
+    case SIGABRT: return "Aborted (SIGABRT)";
+    case SIGFPE: return "Arithmetic error (SIGFPE)";
+    case SIGILL: return "Illegal instruction (SIGILL)";
+    case SIGBUS: return "Bus error (SIGBUS)";
+    default: return "Fatal signal";
+  }
+}
+
+// open, write, close, signal and raise are async-signal-safe. backtrace is not on POSIX's
+// list: its first call loads the unwinder, which allocates, so install_crash_reporter calls
+// it once beforehand; after that it only walks the stack. backtrace_symbols_fd writes the
+// frames without allocating. This is a best-effort report from a process that is dying
+// anyway: the worst a second fault inside it can do is end the process without the frames.
 void crash_handler(int signal_number) {
-  // Only async-signal-safe calls here: open, write, backtrace_symbols_fd, _exit.
   const int fd = ::open(crash_log_file, O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd >= 0) {
-    const char* name = strsignal(signal_number);
+    const char* name = signal_name(signal_number);
     const char head[] = "\nFatal signal: ";
     (void)!::write(fd, head, sizeof head - 1);
-    if (name) (void)!::write(fd, name, std::strlen(name));
+    (void)!::write(fd, name, std::strlen(name));
     (void)!::write(fd, "\n", 1);
     void* frames[64];
     const int count = backtrace(frames, 64);
@@ -124,6 +140,9 @@ void run_guarded(const std::function<void()>& body) {
 }
 
 void install_crash_reporter() {
+  // Loads the unwinder now, so the handler's backtrace does not allocate (see crash_handler).
+  void* frame = nullptr;
+  backtrace(&frame, 1);
   for (int signal_number : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) signal(signal_number, crash_handler);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/atomic_file.h"
 #include "core/config.h"
 
 namespace velmora {
@@ -48,13 +49,7 @@ void init_user_folders() {
   const fs::path config = config_path();
   if (fs::exists(config)) return;
   // Written through a temporary file so that a crash never leaves half a settings file.
-  const fs::path temporary = config.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << default_config_text();
-    if (!out.flush()) throw std::runtime_error(config.string() + ": cannot write the settings");
-  }
-  fs::rename(temporary, config);
+  write_file_atomically(config, default_config_text());
 }
 
 }  // namespace velmora

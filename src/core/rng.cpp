@@ -3,15 +3,18 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/cache.h"
+
 namespace velmora {
 
-RandomEngine& rng() {
-  // Unseeded runs differ from one start to the next; `--seed N` replaces this seed.
-  static RandomEngine engine{std::random_device{}()};
-  return engine;
-}
+RandomEngine& rng() { return cache().random_engine; }
 
 void seed_rng(std::uint64_t seed) { rng().seed(seed); }
+
+void seed_rng_from_device() {
+  std::random_device device;
+  rng().seed((static_cast<std::uint64_t>(device()) << 32) | device());
+}
 
 long long random_int(long long low, long long high) {
   if (low > high) throw std::invalid_argument("random_int: empty range");

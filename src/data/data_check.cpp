@@ -34,14 +34,6 @@ void register_name_checks(DataCheckRegistry& registry) {
   registry.add("name_files", check::name_files);
 }
 
-DataCheckRegistry standard_data_checks() {
-  DataCheckRegistry registry;
-  register_game_data_checks(registry);
-  register_name_checks(registry);
-  register_map_checks(registry);
-  return registry;
-}
-
 DataCheckInput make_check_input(Json root, const std::filesystem::path& data_folder,
                                 const std::filesystem::path& image_folder, int random_npc_max) {
   DataCheckInput input;
@@ -63,7 +55,8 @@ DataProblems check_game_data(const DataCheckInput& input, const DataCheckRegistr
   return problems;
 }
 
-int run_data_check(const std::filesystem::path& data_folder, std::ostream& out) {
+int run_data_check(const std::filesystem::path& data_folder, std::ostream& out,
+                   const DataCheckRegistry& registry) {
   const std::filesystem::path file = data_folder / "data.json";
   if (!std::filesystem::exists(file)) {
     out << file.generic_string() << ": file is missing\n";
@@ -75,7 +68,7 @@ int run_data_check(const std::filesystem::path& data_folder, std::ostream& out) 
   if (!folder.has_filename()) folder = folder.parent_path();
   const std::filesystem::path image_folder = folder.parent_path() / "image";
   const DataCheckInput input = make_check_input(load_json(file), folder, image_folder, npc_max);
-  const DataProblems problems = check_game_data(input);
+  const DataProblems problems = check_game_data(input, registry);
   for (const DataProblem& problem : problems) out << problem.line() << '\n';
   return problems.empty() ? 0 : 1;
 }

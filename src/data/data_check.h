@@ -1,7 +1,8 @@
 #pragma once
 // The data checker: reads the game content the way the game does and reports every fault
 // at once, one line each, instead of stopping at the first. Each subsystem contributes
-// named checks through a register call; `standard_data_checks` lists those calls in order.
+// named checks through its own register call (the map's live in world/map_data_checks.h);
+// app/ composes those calls into the checker of `--check-data`.
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -44,21 +45,18 @@ class DataCheckRegistry {
 void register_game_data_checks(DataCheckRegistry& registry);
 // The checks of the two name files.
 void register_name_checks(DataCheckRegistry& registry);
-// The checks of the map tree under data/map (structure, routes, required places).
-void register_map_checks(DataCheckRegistry& registry);
-// Every check the game has, registered in a fixed order.
-DataCheckRegistry standard_data_checks();
 
 // Loads `root` leniently for the checks: faulty tables, rows and fields are skipped (the
 // "structure" check reports them).
 DataCheckInput make_check_input(Json root, const std::filesystem::path& data_folder,
                                 const std::filesystem::path& image_folder, int random_npc_max);
 // Everything the registered checks find, in registration order.
-DataProblems check_game_data(const DataCheckInput& input,
-                             const DataCheckRegistry& registry = standard_data_checks());
+DataProblems check_game_data(const DataCheckInput& input, const DataCheckRegistry& registry);
 
-// `velmora --check-data`: checks the data folder (pictures in the `image` folder beside it),
-// prints one line per problem to `out` and returns 0 when clean, 1 otherwise.
-int run_data_check(const std::filesystem::path& data_folder, std::ostream& out);
+// `velmora --check-data`: runs the registered checks over the data folder (pictures in the
+// `image` folder beside it), prints one line per problem to `out` and returns 0 when clean,
+// 1 otherwise.
+int run_data_check(const std::filesystem::path& data_folder, std::ostream& out,
+                   const DataCheckRegistry& registry);
 
 }  // namespace velmora

@@ -294,7 +294,7 @@ struct FontConfig {
 struct BarConfig {
   int cid = 0;
   std::string name;      // the bar id
-  std::string ture_bar;  // picture id of a filled cell
+  std::string ture_bar;  // picture id of a filled cell (the data file's own spelling; kept)
   std::string null_bar;  // picture id of an empty cell
   int width = 0;         // columns one cell takes
 };

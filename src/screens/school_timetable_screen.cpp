@@ -184,7 +184,7 @@ void SchoolTimeTablePanel::draw_teacher() {
                                {"time", lesson_time_text(entry.time)}}));
     walks.emplace_back([this, room = entry.class_room] {
       // The walk to a lesson goes on without a click at every step.
-      cache_.wframe_mouse.w_frame_skip_wait_mouse = 1;
+      cache_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
       own_charcter_move(cache_, room, advance_);
     });
   }

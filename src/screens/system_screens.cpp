@@ -7,10 +7,10 @@
 
 namespace velmora {
 
-void register_system_screens() {
-  add_panel(TITLE, title_panel);
-  add_panel(GAME_SETTING, game_setting_flow);
-  add_panel(VIEW_SCHOOL_TIMETABLE, school_timetable_panel);
+void register_system_screens(Registry& registry) {
+  registry.add_panel(TITLE, title_panel);
+  registry.add_panel(GAME_SETTING, game_setting_flow);
+  registry.add_panel(VIEW_SCHOOL_TIMETABLE, school_timetable_panel);
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 namespace velmora {
 
+struct Registry;
+
 // Registers the screens built so far: the title menu, the settings and the timetable.
-void register_system_screens();
+void register_system_screens(Registry& registry);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-bool skip_wait() { return cache().wframe_mouse.w_frame_skip_wait_mouse.load() != 0; }
+bool skip_wait() { return cache().window_input.wframe_mouse.w_frame_skip_wait_mouse.load() != 0; }
 
 void wait_for_click() {
   if (skip_wait()) {

@@ -21,7 +21,7 @@ CharacterMove character_move(const Cache& cache, int character_id, const ScenePa
     move.flag = "end";
     return move;
   }
-  auto step = scene_path_edge().find(get_map_system_path_str(position), get_map_system_path_str(target));
+  auto step = scene_path_edge().find(position, target);
   if (!step) {
     move.flag = "null";
     return move;
@@ -38,7 +38,9 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
   Character& character = cache.character_data.at(character_id);
   if (auto old_scene = cache.scene_data.find(old_str); old_scene != cache.scene_data.end()) {
     auto& occupants = old_scene.value().character_list;
-    occupants.erase(character_id);
+    // Constant time: the last occupant takes the leaver's place. Who stands where is a set,
+    // not a queue; screens order a scene's characters themselves.
+    occupants.unordered_erase(character_id);
     if (occupants.empty()) cache.no_character_scene_set.insert(old_str);
   }
   if (auto new_scene = cache.scene_data.find(new_str); new_scene != cache.scene_data.end()) {

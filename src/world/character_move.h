@@ -25,6 +25,8 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
 // must put the player into the next scene. The behaviour loop provides it.
 using AdvanceMinutes = std::function<void(int minutes)>;
 
+// (The name's spelling is the established one that other code and content refer to; it is
+// kept on purpose.)
 // The player's walk to `target`, one step at a time, each step advancing the game by its
 // minutes. Ends on the in-scene screen with no target character.
 void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinutes& advance);

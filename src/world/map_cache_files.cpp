@@ -3,146 +3,89 @@
 #include <fstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "world/atomic_file.h"
+#include "core/atomic_file.h"
+#include "core/field_json.h"
 
 namespace velmora {
 
-using nlohmann::ordered_json;
-
 namespace {
 
-void write_json(const ordered_json& json, const std::filesystem::path& file) {
+void write_json(const FieldJson& json, const std::filesystem::path& file) {
   AtomicFileWriter writer(file);
   writer.stream() << json.dump() << '\n';
   writer.commit();
 }
 
-ordered_json read_json(const std::filesystem::path& file) {
+FieldJson read_json(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file.string() + ": cannot be read");
   try {
-    ordered_json json = ordered_json::parse(in);
+    FieldJson json = FieldJson::parse(in);
     if (!json.is_object()) throw std::runtime_error(file.string() + ": not a JSON object");
     return json;
-  } catch (const ordered_json::exception& error) {
+  } catch (const FieldJson::exception& error) {
     throw std::runtime_error(file.string() + ": not valid JSON (" + error.what() + ")");
   }
 }
 
-// Runs `body`, turning a JSON type or key error into one line naming the file.
-template <class Body>
-auto guarded(const std::filesystem::path& file, Body body) {
+// The whole table through the records' field declarations; any fault names the file.
+template <class Table>
+Table read_table(const std::filesystem::path& file) {
+  const FieldJson json = read_json(file);
+  Table table;
   try {
-    return body();
-  } catch (const ordered_json::exception& error) {
-    throw std::runtime_error(file.string() + ": malformed cache file (" + error.what() + ")");
+    from_field_json(json, table);
+  } catch (const FieldError& error) {
+    throw std::runtime_error(file.string() + ": damaged cache file (" + error.what() + ")");
   }
+  return table;
+}
+
+[[noreturn]] void damaged(const std::filesystem::path& file, const std::string& problem) {
+  throw std::runtime_error(file.string() + ": damaged cache file (" + problem + ")");
 }
 
 }  // namespace
 
 void write_scene_data(const OrderedMap<std::string, Scene>& scenes, const std::filesystem::path& file) {
-  ordered_json json = ordered_json::object();
-  for (const auto& [path, scene] : scenes)
-    json[path] = {{"scene_path", scene.scene_path},
-                  {"scene_name", scene.scene_name},
-                  {"in_door", scene.in_door},
-                  {"scene_tag", scene.scene_tag}};
-  write_json(json, file);
+  write_json(to_field_json(scenes), file);
 }
 
 OrderedMap<std::string, Scene> read_scene_data(const std::filesystem::path& file) {
-  ordered_json json = read_json(file);
-  return guarded(file, [&] {
-    OrderedMap<std::string, Scene> scenes;
-    for (const auto& [path, value] : json.items()) {
-      Scene scene;
-      scene.scene_path = value.at("scene_path").get<std::string>();
-      scene.scene_name = value.at("scene_name").get<std::string>();
-      scene.in_door = value.at("in_door").get<bool>();
-      scene.scene_tag = value.at("scene_tag").get<std::string>();
-      scenes[path] = std::move(scene);
-    }
-    return scenes;
-  });
+  auto scenes = read_table<OrderedMap<std::string, Scene>>(file);
+  for (const auto& [path, scene] : scenes) {
+    if (scene.scene_path != path) damaged(file, "scene \"" + path + "\" names another path");
+    // The file keeps the scenes only; who stands where belongs to a game, not to the map.
+    if (!scene.character_list.empty()) damaged(file, "scene \"" + path + "\" lists characters");
+  }
+  return scenes;
 }
 
 void write_map_data(const OrderedMap<std::string, Map>& maps, const std::filesystem::path& file) {
-  ordered_json json = ordered_json::object();
-  for (const auto& [path, map] : maps) {
-    ordered_json edges = ordered_json::object();
-    for (const auto& [node, exits] : map.path_edge) {
-      ordered_json node_exits = ordered_json::object();
-      for (const auto& [next, minutes] : exits) node_exits[next] = minutes;
-      edges[node] = std::move(node_exits);
-    }
-    ordered_json lines = ordered_json::array();
-    for (const MapDrawLine& line : map.map_draw.draw_text) {
-      ordered_json pieces = ordered_json::array();
-      for (const MapDrawText& piece : line.draw_list) pieces.push_back(ordered_json::array({piece.text, piece.is_button}));
-      lines.push_back(ordered_json::array({line.width, std::move(pieces)}));
-    }
-    ordered_json routes = ordered_json::object();
-    for (const auto& [start, targets] : map.sorted_path) {
-      ordered_json start_routes = ordered_json::object();
-      for (const auto& [target, route] : targets) start_routes[target] = ordered_json::array({route.path, route.time});
-      routes[start] = std::move(start_routes);
-    }
-    json[path] = {{"map_path", map.map_path},
-                  {"map_name", map.map_name},
-                  {"path_edge", std::move(edges)},
-                  {"map_draw", std::move(lines)},
-                  {"sorted_path", std::move(routes)}};
-  }
-  write_json(json, file);
+  write_json(to_field_json(maps), file);
 }
 
 OrderedMap<std::string, Map> read_map_data(const std::filesystem::path& file) {
-  ordered_json json = read_json(file);
-  return guarded(file, [&] {
-    OrderedMap<std::string, Map> maps;
-    for (const auto& [path, value] : json.items()) {
-      Map map;
-      map.map_path = value.at("map_path").get<std::string>();
-      map.map_name = value.at("map_name").get<std::string>();
-      for (const auto& [node, exits] : value.at("path_edge").items()) {
-        auto& node_exits = map.path_edge[node];
-        for (const auto& [next, minutes] : exits.items()) node_exits[next] = minutes.get<int>();
-      }
-      for (const auto& line_json : value.at("map_draw")) {
-        MapDrawLine line;
-        line.width = line_json.at(0).get<int>();
-        for (const auto& piece : line_json.at(1))
-          line.draw_list.push_back({piece.at(0).get<std::string>(), piece.at(1).get<int>()});
-        map.map_draw.draw_text.push_back(std::move(line));
-      }
-      for (const auto& [start, targets] : value.at("sorted_path").items()) {
-        auto& start_routes = map.sorted_path[start];
-        for (const auto& [target, route] : targets.items())
-          start_routes[target] = TargetPath{route.at(0).get<std::vector<std::string>>(),
-                                            route.at(1).get<std::vector<int>>()};
-      }
-      maps[path] = std::move(map);
-    }
-    return maps;
-  });
+  auto maps = read_table<OrderedMap<std::string, Map>>(file);
+  for (const auto& [path, map] : maps) {
+    if (map.map_path != path) damaged(file, "map \"" + path + "\" names another path");
+    for (const auto& [node, exits] : map.path_edge)
+      for (const auto& [next, minutes] : exits)
+        if (minutes < 0) damaged(file, "map \"" + path + "\": negative minutes from \"" + node + "\"");
+    for (const auto& [start, targets] : map.sorted_path)
+      for (const auto& [target, route] : targets)
+        if (route.path.size() != route.time.size())
+          damaged(file, "map \"" + path + "\": route from \"" + start + "\" to \"" + target +
+                            "\" has " + std::to_string(route.path.size()) + " steps but " +
+                            std::to_string(route.time.size()) + " times");
+  }
+  return maps;
 }
 
 void write_place_data(const PlaceIndex& places, const std::filesystem::path& file) {
-  ordered_json json = ordered_json::object();
-  for (const auto& [tag, paths] : places) json[tag] = paths;
-  write_json(json, file);
+  write_json(to_field_json(places), file);
 }
 
-PlaceIndex read_place_data(const std::filesystem::path& file) {
-  ordered_json json = read_json(file);
-  return guarded(file, [&] {
-    PlaceIndex places;
-    for (const auto& [tag, paths] : json.items()) places[tag] = paths.get<std::vector<std::string>>();
-    return places;
-  });
-}
+PlaceIndex read_place_data(const std::filesystem::path& file) { return read_table<PlaceIndex>(file); }
 
 }  // namespace velmora

@@ -1,3 +1,5 @@
+#include "world/map_data_checks.h"
+
 #include "data/data_check.h"
 #include "world/map_check.h"
 

@@ -98,22 +98,48 @@ void load_map(Cache& cache, const fs::path& file, const fs::path& map_root) {
   cache.map_data[key] = std::move(map);
 }
 
-std::vector<std::string> scene_keys(const Cache& cache) {
-  std::vector<std::string> keys;
-  for (const auto& [path, scene] : cache.scene_data) keys.push_back(path);
-  return keys;
+// The three small cache files must describe one map tree before anything is sized from them:
+// each scene hangs below a map that lists it as a node, and the place index names only scenes.
+// The navigation tables are then read against this validated scene list.
+void check_cache_agreement(const OrderedMap<std::string, Scene>& scenes,
+                           const OrderedMap<std::string, Map>& maps, const PlaceIndex& places,
+                           const fs::path& data_dir) {
+  const fs::path scene_file = data_dir / kSceneDataFile;
+  if (scenes.empty()) fail(scene_file, "damaged cache file (no scenes)");
+  if (!maps.contains("")) fail(data_dir / kMapDataFile, "damaged cache file (no root map)");
+  for (const auto& [path, scene] : scenes) {
+    const ScenePath components = get_map_system_path_for_str(path);
+    if (components.empty()) fail(scene_file, "damaged cache file (a scene without a path)");
+    const ScenePath parent(components.begin(), components.end() - 1);
+    const auto map = maps.find(get_map_system_path_str(parent));
+    if (map == maps.end() || !map->second.path_edge.contains(components.back()))
+      fail(scene_file, "damaged cache file (scene \"" + path + "\" is in no map of " +
+                           std::string(kMapDataFile) + ")");
+  }
+  for (const auto& [tag, paths] : places)
+    for (const auto& path : paths)
+      if (!scenes.contains(path))
+        fail(data_dir / kPlaceDataFile, "damaged cache file (unknown scene \"" + path + "\")");
 }
 
 void load_cache_files(Cache& cache, const fs::path& data_dir) {
   auto scenes = read_scene_data(data_dir / kSceneDataFile);
   auto maps = read_map_data(data_dir / kMapDataFile);
   auto places = read_place_data(data_dir / kPlaceDataFile);
+  check_cache_agreement(scenes, maps, places, data_dir);
+  std::vector<std::string> keys;
+  keys.reserve(scenes.size());
+  for (const auto& [path, scene] : scenes) keys.push_back(path);
+  // Read into fresh tables: a file that fails half-way leaves the process-wide ones untouched.
+  SceneMoveTimeTable move_time;
+  ScenePathEdgeTable path_edge;
+  read_scene_move_time(data_dir / kMoveTimeFile, keys, move_time);
+  read_scene_path_edge(data_dir / kScenePathFile, keys, path_edge);
   cache.scene_data = std::move(scenes);
   cache.map_data = std::move(maps);
   place_data() = std::move(places);
-  std::vector<std::string> keys = scene_keys(cache);
-  read_scene_move_time(data_dir / kMoveTimeFile, keys, scene_move_time());
-  read_scene_path_edge(data_dir / kScenePathFile, keys, scene_path_edge());
+  scene_move_time() = std::move(move_time);
+  scene_path_edge() = std::move(path_edge);
 }
 
 void build_cache_files(Cache& cache, const fs::path& map_data_dir, const fs::path& data_dir) {
@@ -185,8 +211,9 @@ void init_map_data(Cache& cache, const fs::path& map_data_dir, const fs::path& d
     try {
       load_cache_files(cache, data_dir);
       return;
-    } catch (const std::runtime_error& error) {
-      // A damaged cache is only a lost shortcut: say so and rebuild it from data/map.
+    } catch (const std::exception& error) {
+      // A cache that cannot be read for any reason (damaged, truncated, absurdly large) is only
+      // a lost shortcut: say so and rebuild it from data/map.
       std::cout << error.what() << "  (rebuilding the map caches)" << std::endl;
     }
   }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "world/atomic_file.h"
+#include "core/atomic_file.h"
 #include "world/map_move.h"
 #include "world/map_path.h"
 
@@ -19,8 +19,50 @@ void SceneIndex::reset(std::vector<std::string> scene_paths) {
   }
 }
 
+namespace {
+
+// FNV-1a, fed the same bytes for a path string and for its list of folder names.
+constexpr std::size_t kFnvOffset = 14695981039346656037ull;
+constexpr std::size_t kFnvPrime = 1099511628211ull;
+
+std::size_t fnv(std::size_t hash, std::string_view bytes) {
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+  return hash;
+}
+
+}  // namespace
+
+std::size_t SceneIndex::PathHash::operator()(std::string_view text) const { return fnv(kFnvOffset, text); }
+
+std::size_t SceneIndex::PathHash::operator()(const ScenePath& path) const {
+  std::size_t hash = kFnvOffset;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (i > 0) hash = fnv(hash, "/");
+    hash = fnv(hash, path[i]);
+  }
+  return hash;
+}
+
+bool SceneIndex::PathEqual::operator()(const ScenePath& a, std::string_view b) const {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i > 0) {
+      if (at >= b.size() || b[at] != '/') return false;
+      ++at;
+    }
+    if (b.substr(at, a[i].size()) != a[i]) return false;
+    at += a[i].size();
+  }
+  return at == b.size();
+}
+
 int SceneIndex::find(std::string_view path_str) const {
-  auto it = ids_.find(std::string(path_str));
+  auto it = ids_.find(path_str);
+  return it == ids_.end() ? -1 : it->second;
+}
+
+int SceneIndex::find(const ScenePath& path) const {
+  auto it = ids_.find(path);
   return it == ids_.end() ? -1 : it->second;
 }
 
@@ -33,6 +75,16 @@ void ScenePathEdgeTable::reset(std::vector<std::string> scene_paths) {
 
 std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::find(std::string_view from,
                                                                   std::string_view to) const {
+  int from_index = index_.find(from);
+  int to_index = index_.find(to);
+  if (from_index < 0 || to_index < 0) return std::nullopt;
+  int next = next_index(from_index, to_index);
+  if (next < 0) return std::nullopt;
+  return std::make_pair(index_.path(next), minutes(from_index, to_index));
+}
+
+std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::find(const ScenePath& from,
+                                                                  const ScenePath& to) const {
   int from_index = index_.find(from);
   int to_index = index_.find(to);
   if (from_index < 0 || to_index < 0) return std::nullopt;
@@ -97,7 +149,7 @@ void build_scene_path_edge(const Cache& cache, ScenePathEdgeTable& table) {
         step = difference_map_move(cache, from_path, to_path);
       }
       if (step.next_scene.empty()) continue;  // no step: the walk checker reports it
-      table.set(from, to, index.find(get_map_system_path_str(step.next_scene)), step.minutes);
+      table.set(from, to, index.find(step.next_scene), step.minutes);
     }
   }
 }

@@ -4,7 +4,8 @@
 //
 // They grow with the square of the number of scenes, so they are held as dense matrices
 // over a scene index rather than as maps of maps of strings: a lookup is two hash look-ups
-// of the path strings and one array read, and the whole town costs a few megabytes.
+// of the paths (no string is built) and one array read, and the whole town costs a few
+// megabytes. Hot loops resolve a scene to its index once and then read by index.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,21 +19,35 @@
 
 namespace velmora {
 
-// Scene path strings numbered in the order they were given.
+// Scene path strings numbered in the order they were given. A scene is found by its string
+// or by its list of folder names alike, without joining the list into a string: the hash and
+// the comparison walk the components with the "/" between them.
 class SceneIndex {
  public:
   void reset(std::vector<std::string> scene_paths);
   int size() const { return static_cast<int>(names_.size()); }
   // -1 when the path is not a scene of the index.
   int find(std::string_view path_str) const;
+  int find(const ScenePath& path) const;
   const std::string& name(int index) const { return names_[index]; }
   const ScenePath& path(int index) const { return paths_[index]; }
   const std::vector<std::string>& names() const { return names_; }
 
  private:
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+    std::size_t operator()(const ScenePath& path) const;
+  };
+  struct PathEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    bool operator()(const ScenePath& a, std::string_view b) const;
+    bool operator()(std::string_view a, const ScenePath& b) const { return (*this)(b, a); }
+  };
   std::vector<std::string> names_;
   std::vector<ScenePath> paths_;
-  std::unordered_map<std::string, int> ids_;
+  std::unordered_map<std::string, int, PathHash, PathEqual> ids_;
 };
 
 // from-scene -> to-scene -> (next scene path, minutes of that step).
@@ -41,6 +56,7 @@ class ScenePathEdgeTable {
   void reset(std::vector<std::string> scene_paths);
   const SceneIndex& index() const { return index_; }
   std::optional<std::pair<ScenePath, int>> find(std::string_view from, std::string_view to) const;
+  std::optional<std::pair<ScenePath, int>> find(const ScenePath& from, const ScenePath& to) const;
   // By index: the next scene's index (-1 when there is no entry) and the minutes.
   int next_index(int from, int to) const { return next_[cell(from, to)]; }
   int minutes(int from, int to) const { return minutes_[cell(from, to)]; }

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
-using velmora::testing::TempFolder;
+using velmora::test::TempFolder;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // An MO file written byte by byte: header, source table, translation table, strings.

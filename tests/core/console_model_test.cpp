@@ -37,7 +37,7 @@ struct RecordingView : ConsoleView {
 
 class ConsoleModelTest : public testing::Test {
  protected:
-  Cache world;
+  WindowInput world;  // all a view is given of the world state
   std::vector<std::string> orders;
   RecordingView view;
   ConsoleModel model{world, [this](std::string order) { orders.push_back(order); }, 50};

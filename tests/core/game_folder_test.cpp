@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using velmora::testing::TempFolder;
+using velmora::test::TempFolder;
 
 // An installed tree (bin/velmora, share/velmora/data) and a checkout-like folder.
 class GameRootSearch : public ::testing::Test {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
-using velmora::testing::TempFolder;
+using velmora::test::TempFolder;
 
 TEST(LoadJson, SkipsAByteOrderMarkAndKeepsMemberOrder) {
   TempFolder folder;

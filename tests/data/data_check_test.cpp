@@ -7,6 +7,9 @@
 #include <sstream>
 #include <random>
 
+#include "app/registration.h"
+#include "core/cache.h"
+#include "core/registry.h"
 #include "data/data_check.h"
 #include "data/game_data_fixture.h"
 
@@ -206,7 +209,7 @@ TEST_F(DataCheckTest, RunDataCheckPrintsEachProblemAndReturnsItsStatus) {
   write_file(data_folder() / "data.json", test::valid_game_data().dump());
   // The population of the settings (2800) needs more names than the fixture's six per sex.
   std::ostringstream out;
-  EXPECT_EQ(run_data_check(data_folder(), out), 1);
+  EXPECT_EQ(run_data_check(data_folder(), out, all_data_checks()), 1);
   const std::string text = out.str();
   const std::string names = data_folder().generic_string() + "/NameIndex.json: ";
   EXPECT_EQ(text, names + "Boys: only 6 different full names can be drawn for boys, 2800 characters "
@@ -217,7 +220,7 @@ TEST_F(DataCheckTest, RunDataCheckPrintsEachProblemAndReturnsItsStatus) {
 
   fs::remove(data_folder() / "data.json");
   std::ostringstream missing;
-  EXPECT_EQ(run_data_check(data_folder(), missing), 1);
+  EXPECT_EQ(run_data_check(data_folder(), missing, all_data_checks()), 1);
   EXPECT_EQ(missing.str(), data_folder().generic_string() + "/data.json: file is missing\n");
 }
 
@@ -232,6 +235,24 @@ TEST_F(DataCheckTest, LaterSubsystemsAddTheirOwnChecks) {
   const DataProblems problems = check_game_data(input, registry);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].line(), data_folder().generic_string() + "/map: no maps");
+}
+
+// Once a catalogue is registered, every id the goals, events and instructions name must be
+// in it: an unknown id is reported when the data is checked, not a silent 0 in the planner.
+TEST_F(DataCheckTest, IdsOfRegisteredCataloguesMustBeRegistered) {
+  Registry registry;
+  registry.add_premise("in_school_time", [](Cache&, int) { return 1; });
+  registry.add_state_machine("move_to_class", [](Cache&, int) {});
+  registry.add_instruct(3, 0, "休息", {"in_school_time", "is_tired"}, [](Cache&) {});
+  DataCheckRegistry checks;
+  register_id_checks(checks, registry);
+  const DataCheckInput input = make_check_input(test::valid_game_data(), data_folder(), image_folder(), 4);
+  std::vector<std::string> lines;
+  for (const DataProblem& problem : check_game_data(input, checks)) lines.push_back(problem.line());
+  const std::string file = data_folder().generic_string() + "/data.json: ";
+  // No settlement effect is registered yet, so the events' effect lists are not judged.
+  EXPECT_EQ(lines, (std::vector<std::string>{file + "Target (uid t1): unknown premise \"in_classroom\"",
+                                             "instruction 3: unknown premise \"is_tired\""}));
 }
 
 }  // namespace

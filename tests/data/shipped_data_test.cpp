@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "app/registration.h"
 #include "data/data_check.h"
 #include "data/game_data.h"
 
@@ -14,7 +15,7 @@ TEST(ShippedData, LoadsAndPassesTheChecker) {
   if (!std::filesystem::exists(folder / "data.json")) GTEST_SKIP() << "no data/data.json yet";
   EXPECT_NO_THROW(init_game_data(folder / "data.json"));
   std::ostringstream problems;
-  EXPECT_EQ(run_data_check(folder, problems), 0) << problems.str();
+  EXPECT_EQ(run_data_check(folder, problems, all_data_checks()), 0) << problems.str();
 }
 
 }  // namespace

@@ -71,14 +71,11 @@ TEST_P(SeedCorpus, EveryInputIsReadOrRefusedNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Parsers, SeedCorpus, ::testing::ValuesIn(fuzz::all_targets()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// NOTE FOR THE MERGE: the inputs in fuzz/corpus/map_cache/awaiting-reader-fix/ break the map
-// cache readers as they stand on this branch (numbers that are never type-checked). The
-// rewrite of those readers fixes them; once it is merged, delete the skip below so that they
-// are replayed like every other seed.
-TEST(MapCacheReaderReproducers, ReplayOnceTheReaderRewriteIsMerged) {
+// Inputs that once broke the map cache readers (numbers read without a type check); the
+// readers now refuse each of them naming the file.
+TEST(MapCacheReaderReproducers, AreRefusedNamingTheFile) {
   const fs::path folder = corpus_root / "map_cache" / awaiting_reader_fix;
-  if (!fs::is_directory(folder)) return;
-  GTEST_SKIP() << "reproducers in " << folder << " await the map cache reader rewrite";
+  ASSERT_TRUE(fs::is_directory(folder)) << folder;
   std::streambuf* console = std::cout.rdbuf(nullptr);
   for (const fs::path& file : corpus_files(folder, true)) replay(fuzz::map_cache, file);
   std::cout.rdbuf(console);

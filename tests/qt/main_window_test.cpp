@@ -39,7 +39,7 @@ class MainWindowTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
     frame_style_def("standard", standard_colour, "#101010", "Sarasa Mono SC", 16, "0", "0", "0");
-    frame_style_def("input", "#00ff00", "#202020", "Sarasa Mono SC", 16, "0", "0", "0");
+    frame_style_def("input", "#00ff00", "#202020", "Sarasa Mono SC", 16, "0", "0", "0", true);
     frame_style_def("onbutton", hover_colour, "", "Sarasa Mono SC", 16, "1", "0", "0");
     frame_style_def("title", "", "", "Sarasa Mono SC", 16, "1", "1", "yes");
     world.wframe_mouse.w_frame_up = 2;  // no wait in progress
@@ -84,7 +84,7 @@ class MainWindowTest : public testing::Test {
 
   QWidget* viewport() { return window->text_box().viewport(); }
 
-  Cache world;
+  WindowInput world;  // all a view is given of the world state
   NormalConfig config;
   std::unique_ptr<MainWindow> window;
 };
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, TextCarriesItsStylesMergedInOrder) {
   EXPECT_TRUE(titled.font().bold());                                 // from "title"
   EXPECT_TRUE(titled.font().underline());
   EXPECT_FALSE(titled.font().italic());  // only "1" switches an attribute on
-  // The second style defined is the input line's.
+  // The style marked as the input line's.
   EXPECT_EQ(window->input_line().palette().color(QPalette::Text), QColor("#00ff00"));
   EXPECT_EQ(window->input_line().palette().color(QPalette::Base), QColor("#202020"));
 }

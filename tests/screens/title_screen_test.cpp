@@ -78,10 +78,11 @@ TEST_F(TitleScreenTest, LoadingSaysSavesAreNotThereYetAndStaysOnTheTitle) {
 }
 
 TEST(SystemScreens, RegisteringAddsTheTitleAndTheSettings) {
-  register_system_screens();
-  ASSERT_TRUE(panel_data().contains(TITLE));
-  ASSERT_TRUE(panel_data().contains(GAME_SETTING));
-  EXPECT_TRUE(panel_data().at(TITLE));
+  Registry registry;
+  register_system_screens(registry);
+  ASSERT_NE(registry.screen(TITLE), nullptr);
+  ASSERT_NE(registry.screen(GAME_SETTING), nullptr);
+  EXPECT_EQ(registry.screen(IN_SCENE), nullptr);
 }
 
 }  // namespace

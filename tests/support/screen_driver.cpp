@@ -13,7 +13,11 @@ ScreenDriver::ScreenDriver(std::function<void()> screen, int timeout_ms)
     : timeout_ms_(timeout_ms) {
   const long long before = input_wait_state().waits_begun;
   thread_ = std::thread([this, screen = std::move(screen)] {
-    screen();
+    {
+      // As the logic thread does: the world is locked except while the screen waits.
+      WorldLock world_lock;
+      screen();
+    }
     finished_ = true;
   });
   settle(before);
@@ -49,7 +53,7 @@ bool ScreenDriver::send(const std::string& order) {
 
 bool ScreenDriver::click() {
   const long long before = input_wait_state().waits_begun;
-  cache().wframe_mouse.w_frame_up = 1;
+  cache().window_input.wframe_mouse.w_frame_up = 1;
   return settle(before);
 }
 

@@ -95,7 +95,7 @@ TEST_F(PanelTest, AWaitingTextListReportsItsTextsAndWaitsAfterPrinting) {
     ASSERT_TRUE(screen.click());
     EXPECT_TRUE(screen.finished());
   }
-  cache().wframe_mouse.w_frame_skip_wait_mouse = 1;
+  cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
   panel.draw();  // returns without an order
   EXPECT_EQ(printed().text, "abc  de   \n");
 }

@@ -91,7 +91,7 @@ TEST_F(TextDrawTest, AWaitDrawWaitsForAClickUnlessWaitsAreSkipped) {
     ASSERT_TRUE(screen.click());
     EXPECT_TRUE(screen.finished());
   }
-  cache().wframe_mouse.w_frame_skip_wait_mouse = 1;
+  cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
   WaitDraw("again", 10).draw();  // returns at once
   EXPECT_EQ(printed().text, "again");
 }
@@ -109,7 +109,7 @@ TEST_F(TextDrawTest, ALineFeedWaitDrawSplitsOnEscapedBreaksAndWaitsPerLine) {
 }
 
 TEST_F(TextDrawTest, ALineFeedWaitDrawCutsLongLinesAndPausesWhenSkipping) {
-  cache().wframe_mouse.w_frame_skip_wait_mouse = 1;
+  cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
   LineFeedWaitDraw("abcdefgh\\nabc", 6).draw();
   EXPECT_EQ(printed().text, "abc~\nabc\n");
 }

@@ -8,7 +8,7 @@
 #include "support/scoped_game_data.h"
 #include "support/temp_home.h"
 #include "world/calendar.h"
-#include "world/game_time_info_panel.h"
+#include "screens/game_time_info_panel.h"
 #include "world/school_fixture.h"
 
 namespace velmora {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temp_home.h"  // write_text
+
 namespace velmora::test {
 
 class TempDir {
@@ -26,11 +28,6 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-inline void write_text(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
 
 inline void write_scene(const std::filesystem::path& folder, const std::string& name,
                         const std::string& tag, const std::string& in_out = "In") {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "core/field_json.h"
+#include "world/map_cache_files.h"
 #include "world/map_fixture.h"
 #include "world/map_loader.h"
 #include "world/navigation_tables.h"
@@ -53,42 +57,10 @@ TEST(MapLoader, TakesOnlySceneAndMapJsonFilesByTheirFirstTwoNamePieces) {
   EXPECT_FALSE(is_map_file_name("Scene.jsonx", "Scene"));
 }
 
-// Everything init_map_data fills, compared table by table.
+// Everything init_map_data fills, compared through the records' field declarations.
 void expect_same_world(const Cache& a, const Cache& b) {
-  ASSERT_EQ(keys(a.scene_data), keys(b.scene_data));
-  for (const auto& [path, scene] : a.scene_data) {
-    const Scene& other = b.scene_data.at(path);
-    EXPECT_EQ(scene.scene_path, other.scene_path);
-    EXPECT_EQ(scene.scene_name, other.scene_name);
-    EXPECT_EQ(scene.in_door, other.in_door);
-    EXPECT_EQ(scene.scene_tag, other.scene_tag);
-  }
-  ASSERT_EQ(a.map_data.size(), b.map_data.size());
-  auto other_map = b.map_data.begin();
-  for (const auto& [path, map] : a.map_data) {
-    ASSERT_EQ(path, other_map->first);
-    const Map& other = other_map->second;
-    EXPECT_EQ(map.map_name, other.map_name);
-    EXPECT_EQ(map.path_edge, other.path_edge);
-    ASSERT_EQ(map.map_draw.draw_text.size(), other.map_draw.draw_text.size());
-    for (std::size_t i = 0; i < map.map_draw.draw_text.size(); ++i) {
-      const auto& line = map.map_draw.draw_text[i];
-      const auto& other_line = other.map_draw.draw_text[i];
-      EXPECT_EQ(line.width, other_line.width);
-      ASSERT_EQ(line.draw_list.size(), other_line.draw_list.size());
-      for (std::size_t j = 0; j < line.draw_list.size(); ++j) {
-        EXPECT_EQ(line.draw_list[j].text, other_line.draw_list[j].text);
-        EXPECT_EQ(line.draw_list[j].is_button, other_line.draw_list[j].is_button);
-      }
-    }
-    ASSERT_EQ(map.sorted_path.size(), other.sorted_path.size());
-    for (const auto& [start, targets] : map.sorted_path)
-      for (const auto& [target, route] : targets) {
-        EXPECT_EQ(route.path, other.sorted_path.at(start).at(target).path);
-        EXPECT_EQ(route.time, other.sorted_path.at(start).at(target).time);
-      }
-    ++other_map;
-  }
+  EXPECT_EQ(to_field_json(a.scene_data), to_field_json(b.scene_data));
+  EXPECT_EQ(to_field_json(a.map_data), to_field_json(b.map_data));
 }
 
 class MapCacheFiles : public ::testing::Test {
@@ -148,6 +120,126 @@ TEST_F(MapCacheFiles, DamagedCacheFileIsRebuiltNotTrustedBlindly) {
   init_map_data(rebuilt, dir_.path());
   expect_same_world(built_, rebuilt);
   EXPECT_TRUE(scene_path_edge().find("2", "13/2/5").has_value());
+}
+
+// A cache file the game wrote itself but that has been damaged since: whatever is wrong
+// with it, the start rebuilds the caches from data/map and never reads numbers it has not
+// checked or sizes tables from content it has not validated.
+TEST_F(MapCacheFiles, AnyDamageMeansRebuildingNeverUndefinedBehaviour) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<std::string(std::string)> damage;  // old content -> new content
+  };
+  auto replace = [](std::string from, std::string to) {
+    return [from, to](std::string text) {
+      const auto at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+      return text;
+    };
+  };
+  // 25,000 scenes that look right one by one: two all-pairs tables of them would take
+  // gigabytes, so they must be refused before anything is sized from them.
+  auto many_scenes = [](std::string) {
+    FieldJson scenes = FieldJson::object();
+    for (int i = 0; i < 25000; ++i) {
+      Scene scene;
+      scene.scene_path = "9/" + std::to_string(i);
+      scenes[scene.scene_path] = to_field_json(scene);
+    }
+    return scenes.dump();
+  };
+  const std::vector<Case> cases = {
+      {"edge minutes 1e300", kMapDataFile, replace("\"path_edge\":{\"0\":{\"1\":2", "\"path_edge\":{\"0\":{\"1\":1e300")},
+      {"drawing width 1e300", kMapDataFile, replace("\"width\":", "\"width\":1e300,\"x\":")},
+      {"button flag 1e300", kMapDataFile, replace("\"is_button\":1", "\"is_button\":1e300")},
+      {"route time 2.5", kMapDataFile, replace("\"time\":[2", "\"time\":[2.5")},
+      {"edge minutes beyond int", kMapDataFile, replace("\"path_edge\":{\"0\":{\"1\":2", "\"path_edge\":{\"0\":{\"1\":4294967298")},
+      {"scene tag a number", kSceneDataFile, replace("\"scene_tag\":\"Gate\"", "\"scene_tag\":7")},
+      {"scene with a foreign member", kSceneDataFile, replace("\"scene_tag\":\"Gate\"", "\"scene_tag\":\"Gate\",\"x\":1")},
+      {"scene under the wrong key", kSceneDataFile, replace("\"scene_path\":\"0\"", "\"scene_path\":\"2\"")},
+      {"25,000 scenes in no map", kSceneDataFile, many_scenes},
+      {"place of an unknown scene", kPlaceDataFile, replace("\"1/2\"", "\"1/9\"")},
+      {"step minutes beyond int", kScenePathFile, replace("\"0\":{\"1/0\":[[\"1\",\"0\"],2]", "\"0\":{\"1/0\":[[\"1\",\"0\"],99999999999]")},
+      {"step given twice", kScenePathFile, replace("\"0\":{\"1/0\":", "\"0\":{\"1/0\":[[\"1\",\"0\"],2],\"1/0\":")},
+      {"step missing", kScenePathFile, replace("\"0\":{\"1/0\":[[\"1\",\"0\"],2],", "\"0\":{")},
+      {"total 1e300", kMoveTimeFile, replace("\"0\":{\"1/0\":2", "\"0\":{\"1/0\":1e300")},
+      {"total negative", kMoveTimeFile, replace("\"0\":{\"1/0\":2", "\"0\":{\"1/0\":-2")},
+      {"totals truncated", kMoveTimeFile, [](std::string text) { return text.substr(0, text.size() / 2); }},
+  };
+  const auto step = scene_path_edge().find("2", "13/2/5");
+  const auto total = scene_move_time().find("0", "13/2/5");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir_.path() / c.file;
+    std::ifstream in(file, std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    test::write_text(file, c.damage(original));
+    Cache rebuilt;
+    init_map_data(rebuilt, dir_.path());
+    expect_same_world(built_, rebuilt);
+    EXPECT_EQ(place_data(), built_places_);
+    EXPECT_EQ(scene_path_edge().find("2", "13/2/5"), step);
+    EXPECT_EQ(scene_move_time().find("0", "13/2/5"), total);
+    // The rebuild wrote the file anew.
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), original);
+  }
+}
+
+// The readers themselves throw a std::exception naming the file, whatever the damage.
+TEST_F(MapCacheFiles, ReadersNameTheFileOfAnyFault) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {kMapDataFile, R"({"": {"map_path": "", "map_name": "m", "path_edge": {"0": {"1": 1e300}},
+                       "map_draw": {"draw_text": []}, "sorted_path": {}}})"},
+      {kSceneDataFile, R"({"0": {"scene_path": "0", "scene_name": "a", "in_door": 1,
+                         "scene_tag": "t", "character_list": []}})"},
+      {kPlaceDataFile, R"({"Gate": "0"})"},
+      {kScenePathFile, R"({"0": {"1/0": [["1", "0"], 1e300]}})"},
+      {kMoveTimeFile, "[1, 2"},
+  };
+  std::vector<std::string> scenes;
+  for (const auto& [path, scene] : built_.scene_data) scenes.push_back(path);
+  for (const auto& [name, content] : cases) {
+    const fs::path file = dir_.path() / name;
+    test::write_text(file, content);
+    try {
+      if (name == std::string(kMapDataFile)) read_map_data(file);
+      if (name == std::string(kSceneDataFile)) read_scene_data(file);
+      if (name == std::string(kPlaceDataFile)) read_place_data(file);
+      ScenePathEdgeTable edges;
+      if (name == std::string(kScenePathFile)) read_scene_path_edge(file, scenes, edges);
+      SceneMoveTimeTable totals;
+      if (name == std::string(kMoveTimeFile)) read_scene_move_time(file, scenes, totals);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
+  }
+}
+
+// The tables cost eight bytes a pair of scenes: read against 25,000 scenes they would take
+// five gigabytes, so a file that cannot hold 25,000 x 24,999 entries is refused first.
+TEST(NavigationTableFiles, AreNotSizedBeyondWhatTheFileCanFill) {
+  TempDir dir;
+  std::vector<std::string> scenes;
+  for (int i = 0; i < 25000; ++i) scenes.push_back(std::to_string(i));
+  test::write_text(dir.path() / kMoveTimeFile, R"({"0": {"1": 1}, "1": {"0": 1}})");
+  test::write_text(dir.path() / kScenePathFile, R"({"0": {"1": [["1"], 1]}, "1": {"0": [["0"], 1]}})");
+  SceneMoveTimeTable totals;
+  ScenePathEdgeTable steps;
+  EXPECT_THROW(read_scene_move_time(dir.path() / kMoveTimeFile, scenes, totals), std::runtime_error);
+  EXPECT_THROW(read_scene_path_edge(dir.path() / kScenePathFile, scenes, steps), std::runtime_error);
+  EXPECT_TRUE(totals.empty());
+  EXPECT_TRUE(steps.empty());
+  // The same files are whole for the two scenes they describe.
+  scenes.resize(2);
+  read_scene_move_time(dir.path() / kMoveTimeFile, scenes, totals);
+  read_scene_path_edge(dir.path() / kScenePathFile, scenes, steps);
+  EXPECT_EQ(totals.find("0", "1"), 1);
+  EXPECT_EQ(steps.find("1", "0"), std::make_pair(ScenePath{"0"}, 1));
 }
 
 TEST(MapLoaderErrors, NameTheBrokenFile) {

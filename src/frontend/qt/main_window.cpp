@@ -15,10 +15,6 @@
 namespace velmora::qt {
 
 namespace {
-// The second style the logic thread defines is the input line's (the styles come in table
-// order, and the table's second row is the input style).
-constexpr int input_style_row = 2;
-
 void colour_widget(QWidget& widget, const QColor& foreground, const QColor& background) {
   QPalette palette = widget.palette();
   if (foreground.isValid()) {
@@ -33,12 +29,12 @@ void colour_widget(QWidget& widget, const QColor& foreground, const QColor& back
 }
 }  // namespace
 
-MainWindow::MainWindow(Cache& cache, const NormalConfig& config, const QString& family,
+MainWindow::MainWindow(WindowInput& input, const NormalConfig& config, const QString& family,
                        int font_size, int order_font_size, PictureTable pictures,
                        QWidget* parent)
     : QWidget(parent),
       pictures_(std::move(pictures)),
-      model_(cache, [](std::string order) { put_order(std::move(order)); }, config.text_hight) {
+      model_(input, [](std::string order) { put_order(std::move(order)); }, config.text_hight) {
   setWindowTitle(QString::fromStdString(config.game_name));
   setAutoFillBackground(true);
   const QColor background = parse_colour(config.background);
@@ -116,7 +112,7 @@ void MainWindow::set_background(const std::string& color) {
 
 void MainWindow::define_style(const StyleDefinition& style) {
   styles_.define(style);
-  if (++styles_defined_ == input_style_row) apply_input_style(style);
+  if (style.input_line) apply_input_style(style);
 }
 
 void MainWindow::apply_input_style(const StyleDefinition& style) {

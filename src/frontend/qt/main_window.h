@@ -15,7 +15,7 @@
 #include "frontend/qt/style_book.h"
 
 namespace velmora {
-struct Cache;
+struct WindowInput;
 struct NormalConfig;
 }  // namespace velmora
 
@@ -27,7 +27,7 @@ class MainWindow : public QWidget, public ConsoleView {
  public:
   // `font_size` and `order_font_size` are the fitted pixel sizes of the text box and the input
   // line; `family` is the installed family to draw them in.
-  MainWindow(Cache& cache, const NormalConfig& config, const QString& family, int font_size,
+  MainWindow(WindowInput& input, const NormalConfig& config, const QString& family, int font_size,
              int order_font_size, PictureTable pictures, QWidget* parent = nullptr);
 
   ConsoleModel& model() { return model_; }
@@ -74,7 +74,6 @@ class MainWindow : public QWidget, public ConsoleView {
   QLineEdit* input_ = nullptr;
   QTimer poll_timer_;
   std::function<void()> close_action_;
-  int styles_defined_ = 0;
   int hover_tag_ = 0;
   std::optional<QPoint> pointer_;  // last pointer position over the text, viewport coordinates
 };

@@ -23,7 +23,7 @@
 #include "frontend/qt/fonts.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/picture_table.h"
-#include "frontend/qt/process_tree.h"
+#include "core/process_tree.h"
 #include "frontend/qt/window_fit.h"
 
 namespace velmora {
@@ -77,7 +77,7 @@ bool ending = false;
   ending = true;
   // Save writers run as child processes; they must not outlive the game. Saves are written
   // to a temporary file and renamed, so stopping mid-write leaves the old save intact.
-  qt::terminate_descendants();
+  terminate_descendants();
   std::fflush(nullptr);
   std::_Exit(0);
 }
@@ -188,7 +188,7 @@ int run_qt_frontend(int argc, char** argv, const std::function<void()>& start_lo
     return 1;
   }
 
-  qt::MainWindow window(cache(), config, family, fit.font_size, fit.order_font_size,
+  qt::MainWindow window(cache().window_input, config, family, fit.font_size, fit.order_font_size,
                         std::move(pictures));
   window.resize(fit.client_width, fit.client_height);
   window.setMinimumSize(std::min(fit.cell.width * minimum_columns, fit.client_width),

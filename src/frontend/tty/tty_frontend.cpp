@@ -14,6 +14,7 @@
 #include "core/cache.h"
 #include "core/commands.h"
 #include "core/config.h"
+#include "core/process_tree.h"
 
 namespace velmora {
 
@@ -122,7 +123,7 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
                      const std::function<void()>& start_logic, bool erase_typed_line) {
   std::mutex model_mutex;
   TtyView view(out, ansi);
-  ConsoleModel model(cache(), put_order, config_normal().text_hight);
+  ConsoleModel model(cache().window_input, put_order, config_normal().text_hight);
   model.set_view(&view);
 
   auto drain = [&] {
@@ -167,6 +168,8 @@ int run_tty_frontend(const std::function<void()>& start_logic) {
   run_tty_session(std::cin, std::cout, ansi, start_logic, ansi && isatty(STDIN_FILENO) != 0);
   std::cout.flush();
   std::fflush(nullptr);
+  // As the window does on closing: no save writer outlives the game.
+  terminate_descendants();
   // The logic thread still waits for input; end the process without unwinding under it.
   std::_Exit(0);
 }

@@ -3,6 +3,7 @@
 // per input line (an empty line is Enter on an empty input line); end of input exits with 0.
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 
 #include "core/console_model.h"

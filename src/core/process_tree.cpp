@@ -1,4 +1,4 @@
-#include "frontend/qt/process_tree.h"
+#include "core/process_tree.h"
 
 #include <csignal>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-namespace velmora::qt {
+namespace velmora {
 
 std::vector<pid_t> descendants_of(pid_t root, const std::map<pid_t, pid_t>& parent_of) {
   std::multimap<pid_t, pid_t> children;
@@ -54,4 +54,4 @@ void terminate_descendants() {
   for (const pid_t pid : descendants_of(getpid(), read_process_parents())) kill(pid, SIGTERM);
 }
 
-}  // namespace velmora::qt
+}  // namespace velmora

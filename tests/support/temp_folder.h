@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 class TempFolder {
  public:
@@ -35,4 +35,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

@@ -1,6 +1,8 @@
 #pragma once
-// Cache files are written beside a temporary name and renamed into place, so a start that
-// is interrupted while writing never leaves a half-written table that a later start trusts.
+// The one way the game replaces a file it owns (settings, map caches, saves): write a
+// temporary file beside it, flush it to the disk, then rename it over the old one. A start
+// or a save that is interrupted half-way leaves the old file whole, never a half-written one
+// that a later start would trust.
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -15,7 +17,8 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   std::ostream& stream() { return out_; }
-  // Flushes, closes and renames onto the final name. Throws naming the file on failure.
+  // Flushes, syncs, closes and renames onto the final name. Throws naming the file on failure
+  // (a full disk among them), and the old file is then left as it was.
   void commit();
 
  private:

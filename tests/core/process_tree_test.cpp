@@ -1,4 +1,4 @@
-#include "frontend/qt/process_tree.h"
+#include "core/process_tree.h"
 
 #include <algorithm>
 #include <csignal>
@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace velmora::qt {
+namespace velmora {
 namespace {
 
 std::vector<pid_t> sorted(std::vector<pid_t> pids) {
@@ -40,4 +40,4 @@ TEST(ProcessTreeTest, TerminateDescendantsStopsAChildProcess) {
 }
 
 }  // namespace
-}  // namespace velmora::qt
+}  // namespace velmora

@@ -9,7 +9,7 @@
 #include "support/temp_home.h"
 #include "world/calendar.h"
 #include "world/calendar_fixture.h"
-#include "world/game_time_info_panel.h"
+#include "screens/game_time_info_panel.h"
 
 namespace velmora {
 namespace {

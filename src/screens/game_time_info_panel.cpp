@@ -1,4 +1,4 @@
-#include "world/game_time_info_panel.h"
+#include "screens/game_time_info_panel.h"
 
 #include <memory>
 #include <string>

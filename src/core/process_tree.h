@@ -1,11 +1,12 @@
 #pragma once
-// Ending the processes this one started (save writers) when the window closes.
+// Ending the processes this one started (save writers) when the game exits, from either
+// front-end.
 #include <map>
 #include <vector>
 
 #include <sys/types.h>
 
-namespace velmora::qt {
+namespace velmora {
 
 // Every process whose chain of parents leads to `root`, given each process's parent.
 std::vector<pid_t> descendants_of(pid_t root, const std::map<pid_t, pid_t>& parent_of);
@@ -16,4 +17,4 @@ std::map<pid_t, pid_t> read_process_parents();
 // Sends SIGTERM to every descendant of this process.
 void terminate_descendants();
 
-}  // namespace velmora::qt
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "app/registration.h"
+
+#include "screens/system_screens.h"
+#include "world/map_data_checks.h"
+
+namespace velmora {
+
+void register_all(Registry& registry) { register_system_screens(registry); }
+
+DataCheckRegistry all_data_checks(const Registry* registry) {
+  DataCheckRegistry checks;
+  register_game_data_checks(checks);
+  register_name_checks(checks);
+  register_map_checks(checks);
+  if (registry) register_id_checks(checks, *registry);
+  return checks;
+}
+
+namespace {
+
+template <class Registered>
+void report_unknown(const DataCheckInput& input, const char* table, const std::string& key,
+                    const IdList& ids, const Registered& registered, const char* kind,
+                    DataProblems& out) {
+  if (registered.empty()) return;  // that catalogue is not built yet
+  for (const std::string& id : ids)
+    if (!registered.contains(id))
+      out.push_back({input.file, table, std::nullopt, key, std::string("unknown ") + kind + " \"" + id + "\""});
+}
+
+}  // namespace
+
+void register_id_checks(DataCheckRegistry& checks, const Registry& registry) {
+  checks.add("registered ids", [&registry](const DataCheckInput& input, DataProblems& out) {
+    const auto& premises = registry.handle_premise_data;
+    for (const auto& [uid, target] : input.data.config_target) {
+      const std::string key = "uid " + uid;
+      report_unknown(input, "Target", key, target.premise, premises, "premise", out);
+      report_unknown(input, "Target", key, target.effect, premises, "premise", out);
+      report_unknown(input, "Target", key, {target.state_machine_id}, registry.handle_state_machine_data,
+                     "state machine", out);
+    }
+    for (const auto& [uid, event] : input.data.config_event) {
+      const std::string key = "uid " + uid;
+      report_unknown(input, "Event", key, event.premise, premises, "premise", out);
+      report_unknown(input, "Event", key, event.settle, registry.settle_behavior_effect_data,
+                     "settlement effect", out);
+    }
+    // Instruction premises come from the code, not from a file: the line names the instruction.
+    if (premises.empty()) return;
+    for (const auto& [id, ids] : registry.instruct_premise_data)
+      for (const std::string& premise : ids)
+        if (!premises.contains(premise))
+          out.push_back({"instruction " + std::to_string(id), "", std::nullopt, "",
+                         "unknown premise \"" + premise + "\""});
+  });
+}
+
+}  // namespace velmora
