@@ -7,7 +7,7 @@
 
 #include "data/data_check.h"
 #include "data/table_reader.h"
-#include "data/table_schemas.h"
+#include "data/table_rows.h"
 
 namespace velmora::check {
 
@@ -21,7 +21,7 @@ std::vector<ReadRow<Row>> rows_of(const DataCheckInput& input) {
 
 template <class Row>
 std::string table_name() {
-  return std::string(RowSchema<Row>::table);
+  return std::string(Row::table_name);
 }
 
 template <class Row>
@@ -38,7 +38,7 @@ inline DataProblem table_problem(const DataCheckInput& input, std::string table,
 // The declared name of a member, for messages.
 template <class Row, class T>
 std::string_view field_name(T Row::* member) {
-  for (const Field<Row>& field : RowSchema<Row>::fields) {
+  for (const Field<Row>& field : Row::fields) {
     if (const auto* held = std::get_if<T Row::*>(&field.member); held && *held == member) {
       return field.name;
     }

@@ -1,14 +1,13 @@
 #pragma once
 // The goal and event records of the game data. The planner and the event engine share them,
 // so they live beside the other table rows but carry the names every subsystem uses.
+// Like every table row, each declares its members for the data-file reader.
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "data/row_schema.h"
 
 namespace velmora {
-
-// Premise or effect ids in data-file order. The file may give them as an array of ids or
-// as an object whose keys are the ids (the values are ignored).
-using IdList = std::vector<std::string>;
 
 // One goal of the characters' planner.
 struct Target {
@@ -18,6 +17,15 @@ struct Target {
   IdList premise;                // premises that must hold
   IdList effect;                 // premises that reaching the goal makes true
   int needs_hierarchy = 0;       // lower levels weigh more
+
+  static constexpr std::string_view table_name = "Target";
+  static inline const RowFields<Target> fields{
+      key("uid", &Target::uid),
+      field("text", &Target::text),
+      text_or_whole("state_machine_id", &Target::state_machine_id),
+      field("premise", &Target::premise),
+      field("effect", &Target::effect),
+      field("needs_hierarchy", &Target::needs_hierarchy)};
 };
 
 // One text printed as a behaviour starts or ends.
@@ -29,6 +37,16 @@ struct Event {
   std::string text;    // may hold placeholders
   IdList premise;
   IdList settle;       // settlement effect ids
+
+  static constexpr std::string_view table_name = "Event";
+  static inline const RowFields<Event> fields{
+      key("uid", &Event::uid),
+      text_or_whole("adv_id", &Event::adv_id),
+      text_or_whole("status_id", &Event::status_id),
+      field("start", &Event::start),
+      field("text", &Event::text),
+      field("premise", &Event::premise),
+      field("settle", &Event::settle)};
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "core/ordered.h"
 #include "data/data_problem.h"
 #include "data/event_target.h"
+#include "data/game_tables.h"
 #include "data/table_reader.h"
 #include "data/table_rows.h"
 
@@ -21,57 +22,17 @@ using ById = OrderedMap<int, Value>;
 template <class Value>
 using ById2 = OrderedMap<int, OrderedMap<int, Value>>;
 using IdSet = OrderedSet<int>;
+// A table's rows by their key, in file order.
+template <class Row>
+using TableOf = OrderedMap<RowKey<Row>, Row>;
 
 struct GameData {
   // Table maps, by `cid` (goals and events by `uid`), rows in file order; a later row with
-  // the same key replaces the earlier one in its place.
-  ById<tables::AgeTem> config_age_tem;
-  ById<tables::BarConfig> config_bar;
-  ById<tables::BodyFatTem> config_body_fat_tem;
-  ById<tables::CauseOfDeath> config_cause_of_death;
-  ById<tables::CharacterState> config_character_state;
-  ById<tables::CharacterStateType> config_character_state_type;
-  ById<tables::ClothingEvaluate> config_clothing_evaluate;
-  ById<tables::ClothingSuit> config_clothing_suit;
-  ById<tables::ClothingTem> config_clothing_tem;
-  ById<tables::ClothingType> config_clothing_type;
-  ById<tables::Course> config_course;
-  ById<tables::CourseSkillExperience> config_course_skill_experience;
-  ById<tables::EndAgeTem> config_end_age_tem;
-  OrderedMap<std::string, Event> config_event;
-  ById<tables::FontConfig> config_font;
-  ById<tables::Food> config_food;
-  ById<tables::FoodFeel> config_food_feel;
-  ById<tables::FoodQualityWeight> config_food_quality_weight;
-  ById<tables::HeightTem> config_height_tem;
-  ById<tables::HitPointTem> config_hitpoint_tem;
-  ById<tables::InstructType> config_instruct_type;
-  ById<tables::Item> config_item;
-  ById<tables::Knowledge> config_knowledge;
-  ById<tables::KnowledgeType> config_knowledge_type;
-  ById<tables::Language> config_language;
-  ById<tables::ManaPointTem> config_manapoint_tem;
-  ById<tables::Moon> config_moon;
-  ById<tables::MoveMenuType> config_move_menu_type;
-  ById<tables::Nature> config_nature;
-  ById<tables::NatureTag> config_nature_tag;
-  ById<tables::OccupationAgeRegion> config_occupation_age_region;
-  ById<tables::OccupationBMIRegion> config_occupation_bmi_region;
-  ById<tables::Recipes> config_recipes;
-  ById<tables::RecipesFormula> config_recipes_formula;
-  ById<tables::School> config_school;
-  ById<tables::SchoolPhaseCourse> config_school_phase_course;
-  ById<tables::SchoolSession> config_school_session;
-  ById<tables::Season> config_season;
-  ById<tables::SexTem> config_sex_tem;
-  ById<tables::SocialType> config_social_type;
-  ById<tables::SolarPeriod> config_solar_period;
-  ById<tables::Status> config_status;
-  ById<tables::SunTime> config_sun_time;
-  OrderedMap<std::string, tables::SystemLanguage> config_system_language;
-  OrderedMap<std::string, Target> config_target;
-  ById<tables::WeekDay> config_week_day;
-  ById<tables::WeightTem> config_weight_tem;
+  // the same key replaces the earlier one in its place. One member per line of game_tables.h,
+  // named there (config_age_tem, config_bar, ..., config_weight_tem).
+#define VELMORA_TABLE_MEMBER(Row, member) TableOf<Row> member;
+  VELMORA_GAME_TABLES(VELMORA_TABLE_MEMBER)
+#undef VELMORA_TABLE_MEMBER
 
   // Derived indexes. Every row enters them, also one whose key a later row takes over.
   OrderedMap<std::string, int> config_bar_data;               // name -> cid

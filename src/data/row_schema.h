@@ -1,14 +1,30 @@
 #pragma once
 // How a row record declares its members, once: field name -> member, and what a missing
-// field means. The one generic reader (table_reader.h) turns any table's rows into records
-// from these declarations; no table has parsing code of its own.
+// field means. Each row record carries its declarations beside its members:
+//
+//   struct Season {
+//     int cid = 0;
+//     std::string name;
+//     static constexpr std::string_view table_name = "Season";  // its name in the data file
+//     static inline const RowFields<Season> fields{key("cid", &Season::cid), field("name", &Season::name)};
+//   };
+//
+// The one generic reader (table_reader.h) turns any table's rows into records from these
+// declarations; no table has parsing code of its own. Registering the table is one line of
+// game_tables.h.
+#include <concepts>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "data/event_target.h"
-
 namespace velmora {
+
+// Premise or effect ids in data-file order. The file may give them as an array of ids or
+// as an object whose keys are the ids (the values are ignored).
+using IdList = std::vector<std::string>;
 
 enum class Need {
   // The row's key (`cid`, or `uid` for goals and events). Missing or wrongly typed, it stops
@@ -55,9 +71,16 @@ Field<Row> text_or_whole(std::string_view name, T Row::* member) {
   return {name, member, Need::expected, true};
 }
 
-// Every row type fills this in with `table` (its name in the data file) and `fields`.
+// A row's declarations, in data-file order.
 template <class Row>
-struct RowSchema;
+using RowFields = std::vector<Field<Row>>;
+
+// A record that declares itself a row of a data-file table.
+template <class Row>
+concept TableRow = requires {
+  { Row::table_name } -> std::convertible_to<std::string_view>;
+  { Row::fields } -> std::convertible_to<const RowFields<Row>&>;
+};
 
 // Goals and events are keyed by `uid`, every other table by `cid`.
 template <class Row>
@@ -68,5 +91,9 @@ const auto& row_key(const Row& row) {
     return row.cid;
   }
 }
+
+// The type of a table's key: int, or text for goals, events and system languages.
+template <class Row>
+using RowKey = std::remove_cvref_t<decltype(row_key(std::declval<const Row&>()))>;
 
 }  // namespace velmora

@@ -1,8 +1,13 @@
 #pragma once
-// One plain record per table of data/data.json, with exactly the fields of its rows. They
-// live in their own namespace because a few table names (Food, Recipes) are also the names
-// of world-state records. Goals and events are in event_target.h.
+// One plain record per table of data/data.json, with exactly the fields of its rows, each
+// followed by its table's name in the file and its member declarations (row_schema.h says
+// what "key", "field", "optional_field" and "text_or_whole" mean). They live in their own
+// namespace because a few table names (Food, Recipes) are also the names of world-state
+// records. Goals and events are in event_target.h.
 #include <string>
+#include <string_view>
+
+#include "data/row_schema.h"
 
 namespace velmora::tables {
 
@@ -12,12 +17,24 @@ struct AgeTem {
   int cid = 0;
   int min_age = 0;  // min_age <= age < max_age
   int max_age = 0;
+
+  static constexpr std::string_view table_name = "AgeTem";
+  static inline const RowFields<AgeTem> fields{
+      key("cid", &AgeTem::cid),
+      field("min_age", &AgeTem::min_age),
+      field("max_age", &AgeTem::max_age)};
 };
 
 struct EndAgeTem {
   int cid = 0;
   int sex = 0;
   int end_age = 0;
+
+  static constexpr std::string_view table_name = "EndAgeTem";
+  static inline const RowFields<EndAgeTem> fields{
+      key("cid", &EndAgeTem::cid),
+      field("sex", &EndAgeTem::sex),
+      field("end_age", &EndAgeTem::end_age)};
 };
 
 struct HeightTem {
@@ -25,12 +42,25 @@ struct HeightTem {
   int sex = 0;
   double min_value = 0;  // cm
   double max_value = 0;
+
+  static constexpr std::string_view table_name = "HeightTem";
+  static inline const RowFields<HeightTem> fields{
+      key("cid", &HeightTem::cid),
+      field("sex", &HeightTem::sex),
+      field("min_value", &HeightTem::min_value),
+      field("max_value", &HeightTem::max_value)};
 };
 
 struct WeightTem {
   int cid = 0;
   double min_value = 0;  // body-mass index
   double max_value = 0;
+
+  static constexpr std::string_view table_name = "WeightTem";
+  static inline const RowFields<WeightTem> fields{
+      key("cid", &WeightTem::cid),
+      field("min_value", &WeightTem::min_value),
+      field("max_value", &WeightTem::max_value)};
 };
 
 struct BodyFatTem {
@@ -39,22 +69,46 @@ struct BodyFatTem {
   int sub_type = 0;  // body-fat template id
   double min_value = 0;  // percent
   double max_value = 0;
+
+  static constexpr std::string_view table_name = "BodyFatTem";
+  static inline const RowFields<BodyFatTem> fields{
+      key("cid", &BodyFatTem::cid),
+      field("sex_type", &BodyFatTem::sex_type),
+      field("sub_type", &BodyFatTem::sub_type),
+      field("min_value", &BodyFatTem::min_value),
+      field("max_value", &BodyFatTem::max_value)};
 };
 
 struct HitPointTem {
   int cid = 0;
   int max_value = 0;
+
+  static constexpr std::string_view table_name = "HitPointTem";
+  static inline const RowFields<HitPointTem> fields{
+      key("cid", &HitPointTem::cid),
+      field("max_value", &HitPointTem::max_value)};
 };
 
 struct ManaPointTem {
   int cid = 0;
   int max_value = 0;
+
+  static constexpr std::string_view table_name = "ManaPointTem";
+  static inline const RowFields<ManaPointTem> fields{
+      key("cid", &ManaPointTem::cid),
+      field("max_value", &ManaPointTem::max_value)};
 };
 
 struct SexTem {
   int cid = 0;  // the sex code
   std::string name;
   int region = 0;  // weight when a generated character's sex is drawn
+
+  static constexpr std::string_view table_name = "SexTem";
+  static inline const RowFields<SexTem> fields{
+      key("cid", &SexTem::cid),
+      field("name", &SexTem::name),
+      field("region", &SexTem::region)};
 };
 
 struct OccupationAgeRegion {
@@ -62,6 +116,13 @@ struct OccupationAgeRegion {
   std::string occupation;  // "student" or "teacher"
   int age_region = 0;      // AgeTem id
   int region = 0;          // weight
+
+  static constexpr std::string_view table_name = "OccupationAgeRegion";
+  static inline const RowFields<OccupationAgeRegion> fields{
+      key("cid", &OccupationAgeRegion::cid),
+      field("occupation", &OccupationAgeRegion::occupation),
+      field("age_region", &OccupationAgeRegion::age_region),
+      field("region", &OccupationAgeRegion::region)};
 };
 
 struct OccupationBMIRegion {
@@ -69,6 +130,13 @@ struct OccupationBMIRegion {
   std::string occupation;
   int bmi_type = 0;  // WeightTem id
   int region = 0;
+
+  static constexpr std::string_view table_name = "OccupationBMIRegion";
+  static inline const RowFields<OccupationBMIRegion> fields{
+      key("cid", &OccupationBMIRegion::cid),
+      field("occupation", &OccupationBMIRegion::occupation),
+      field("bmi_type", &OccupationBMIRegion::bmi_type),
+      field("region", &OccupationBMIRegion::region)};
 };
 
 struct Nature {
@@ -76,22 +144,45 @@ struct Nature {
   int nature_type = 0;  // NatureTag id
   std::string good;
   std::string bad;
+
+  static constexpr std::string_view table_name = "Nature";
+  static inline const RowFields<Nature> fields{
+      key("cid", &Nature::cid),
+      field("nature_type", &Nature::nature_type),
+      field("good", &Nature::good),
+      field("bad", &Nature::bad)};
 };
 
 struct NatureTag {
   int cid = 0;
   std::string good;
   std::string bad;
+
+  static constexpr std::string_view table_name = "NatureTag";
+  static inline const RowFields<NatureTag> fields{
+      key("cid", &NatureTag::cid),
+      field("good", &NatureTag::good),
+      field("bad", &NatureTag::bad)};
 };
 
 struct SocialType {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "SocialType";
+  static inline const RowFields<SocialType> fields{
+      key("cid", &SocialType::cid),
+      field("name", &SocialType::name)};
 };
 
 struct CauseOfDeath {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "CauseOfDeath";
+  static inline const RowFields<CauseOfDeath> fields{
+      key("cid", &CauseOfDeath::cid),
+      field("name", &CauseOfDeath::name)};
 };
 
 // States and skills.
@@ -100,27 +191,54 @@ struct CharacterState {
   int cid = 0;
   std::string name;
   int type = 0;  // CharacterStateType id
+
+  static constexpr std::string_view table_name = "CharacterState";
+  static inline const RowFields<CharacterState> fields{
+      key("cid", &CharacterState::cid),
+      field("name", &CharacterState::name),
+      field("type", &CharacterState::type)};
 };
 
 struct CharacterStateType {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "CharacterStateType";
+  static inline const RowFields<CharacterStateType> fields{
+      key("cid", &CharacterStateType::cid),
+      field("name", &CharacterStateType::name)};
 };
 
 struct Status {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "Status";
+  static inline const RowFields<Status> fields{
+      key("cid", &Status::cid),
+      field("name", &Status::name)};
 };
 
 struct Knowledge {
   int cid = 0;
   std::string name;
   int type = 0;  // KnowledgeType id
+
+  static constexpr std::string_view table_name = "Knowledge";
+  static inline const RowFields<Knowledge> fields{
+      key("cid", &Knowledge::cid),
+      field("name", &Knowledge::name),
+      field("type", &Knowledge::type)};
 };
 
 struct KnowledgeType {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "KnowledgeType";
+  static inline const RowFields<KnowledgeType> fields{
+      key("cid", &KnowledgeType::cid),
+      field("name", &KnowledgeType::name)};
 };
 
 struct Language {
@@ -129,6 +247,14 @@ struct Language {
   int difficulty = 0;
   int family = 0;
   std::string info;
+
+  static constexpr std::string_view table_name = "Language";
+  static inline const RowFields<Language> fields{
+      key("cid", &Language::cid),
+      field("name", &Language::name),
+      field("difficulty", &Language::difficulty),
+      field("family", &Language::family),
+      field("info", &Language::info)};
 };
 
 // School.
@@ -139,6 +265,14 @@ struct School {
   int day = 0;  // school days per week, counted from Monday
   int min_age = 0;
   int max_age = 0;
+
+  static constexpr std::string_view table_name = "School";
+  static inline const RowFields<School> fields{
+      key("cid", &School::cid),
+      field("name", &School::name),
+      field("day", &School::day),
+      field("min_age", &School::min_age),
+      field("max_age", &School::max_age)};
 };
 
 struct SchoolSession {
@@ -147,6 +281,14 @@ struct SchoolSession {
   int session = 0;     // lesson slot; slot 0 is the morning reading
   int start_time = 0;  // hour * 100 + minute
   int end_time = 0;
+
+  static constexpr std::string_view table_name = "SchoolSession";
+  static inline const RowFields<SchoolSession> fields{
+      key("cid", &SchoolSession::cid),
+      field("school_id", &SchoolSession::school_id),
+      field("session", &SchoolSession::session),
+      field("start_time", &SchoolSession::start_time),
+      field("end_time", &SchoolSession::end_time)};
 };
 
 struct SchoolPhaseCourse {
@@ -154,11 +296,23 @@ struct SchoolPhaseCourse {
   int school = 0;
   int phase = 0;
   int course = 0;
+
+  static constexpr std::string_view table_name = "SchoolPhaseCourse";
+  static inline const RowFields<SchoolPhaseCourse> fields{
+      key("cid", &SchoolPhaseCourse::cid),
+      field("school", &SchoolPhaseCourse::school),
+      field("phase", &SchoolPhaseCourse::phase),
+      field("course", &SchoolPhaseCourse::course)};
 };
 
 struct Course {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "Course";
+  static inline const RowFields<Course> fields{
+      key("cid", &Course::cid),
+      field("name", &Course::name)};
 };
 
 struct CourseSkillExperience {
@@ -167,6 +321,14 @@ struct CourseSkillExperience {
   int skill_type = 0;  // 0 knowledge, any other value language
   int skill = 0;       // Knowledge or Language id
   double experience = 0;
+
+  static constexpr std::string_view table_name = "CourseSkillExperience";
+  static inline const RowFields<CourseSkillExperience> fields{
+      key("cid", &CourseSkillExperience::cid),
+      field("course", &CourseSkillExperience::course),
+      field("skill_type", &CourseSkillExperience::skill_type),
+      field("skill", &CourseSkillExperience::skill),
+      field("experience", &CourseSkillExperience::experience)};
 };
 
 // Clothes and items.
@@ -178,11 +340,25 @@ struct ClothingTem {
   int sex = 0;
   int tag = 0;
   std::string describe;
+
+  static constexpr std::string_view table_name = "ClothingTem";
+  static inline const RowFields<ClothingTem> fields{
+      key("cid", &ClothingTem::cid),
+      field("name", &ClothingTem::name),
+      field("clothing_type", &ClothingTem::clothing_type),
+      field("sex", &ClothingTem::sex),
+      field("tag", &ClothingTem::tag),
+      field("describe", &ClothingTem::describe)};
 };
 
 struct ClothingType {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "ClothingType";
+  static inline const RowFields<ClothingType> fields{
+      key("cid", &ClothingType::cid),
+      field("name", &ClothingType::name)};
 };
 
 struct ClothingSuit {
@@ -190,11 +366,23 @@ struct ClothingSuit {
   int clothing_id = 0;  // ClothingTem id
   int suit_type = 0;
   int sex = 0;
+
+  static constexpr std::string_view table_name = "ClothingSuit";
+  static inline const RowFields<ClothingSuit> fields{
+      key("cid", &ClothingSuit::cid),
+      field("clothing_id", &ClothingSuit::clothing_id),
+      field("suit_type", &ClothingSuit::suit_type),
+      field("sex", &ClothingSuit::sex)};
 };
 
 struct ClothingEvaluate {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "ClothingEvaluate";
+  static inline const RowFields<ClothingEvaluate> fields{
+      key("cid", &ClothingEvaluate::cid),
+      field("name", &ClothingEvaluate::name)};
 };
 
 struct Item {
@@ -202,6 +390,13 @@ struct Item {
   std::string name;
   std::string tag;
   std::string info;
+
+  static constexpr std::string_view table_name = "Item";
+  static inline const RowFields<Item> fields{
+      key("cid", &Item::cid),
+      field("name", &Item::name),
+      field("tag", &Item::tag),
+      field("info", &Item::info)};
 };
 
 // Food.
@@ -214,6 +409,16 @@ struct Food {
   bool seasoning = false;
   bool fruit = false;
   bool liquid = false;
+
+  static constexpr std::string_view table_name = "Food";
+  static inline const RowFields<Food> fields{
+      key("cid", &Food::cid),
+      field("name", &Food::name),
+      field("cook", &Food::cook),
+      field("eat", &Food::eat),
+      field("seasoning", &Food::seasoning),
+      field("fruit", &Food::fruit),
+      field("liquid", &Food::liquid)};
 };
 
 struct FoodFeel {
@@ -221,6 +426,13 @@ struct FoodFeel {
   int food_id = 0;
   int feel_id = 0;  // status id
   double feel_value = 0;
+
+  static constexpr std::string_view table_name = "FoodFeel";
+  static inline const RowFields<FoodFeel> fields{
+      key("cid", &FoodFeel::cid),
+      field("food_id", &FoodFeel::food_id),
+      field("feel_id", &FoodFeel::feel_id),
+      field("feel_value", &FoodFeel::feel_value)};
 };
 
 struct FoodQualityWeight {
@@ -228,6 +440,13 @@ struct FoodQualityWeight {
   int level = 0;  // cooking skill level
   int quality = 0;
   int weight = 0;
+
+  static constexpr std::string_view table_name = "FoodQualityWeight";
+  static inline const RowFields<FoodQualityWeight> fields{
+      key("cid", &FoodQualityWeight::cid),
+      field("level", &FoodQualityWeight::level),
+      field("quality", &FoodQualityWeight::quality),
+      field("weight", &FoodQualityWeight::weight)};
 };
 
 struct Recipes {
@@ -235,6 +454,13 @@ struct Recipes {
   std::string name;
   int time = 0;  // minutes
   int cook_type = 0;
+
+  static constexpr std::string_view table_name = "Recipes";
+  static inline const RowFields<Recipes> fields{
+      key("cid", &Recipes::cid),
+      field("name", &Recipes::name),
+      field("time", &Recipes::time),
+      field("cook_type", &Recipes::cook_type)};
 };
 
 struct RecipesFormula {
@@ -242,6 +468,13 @@ struct RecipesFormula {
   int recipe_id = 0;
   int formula_type = 0;  // 0 base, 1 ingredient, 2 seasoning
   int food_id = 0;
+
+  static constexpr std::string_view table_name = "RecipesFormula";
+  static inline const RowFields<RecipesFormula> fields{
+      key("cid", &RecipesFormula::cid),
+      field("recipe_id", &RecipesFormula::recipe_id),
+      field("formula_type", &RecipesFormula::formula_type),
+      field("food_id", &RecipesFormula::food_id)};
 };
 
 // Time and sky.
@@ -249,22 +482,43 @@ struct RecipesFormula {
 struct WeekDay {
   int cid = 0;  // 0 Monday ... 6 Sunday
   std::string name;
+
+  static constexpr std::string_view table_name = "WeekDay";
+  static inline const RowFields<WeekDay> fields{
+      key("cid", &WeekDay::cid),
+      field("name", &WeekDay::name)};
 };
 
 struct Season {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "Season";
+  static inline const RowFields<Season> fields{
+      key("cid", &Season::cid),
+      field("name", &Season::name)};
 };
 
 struct SolarPeriod {
   int cid = 0;
   std::string name;
   int season = 0;  // Season id
+
+  static constexpr std::string_view table_name = "SolarPeriod";
+  static inline const RowFields<SolarPeriod> fields{
+      key("cid", &SolarPeriod::cid),
+      field("name", &SolarPeriod::name),
+      field("season", &SolarPeriod::season)};
 };
 
 struct SunTime {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "SunTime";
+  static inline const RowFields<SunTime> fields{
+      key("cid", &SunTime::cid),
+      field("name", &SunTime::name)};
 };
 
 struct Moon {
@@ -273,6 +527,14 @@ struct Moon {
   int type = 0;  // 1 waxing, 0 waning
   double min_phase = 0;  // a phase p matches when min_phase < p <= max_phase
   double max_phase = 0;
+
+  static constexpr std::string_view table_name = "Moon";
+  static inline const RowFields<Moon> fields{
+      key("cid", &Moon::cid),
+      field("name", &Moon::name),
+      field("type", &Moon::type),
+      field("min_phase", &Moon::min_phase),
+      field("max_phase", &Moon::max_phase)};
 };
 
 // Interface and system.
@@ -289,6 +551,20 @@ struct FontConfig {
   bool italic = false;
   std::string selectbackground;
   std::string info;  // a note for data authors
+
+  static constexpr std::string_view table_name = "FontConfig";
+  static inline const RowFields<FontConfig> fields{
+      key("cid", &FontConfig::cid),
+      field("name", &FontConfig::name),
+      optional_field("foreground", &FontConfig::foreground),
+      optional_field("background", &FontConfig::background),
+      optional_field("font", &FontConfig::font),
+      optional_field("font_size", &FontConfig::font_size),
+      optional_field("bold", &FontConfig::bold),
+      optional_field("underline", &FontConfig::underline),
+      optional_field("italic", &FontConfig::italic),
+      optional_field("selectbackground", &FontConfig::selectbackground),
+      optional_field("info", &FontConfig::info)};
 };
 
 struct BarConfig {
@@ -297,21 +573,44 @@ struct BarConfig {
   std::string ture_bar;  // picture id of a filled cell (the data file's own spelling; kept)
   std::string null_bar;  // picture id of an empty cell
   int width = 0;         // columns one cell takes
+
+  static constexpr std::string_view table_name = "BarConfig";
+  static inline const RowFields<BarConfig> fields{
+      key("cid", &BarConfig::cid),
+      field("name", &BarConfig::name),
+      field("ture_bar", &BarConfig::ture_bar),
+      field("null_bar", &BarConfig::null_bar),
+      field("width", &BarConfig::width)};
 };
 
 struct InstructType {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "InstructType";
+  static inline const RowFields<InstructType> fields{
+      key("cid", &InstructType::cid),
+      field("name", &InstructType::name)};
 };
 
 struct MoveMenuType {
   int cid = 0;
   std::string name;
+
+  static constexpr std::string_view table_name = "MoveMenuType";
+  static inline const RowFields<MoveMenuType> fields{
+      key("cid", &MoveMenuType::cid),
+      field("name", &MoveMenuType::name)};
 };
 
 struct SystemLanguage {
   std::string cid;  // a language code such as "zh_CN"
   std::string name;
+
+  static constexpr std::string_view table_name = "SystemLanguage";
+  static inline const RowFields<SystemLanguage> fields{
+      key("cid", &SystemLanguage::cid),
+      field("name", &SystemLanguage::name)};
 };
 
 }  // namespace velmora::tables
