@@ -57,12 +57,12 @@ bool SceneIndex::PathEqual::operator()(const ScenePath& a, std::string_view b) c
 }
 
 int SceneIndex::find(std::string_view path_str) const {
-  auto it = ids_.find(path_str);
+  const auto it = ids_.find(path_str);
   return it == ids_.end() ? -1 : it->second;
 }
 
 int SceneIndex::find(const ScenePath& path) const {
-  auto it = ids_.find(path);
+  const auto it = ids_.find(path);
   return it == ids_.end() ? -1 : it->second;
 }
 
@@ -73,24 +73,21 @@ void ScenePathEdgeTable::reset(std::vector<std::string> scene_paths) {
   minutes_.assign(cells, 0);
 }
 
+std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::step(int from, int to) const {
+  if (from < 0 || to < 0) return std::nullopt;
+  const int next = next_index(from, to);
+  if (next < 0) return std::nullopt;
+  return std::make_pair(index_.path(next), minutes(from, to));
+}
+
 std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::find(std::string_view from,
                                                                   std::string_view to) const {
-  int from_index = index_.find(from);
-  int to_index = index_.find(to);
-  if (from_index < 0 || to_index < 0) return std::nullopt;
-  int next = next_index(from_index, to_index);
-  if (next < 0) return std::nullopt;
-  return std::make_pair(index_.path(next), minutes(from_index, to_index));
+  return step(index_.find(from), index_.find(to));
 }
 
 std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::find(const ScenePath& from,
                                                                   const ScenePath& to) const {
-  int from_index = index_.find(from);
-  int to_index = index_.find(to);
-  if (from_index < 0 || to_index < 0) return std::nullopt;
-  int next = next_index(from_index, to_index);
-  if (next < 0) return std::nullopt;
-  return std::make_pair(index_.path(next), minutes(from_index, to_index));
+  return step(index_.find(from), index_.find(to));
 }
 
 void ScenePathEdgeTable::set(int from, int to, int next, int minutes) {

@@ -6,6 +6,7 @@
 // over a scene index rather than as maps of maps of strings: a lookup is two hash look-ups
 // of the paths (no string is built) and one array read, and the whole town costs a few
 // megabytes. Hot loops resolve a scene to its index once and then read by index.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -65,6 +66,8 @@ class ScenePathEdgeTable {
 
  private:
   std::size_t cell(int from, int to) const { return static_cast<std::size_t>(from) * index_.size() + to; }
+  // The step between two scene indexes, either of them -1 when its scene is unknown.
+  std::optional<std::pair<ScenePath, int>> step(int from, int to) const;
   SceneIndex index_;
   std::vector<std::int32_t> next_;
   std::vector<std::int32_t> minutes_;

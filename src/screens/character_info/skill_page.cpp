@@ -1,12 +1,11 @@
 #include "screens/character_info/skill_page.h"
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
+#include "screens/character_info/typed_groups.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
 #include "ui/text_panel.h"
@@ -23,24 +22,11 @@ void SeeCharacterKnowledgePanel::draw() {
   const Character& character = cache().character_data.at(character_id);
   TitleLineDraw(_("人物技能"), width_).draw();
 
-  std::vector<int> types;
-  for (const auto& [cid, knowledge] : data.config_knowledge)
-    if (std::find(types.begin(), types.end(), knowledge.type) == types.end())
-      types.push_back(knowledge.type);
-
   const int cell = width_ / kColumns;
-  for (int type : types) {
-    auto type_row = data.config_knowledge_type.find(type);
-    LittleTitleLineDraw(type_row == data.config_knowledge_type.end() ? std::to_string(type)
-                                                                     : type_row->second.name,
-                        width_, ":")
-        .draw();
-    std::vector<int> skills;
-    for (const auto& [cid, knowledge] : data.config_knowledge)
-      if (knowledge.type == type) skills.push_back(cid);
-    std::sort(skills.begin(), skills.end());
+  for (const TypedGroup& group : groups_by_type(data.config_knowledge)) {
+    draw_group_heading(data.config_knowledge_type, group.type, width_);
     DrawList cells;
-    for (int skill : skills) {
+    for (int skill : group.ids) {
       auto experience = character.knowledge.find(skill);
       auto merged = std::make_unique<CenterMergeDraw>(cell);
       const std::string& name = data.config_knowledge.at(skill).name;

@@ -1,13 +1,14 @@
 #include "screens/character_info/status_page.h"
 
-#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "screens/character_info/typed_groups.h"
 #include "ui/line_draw.h"
 #include "ui/text_panel.h"
 
@@ -30,24 +31,10 @@ void SeeCharacterStatusPanel::draw() {
   const Character& character = cache().character_data.at(character_id);
   TitleLineDraw(_("人物状态"), width_).draw();
 
-  // Types in the order in which they first occur among the statuses.
-  std::vector<int> types;
-  for (const auto& [cid, state] : data.config_character_state)
-    if (state.type != kHiddenStateType && std::find(types.begin(), types.end(), state.type) == types.end())
-      types.push_back(state.type);
-
-  for (int type : types) {
-    auto type_row = data.config_character_state_type.find(type);
-    LittleTitleLineDraw(type_row == data.config_character_state_type.end() ? std::to_string(type)
-                                                                           : type_row->second.name,
-                        width_, ":")
-        .draw();
-    std::vector<int> states;
-    for (const auto& [cid, state] : data.config_character_state)
-      if (state.type == type) states.push_back(cid);
-    std::sort(states.begin(), states.end());
+  for (const TypedGroup& group : groups_by_type(data.config_character_state, kHiddenStateType)) {
+    draw_group_heading(data.config_character_state_type, group.type, width_);
     std::vector<std::string> texts;
-    for (int state : states) {
+    for (int state : group.ids) {
       auto value = character.status.find(state);
       texts.push_back(data.config_character_state.at(state).name + ":" +
                       status_value_text(value == character.status.end() ? 0 : value->second));
