@@ -3,6 +3,7 @@
 // cooking from recipes, the cafeteria's stock of a new world and the six shop categories.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/cache.h"
 

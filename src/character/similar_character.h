@@ -18,6 +18,7 @@
 // Rows that are distinct but exact positive multiples of each other also point the same
 // way; they are not treated as ties (every feature, sex, age and birthday included, would
 // have to scale by one factor).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>

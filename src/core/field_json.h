@@ -6,6 +6,7 @@
 // (1e300 or 3.5 is never read into an int), and a member the record does not declare is a
 // fault too. A fault throws FieldError naming the member's place ("\"1/0\".scene_tag").
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>

@@ -2,6 +2,7 @@
 // Weighted draws, range look-ups and grouping shared by generation and planning. All
 // randomness goes through the one engine of rng.h.
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <string>

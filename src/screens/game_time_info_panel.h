@@ -2,6 +2,8 @@
 // The time information line at the top of the in-scene screen: date and week day, season,
 // the solar term on the day one begins, the sun's phase, the moon at night, and whether the
 // player has school today, and the lesson while the player is in one.
+#include <string>
+
 #include "core/cache.h"
 #include "ui/drawable.h"
 #include "ui/text_draw.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Panels of buttons: a single column of choices (with or without a message above it) and
 // buttons laid out in rows. Each exposes the return texts the screen then waits for.
+#include <functional>
 #include <string>
 #include <vector>
 

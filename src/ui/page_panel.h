@@ -9,6 +9,7 @@
 //
 // The page buttons are bound to this panel, so the panel must outlive the wait for the answer
 // (screens clear the commands after each answer anyway).
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>

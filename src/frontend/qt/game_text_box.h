@@ -3,6 +3,7 @@
 // Command ranges are found by a character-format property holding the tag, so they stay
 // found however much text is trimmed or inserted before them.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 

@@ -2,6 +2,7 @@
 // The languages page: every language with the grade of the character's experience, as a
 // paged list whose entries tell what the language is.
 #include <memory>
+#include <string>
 
 #include "screens/character_info/info_page.h"
 #include "ui/page_panel.h"

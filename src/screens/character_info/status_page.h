@@ -1,5 +1,7 @@
 #pragma once
 // The status page: every status value of the character, grouped by status type.
+#include <string>
+
 #include "screens/character_info/info_page.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #pragma once
 // The clothes a character has on, one bracketed text per worn garment.
 #include <string>
+#include <vector>
 
 #include "core/cache.h"
 #include "screens/character_info/info_page.h"
