@@ -1,0 +1,3 @@
+#pragma once
+#include "world/fine.h"
+#include "character/thing.h"
