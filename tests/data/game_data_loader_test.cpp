@@ -1,9 +1,16 @@
 // Loading the game tables: translation, duplicate keys, derived indexes and load errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "data/game_data.h"
 #include "data/game_data_fixture.h"
@@ -195,6 +202,67 @@ TEST(GameDataLoader, InitReadsTheFileAndInstallsTheTables) {
   EXPECT_EQ(game_data().config_season.at(0).name, "长夏");
   install_game_data(before);
   std::filesystem::remove_all(folder);
+}
+
+// What is wrong with a row record's declarations, or nothing: exactly one key, named "cid" or
+// "uid"; every name and every member once; and every member of the record declared (the
+// declared members, at their offsets, leave no room for another one except in padding).
+template <class Row>
+std::vector<std::string> declaration_faults() {
+  std::vector<std::string> faults;
+  const Row row{};
+  const auto* base = reinterpret_cast<const char*>(&row);
+  std::set<std::string_view> names;
+  std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> spans;  // offset, size, align
+  int keys = 0;
+  for (const Field<Row>& field : Row::fields) {
+    if (!names.insert(field.name).second) faults.push_back("\"" + std::string(field.name) + "\" twice");
+    if (field.need == Need::key) {
+      ++keys;
+      if (field.name != "cid" && field.name != "uid") faults.push_back("key named " + std::string(field.name));
+    }
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_cvref_t<decltype(row.*member)>;
+          const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(row.*member)) - base);
+          spans.push_back({offset, {sizeof(T), alignof(T)}});
+        },
+        field.member);
+  }
+  if (keys != 1) faults.push_back(std::to_string(keys) + " keys");
+  std::sort(spans.begin(), spans.end());
+  std::size_t end = 0;
+  for (const auto& [offset, size_align] : spans) {
+    const std::size_t expected = (end + size_align.second - 1) / size_align.second * size_align.second;
+    if (offset != expected) faults.push_back("an undeclared member before offset " + std::to_string(offset));
+    end = offset + size_align.first;
+  }
+  if ((end + alignof(Row) - 1) / alignof(Row) * alignof(Row) != sizeof(Row)) faults.push_back("an undeclared last member");
+  return faults;
+}
+
+TEST(GameTables, EveryRowDeclaresEachMemberOnceWithOneKey) {
+#define VELMORA_CHECK_DECLARATIONS(Row, member) \
+  EXPECT_EQ(declaration_faults<Row>(), std::vector<std::string>{}) << Row::table_name;
+  VELMORA_GAME_TABLES(VELMORA_CHECK_DECLARATIONS)
+#undef VELMORA_CHECK_DECLARATIONS
+  const std::vector<std::string>& names = game_table_names();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a table registered twice";
+}
+
+// The check itself: a member left out of the declarations, and a name given twice.
+struct RowWithAnUndeclaredMember {
+  int cid = 0;
+  double weight = 0;
+  int undeclared = 0;
+  static constexpr std::string_view table_name = "Test";
+  static inline const RowFields<RowWithAnUndeclaredMember> fields{
+      key("cid", &RowWithAnUndeclaredMember::cid), field("cid", &RowWithAnUndeclaredMember::weight)};
+};
+
+TEST(GameTables, TheDeclarationCheckFindsAMissingMemberAndARepeatedName) {
+  EXPECT_EQ(declaration_faults<RowWithAnUndeclaredMember>(),
+            (std::vector<std::string>{"\"cid\" twice", "an undeclared last member"}));
 }
 
 }  // namespace
