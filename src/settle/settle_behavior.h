@@ -42,7 +42,8 @@ long long get_cut_down_favorability_for_consume_time(long long hours);
 
 // Fades every non-zero feeling of the character towards others by the time passed since
 // that pair's anchor, less what the time up to the latest change of that feeling accounts
-// for, and recomputes the relation of each such pair.
+// for, and recomputes the relation of each such pair. Fading moves neither time, so each
+// settlement of the character applies the whole amount again, and a feeling may cross 0.
 void change_character_favorability_for_time(Cache& world, int character_id, long long now_time);
 
 // For every character in `change.target_change`, recomputes its relation towards the actor.
