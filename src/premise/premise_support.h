@@ -27,7 +27,7 @@ Character* target_of(Cache& world, const Character& subject);
 Character* record_of(Cache& world, Character& subject, Whom whom);
 
 // Reading a status creates it at 0, and reading a relation type creates its empty set:
-// other parts of the game (the similar-character index) see those entries afterwards.
+// the rest of the game (the similar-character index) sees those entries afterwards.
 double& status_entry(Character& character, int status_id);
 OrderedSet<int>& relation_set(Character& character, int relation_type);
 // The character's relation type toward `other`, or -1 when it has none.

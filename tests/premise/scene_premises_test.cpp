@@ -40,10 +40,14 @@ TEST_F(ScenePremises, KindOfSceneByTag) {
     scene("1", c.tag);
     place(1, "1");
     EXPECT_EQ(eval(c.in, 1), 1) << c.in;
-    if (c.not_in) EXPECT_EQ(eval(c.not_in, 1), 0) << c.not_in;
+    if (c.not_in) {
+      EXPECT_EQ(eval(c.not_in, 1), 0) << c.not_in;
+    }
     place(1, "2");
     EXPECT_EQ(eval(c.in, 1), 0) << c.in;
-    if (c.not_in) EXPECT_EQ(eval(c.not_in, 1), 1) << c.not_in;
+    if (c.not_in) {
+      EXPECT_EQ(eval(c.not_in, 1), 1) << c.not_in;
+    }
   }
   // Standing in no known scene is not being in any kind of place.
   at(1).position = {"404"};
