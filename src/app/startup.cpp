@@ -36,9 +36,8 @@ namespace {
 const char* const usage =
     "usage: velmora [--frontend qt|tty] [--seed N] [--check-data]";
 
-// A screen the game names but that is not built yet (the new game and everything after it
-// arrive in later versions): the player is told so and returns to the title menu instead of
-// the game ending.
+// A screen the game names but that is not built yet (the save list, for one): the player is
+// told so and returns to the title menu instead of the game ending.
 void screen_not_yet_available() {
   era_print(_("这部分内容尚未开放，即将返回标题界面") + "\n");
   wait_with_hint();
