@@ -1,11 +1,15 @@
 #include "app/registration.h"
 
 #include "screens/system_screens.h"
+#include "state_machine/state_machines.h"
 #include "world/map_data_checks.h"
 
 namespace velmora {
 
-void register_all(Registry& registry) { register_system_screens(registry); }
+void register_all(Registry& registry) {
+  register_system_screens(registry);
+  register_state_machines(registry);
+}
 
 DataCheckRegistry all_data_checks(const Registry* registry) {
   DataCheckRegistry checks;

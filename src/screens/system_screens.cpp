@@ -10,7 +10,8 @@ namespace velmora {
 void register_system_screens(Registry& registry) {
   registry.add_panel(TITLE, title_panel);
   registry.add_panel(GAME_SETTING, game_setting_flow);
-  registry.add_panel(VIEW_SCHOOL_TIMETABLE, school_timetable_panel);
+  const Registry& registered = registry;
+  registry.add_panel(VIEW_SCHOOL_TIMETABLE, [&registered] { school_timetable_panel(registered); });
 }
 
 }  // namespace velmora
