@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "settle/settle_behavior.h"
 #include "ui/text_draw.h"
 
 namespace velmora {
@@ -74,8 +75,17 @@ void BehaviorOutput::date_line(const std::string& text, int width) {
 
 void BehaviorOutput::focus_command_line() { focus_cmd(); }
 
+SettleHook settle_through_catalogue() {
+  return [](Cache& world, const Registry& registry, int character_id, long long end_time,
+            const std::string& event_id) -> std::optional<SettleOutcome> {
+    auto result = handle_settle_behavior(world, registry, character_id, end_time, event_id);
+    if (!result) return std::nullopt;
+    return SettleOutcome{result->panel, result->self};
+  };
+}
+
 BehaviorEngine::BehaviorEngine(const Registry& registry, const GameData& data)
-    : registry(registry), data(data), output(std::make_shared<BehaviorOutput>()) {
+    : registry(registry), data(data), settle(settle_through_catalogue()), output(std::make_shared<BehaviorOutput>()) {
   refresh();
 }
 

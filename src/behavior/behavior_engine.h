@@ -55,9 +55,11 @@ struct SettleOutcome {
   std::shared_ptr<Drawable> panel;
   bool self = false;
 };
-// Runs the effects of an end event for a character at the behaviour's end time.
+// Runs the effects of an end event for a character at the behaviour's end time. The engine
+// settles through the settlement catalogue; a test may put its own recorder in its place.
 using SettleHook = std::function<std::optional<SettleOutcome>(
     Cache& world, const Registry& registry, int character_id, long long end_time, const std::string& event_id)>;
+SettleHook settle_through_catalogue();
 
 // Where the loop's texts go. The default draws them in the game window; a headless run
 // keeps quiet; tests record.
