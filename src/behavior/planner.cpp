@@ -160,8 +160,10 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   auto event = handle_event(world, engine, character_id, 1);
-  const Character& player = world.character_data.at(0);
-  if (event && player.target_character_id == character_id && !event->text.empty()) engine.output->event_text(*event);
+  auto player = world.character_data.find(0);
+  if (event && player != world.character_data.end() && player->second.target_character_id == character_id &&
+      !event->text.empty())
+    engine.output->event_text(*event);
   if (engine.phases.enabled)
     engine.phases.events += std::chrono::duration<double>(std::chrono::steady_clock::now() - events_started).count();
 }

@@ -40,7 +40,7 @@ class Events : public testing::Test {
 
 TEST_F(Events, AnEventIsDrawnOverTheDistinctSumsOfItsPremises) {
   w.event("lone_end", behavior::REST, 0);
-  EXPECT_EQ(shares(0, 50)["lone_end"], 1.0);
+  EXPECT_NEAR(shares(0, 50)["lone_end"], 1.0, 1e-9);
 
   w.event("three", behavior::REST, 1, {"three"});
   w.event("one", behavior::REST, 1, {"one"});

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "behavior/behavior_engine.h"
+#include "settle/register_settle_effects.h"
 #include "core/cache.h"
 #include "core/config.h"
 #include "core/registry.h"
@@ -135,15 +135,9 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   // Each step of the walk ends with the shipped end event of the player's move, whose
   // settlement puts the player into the next scene.
   registry_.add_premise("is_player", [](Cache&, int id) { return id == 0 ? 1 : 0; });
-  int settled_steps = 0;
-  game_behavior_engine(registry_).settle = [&settled_steps](Cache& world, const Registry&, int id, long long,
-                                                             const std::string& event_id) {
-    EXPECT_EQ(event_id, "move_end_player");
-    Character& walker = world.character_data.at(id);
-    character_move_scene(world, walker.position, walker.behavior.move_target, id);
-    ++settled_steps;
-    return std::optional<SettleOutcome>();
-  };
+  register_settle_effects(registry_);
+  // The walk prints what happens on the way, each text waiting for a click: read them at once.
+  world.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
   world.scene_data.at("0").character_list.insert(0);
   TeacherTimeTable monday_maths{{"4", "2", "5"}, 0, 1, 1, 810, 850};
   TeacherTimeTable wednesday_english{{"4", "2", "6"}, 2, 3, 2, 1000, 1040};
@@ -156,11 +150,10 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   EXPECT_TRUE(has_command(shown, "0") && has_command(shown, "1") && has_command(shown, "返回"));
   ASSERT_TRUE(screen.send("1"));
   EXPECT_TRUE(screen.finished());
+  EXPECT_NE(line_with(screen.output(), {"来到了", "四年级(2)班"}), "");
   EXPECT_EQ(world.character_data.at(0).position, (ScenePath{"4", "2", "6"}));
   EXPECT_TRUE(world.scene_data.at("4/2/6").character_list.count(0));
   EXPECT_GT(world.game_time, monday(8, 20));  // the walk took its minutes
-  EXPECT_GT(settled_steps, 0);
-  game_behavior_engine(registry_).settle = nullptr;
   EXPECT_EQ(world.now_panel_id, IN_SCENE);
 }
 
