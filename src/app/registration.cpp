@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "data/check_rows.h"
+#include "premise/register_premises.h"
 #include "screens/system_screens.h"
 #include "settle/register_settle_effects.h"
 #include "state_machine/state_machines.h"
@@ -10,6 +11,7 @@ namespace velmora {
 
 void register_all(Registry& registry) {
   register_system_screens(registry);
+  register_premises(registry);
   register_settle_effects(registry);
   register_state_machines(registry);
 }
