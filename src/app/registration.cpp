@@ -4,6 +4,7 @@
 #include "premise/register_premises.h"
 #include "screens/system_screens.h"
 #include "settle/register_settle_effects.h"
+#include "state_machine/state_machines.h"
 #include "world/map_data_checks.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ void register_all(Registry& registry) {
   register_system_screens(registry);
   register_premises(registry);
   register_settle_effects(registry);
+  register_state_machines(registry);
 }
 
 DataCheckRegistry all_data_checks(const Registry* registry) {

@@ -14,7 +14,8 @@ void register_system_screens(Registry& registry) {
   registry.add_panel(CREATOR_CHARACTER, creator_character_panel);
   registry.add_panel(IN_SCENE, in_scene_stand_in_panel);
   registry.add_panel(GAME_SETTING, game_setting_flow);
-  registry.add_panel(VIEW_SCHOOL_TIMETABLE, school_timetable_panel);
+  const Registry& registered = registry;
+  registry.add_panel(VIEW_SCHOOL_TIMETABLE, [&registered] { school_timetable_panel(registered); });
 }
 
 }  // namespace velmora
