@@ -1,11 +1,20 @@
 #include "app/registration.h"
 
+#include "data/check_rows.h"
+#include "premise/register_premises.h"
 #include "screens/system_screens.h"
+#include "settle/register_settle_effects.h"
+#include "state_machine/state_machines.h"
 #include "world/map_data_checks.h"
 
 namespace velmora {
 
-void register_all(Registry& registry) { register_system_screens(registry); }
+void register_all(Registry& registry) {
+  register_system_screens(registry);
+  register_premises(registry);
+  register_settle_effects(registry);
+  register_state_machines(registry);
+}
 
 DataCheckRegistry all_data_checks(const Registry* registry) {
   DataCheckRegistry checks;
@@ -19,13 +28,13 @@ DataCheckRegistry all_data_checks(const Registry* registry) {
 namespace {
 
 template <class Registered>
-void report_unknown(const DataCheckInput& input, const char* table, const std::string& key,
-                    const IdList& ids, const Registered& registered, const char* kind,
-                    DataProblems& out) {
+void report_unknown(const DataCheckInput& input, const char* table, std::optional<std::size_t> row,
+                    const std::string& key, const IdList& ids, const Registered& registered,
+                    const char* kind, DataProblems& out) {
   if (registered.empty()) return;  // that catalogue is not built yet
   for (const std::string& id : ids)
     if (!registered.contains(id))
-      out.push_back({input.file, table, std::nullopt, key, std::string("unknown ") + kind + " \"" + id + "\""});
+      out.push_back({input.file, table, row, key, std::string("unknown ") + kind + " \"" + id + "\""});
 }
 
 }  // namespace
@@ -33,17 +42,20 @@ void report_unknown(const DataCheckInput& input, const char* table, const std::s
 void register_id_checks(DataCheckRegistry& checks, const Registry& registry) {
   checks.add("registered ids", [&registry](const DataCheckInput& input, DataProblems& out) {
     const auto& premises = registry.handle_premise_data;
-    for (const auto& [uid, target] : input.data.config_target) {
-      const std::string key = "uid " + uid;
-      report_unknown(input, "Target", key, target.premise, premises, "premise", out);
-      report_unknown(input, "Target", key, target.effect, premises, "premise", out);
-      report_unknown(input, "Target", key, {target.state_machine_id}, registry.handle_state_machine_data,
-                     "state machine", out);
+    // Rows as the file holds them, so each line names the row a data author must mend.
+    for (const auto& read : check::rows_of<Target>(input)) {
+      const Target& target = read.row;
+      const std::string key = "uid " + target.uid;
+      report_unknown(input, "Target", read.index, key, target.premise, premises, "premise", out);
+      report_unknown(input, "Target", read.index, key, target.effect, premises, "premise", out);
+      report_unknown(input, "Target", read.index, key, {target.state_machine_id},
+                     registry.handle_state_machine_data, "state machine", out);
     }
-    for (const auto& [uid, event] : input.data.config_event) {
-      const std::string key = "uid " + uid;
-      report_unknown(input, "Event", key, event.premise, premises, "premise", out);
-      report_unknown(input, "Event", key, event.settle, registry.settle_behavior_effect_data,
+    for (const auto& read : check::rows_of<Event>(input)) {
+      const Event& event = read.row;
+      const std::string key = "uid " + event.uid;
+      report_unknown(input, "Event", read.index, key, event.premise, premises, "premise", out);
+      report_unknown(input, "Event", read.index, key, event.settle, registry.settle_behavior_effect_data,
                      "settlement effect", out);
     }
     // Instruction premises come from the code, not from a file: the line names the instruction.

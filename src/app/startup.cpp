@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "app/registration.h"
+#include "behavior/simulation.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
@@ -34,11 +36,46 @@ namespace velmora {
 namespace {
 
 const char* const usage =
-    "usage: velmora [--frontend qt|tty] [--seed N] [--check-data]";
+    "usage: velmora [--frontend qt|tty] [--seed N] [--check-data]\n"
+    "       velmora --simulate DAYS [--seed N] [--characters N]";
 
-// A screen the game names but that is not built yet (the new game and everything after it
-// arrive in later versions): the player is told so and returns to the title menu instead of
-// the game ending.
+// A whole number of at least `low` from the command line, or a usage error naming the option.
+int whole_number_argument(const std::string& option, const std::string& text, int low) {
+  std::size_t used = 0;
+  long long value = 0;
+  try {
+    value = std::stoll(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (text.empty() || used != text.size() || value < low || value > 1000000)
+    throw std::invalid_argument(option + " needs a whole number from " + std::to_string(low) + ", not \"" + text + "\"");
+  return static_cast<int>(value);
+}
+
+// The headless run: a default world, the player idle, the days simulated with a progress line
+// per game hour on standard error, then the summary on standard output.
+int run_simulate_command(const StartOptions& options, const Registry& registry) {
+  Cache& world = cache();
+  make_default_world(world, config_normal(), options.characters.value_or(-1));
+  BehaviorEngine engine(registry, game_data());
+  engine.output = std::make_shared<QuietOutput>();
+  engine.phases.enabled = true;
+  SimulationOptions run;
+  run.days = *options.simulate_days;
+  run.progress = &std::cerr;
+  const auto started = std::chrono::steady_clock::now();
+  const SimulationTally tally = run_simulation(world, engine, run);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::cout << simulation_summary(world, game_data(), tally) << std::flush;
+  std::cerr << "velmora: simulated " << run.days << " day(s) in " << seconds << " s (similarity "
+            << engine.phases.similarity << " s, planning " << engine.phases.planning << " s, events "
+            << engine.phases.events << " s, settlement " << engine.phases.settlement << " s)" << std::endl;
+  return 0;
+}
+
+// A screen the game names but that is not built yet (the save list, for one): the player is
+// told so and returns to the title menu instead of the game ending.
 void screen_not_yet_available() {
   era_print(_("这部分内容尚未开放，即将返回标题界面") + "\n");
   wait_with_hint();
@@ -115,10 +152,16 @@ StartOptions parse_start_options(int argc, char** argv) {
         throw std::invalid_argument("--seed needs a whole number, not \"" + text + "\"");
     } else if (argument == "--check-data") {
       options.check_data = true;
+    } else if (argument == "--simulate" && i + 1 < argc) {
+      options.simulate_days = whole_number_argument(argument, argv[++i], 1);
+    } else if (argument == "--characters" && i + 1 < argc) {
+      options.characters = whole_number_argument(argument, argv[++i], 0);
     } else {
       throw std::invalid_argument("unknown argument \"" + argument + "\"");
     }
   }
+  if (options.characters && !options.simulate_days)
+    throw std::invalid_argument("--characters belongs to --simulate");
   return options;
 }
 
@@ -182,6 +225,7 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
   try {
     load_game(options.seed);
     register_all(registry);
+    if (options.simulate_days) return run_simulate_command(options, registry);
   } catch (const std::exception& error) {
     std::cerr << "velmora: " << error.what() << std::endl;
     // Started from a desktop menu, nobody reads the terminal.

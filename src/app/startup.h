@@ -23,6 +23,8 @@ struct StartOptions {
   std::string frontend;  // "qt", "tty" or empty for the default
   std::optional<unsigned long long> seed;
   bool check_data = false;
+  std::optional<int> simulate_days;  // --simulate DAYS: a headless run instead of the game
+  std::optional<int> characters;     // --characters N: the population of that run
 };
 
 // Reads the command line; throws std::invalid_argument with a usage line on bad arguments.

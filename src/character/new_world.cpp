@@ -1,13 +1,18 @@
 #include "character/new_world.h"
 
+#include <array>
+
 #include "character/character_placement.h"
 #include "character/clothing.h"
 #include "character/food.h"
 #include "character/similar_character.h"
+#include "world/character_move.h"
+#include "world/school_timetable.h"
+#include "world/sky.h"
 
 namespace velmora {
 
-void create_new_world(Cache& cache, const NewWorldOptions& options) {
+void populate_new_world(Cache& cache, const PopulationSettings& population, const GenerationProgress& progress) {
   // A world generated twice into one state must not keep the first one's people anywhere.
   for (auto it = cache.scene_data.begin(); it != cache.scene_data.end(); ++it) it.value().character_list.clear();
   cache.no_character_scene_set.clear();
@@ -19,8 +24,11 @@ void create_new_world(Cache& cache, const NewWorldOptions& options) {
   Character player;
   player.cid = 0;
   cache.character_data[0] = player;
+  init_character_list(cache, population, progress);
+}
 
-  init_character_list(cache, options.population, options.progress);
+void create_new_world(Cache& cache, const NewWorldOptions& options) {
+  populate_new_world(cache, options.population, options.progress);
   if (options.player_setup)
     options.player_setup(cache);
   else
@@ -32,6 +40,36 @@ void create_new_world(Cache& cache, const NewWorldOptions& options) {
   init_recipes(cache);
   init_restaurant_data(cache);
   init_clothing_shop_data(cache);
+}
+
+void game_start(Cache& cache, const GameStartProgress& progress) {
+  using Step = void (*)(Cache&);
+  static constexpr std::array<Step, 14> steps = {
+      init_no_character_scene,
+      init_character_dormitory,
+      init_character_position,
+      init_phase_course_hour,
+      init_character_interest,
+      init_character_knowledge,
+      [](Cache& world) { init_class_teacher(world); },
+      init_class_time_table,
+      [](Cache& world) { init_teacher_table(world); },
+      init_recipes,
+      init_restaurant_data,
+      init_clothing_shop_data,
+      // The player is put into the room it was given as if it came from the town's gate,
+      // which also records where its first walk starts.
+      [](Cache& world) {
+        const ScenePath position = world.character_data.at(0).position;
+        character_move_scene(world, ScenePath{"0"}, position, 0);
+      },
+      init_school_location,
+  };
+  constexpr int total = static_cast<int>(steps.size());
+  for (int done = 0; done < total; ++done) {
+    steps[static_cast<std::size_t>(done)](cache);
+    if (progress) progress(done + 1, total);
+  }
 }
 
 }  // namespace velmora

@@ -1,9 +1,10 @@
 #pragma once
-// One call that populates a new world: the player's blank record, `random_npc_max`
-// generated characters, everybody given clothes, a room and a place to stand, plus the
-// kitchens, the cafeteria and the clothing shop. The creation screens call it (or its
-// steps) and may answer the player's questions in between.
+// Populating a new world and setting it up around the player. The creation screen generates
+// the population once, asks the player's questions, and runs `game_start` after every
+// attempt; `create_new_world` does the population and the housing in one call for tests and
+// benchmarks.
 #include <functional>
+#include <string>
 
 #include "character/character_generation.h"
 #include "core/cache.h"
@@ -20,8 +21,23 @@ struct NewWorldOptions {
   std::function<void(Cache&)> player_setup;
 };
 
+// Empties whatever an earlier world left (people in scenes, names, classrooms, the similar-
+// character index), puts a blank player record under id 0 and generates the population.
+void populate_new_world(Cache& cache, const PopulationSettings& population,
+                        const GenerationProgress& progress = {});
+
 // Expects the map loaded into `cache` and the clock set; draws only from the seeded engine,
 // so a seeded call gives the same world every time. Replaces any earlier population.
 void create_new_world(Cache& cache, const NewWorldOptions& options);
+
+// Called with (steps done, steps in all) as the set-up goes along; may be empty.
+using GameStartProgress = std::function<void(int done, int total)>;
+
+// Sets the world up around a generated population and the player's finished record: rooms
+// and places, the school's courses, interests, knowledge, teachers and timetables, the
+// kitchens and the shops, the player standing in its room, and where on the globe the
+// school lies. The order matters: the timetable needs the classrooms the pupils were given,
+// and knowledge is grown from the interests.
+void game_start(Cache& cache, const GameStartProgress& progress = {});
 
 }  // namespace velmora

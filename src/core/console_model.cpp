@@ -24,6 +24,8 @@ ConsoleModel::ConsoleModel(WindowInput& input, std::function<void(std::string)> 
     : shared_(input), post_order_(std::move(post_order)), text_hight_(text_hight) {}
 
 void ConsoleModel::apply(const DisplayMessage& message) {
+  // Anything shown after the advancing line ends it; an empty message changes nothing.
+  if (message.clear_cmd || message.image_name || !message.content.empty()) progress_open_ = false;
   if (message.clear_cmd) {
     make_all_plain();
     runs_.clear();
@@ -48,6 +50,23 @@ void ConsoleModel::apply(const DisplayMessage& message) {
       append(item);
     if (item.text.find('\n') != std::string::npos) trim_scrollback();
   }
+  if (message.progress_line) show_progress(*message.progress_line);
+}
+
+void ConsoleModel::show_progress(std::string text) {
+  std::erase(text, '\n');
+  const StyleList styles("standard");
+  if (progress_open_ && !runs_.empty()) {
+    Run& last = runs_.back();
+    const std::string old_text = last.text;
+    last.text = text;
+    view().progress_line(old_text, text, styles);
+    return;
+  }
+  if (text.empty()) return;
+  runs_.push_back(Run{text, styles, 0, {}});
+  progress_open_ = true;
+  view().progress_line("", text, styles);
 }
 
 void ConsoleModel::append(const ContentItem& item) {

@@ -37,6 +37,13 @@ class ConsoleView {
   virtual void trim_lines(int /*line_feeds*/) {}
   // The input line now shows `text` (history browsing, command clicks).
   virtual void show_input(const std::string& /*text*/) {}
+  // The advancing line: `old_text` (empty for a new line) is the text of the previous one,
+  // still the last thing shown, to be replaced by `text`. A view that cannot replace text
+  // appends the new one.
+  virtual void progress_line(const std::string& old_text, const std::string& text, const StyleList& styles) {
+    (void)old_text;
+    append_text(text, styles, 0);
+  }
 };
 
 // The id of a picture file: its name without every trailing ".", "p", "n" and "g", so
@@ -91,6 +98,7 @@ class ConsoleModel {
   void trim_scrollback();
   void forget_commands_without_text();
   void click(std::optional<int> tag);
+  void show_progress(std::string text);
 
   WindowInput& shared_;  // the window-written part of the world state, nothing more
   std::function<void(std::string)> post_order_;
@@ -111,6 +119,8 @@ class ConsoleModel {
     StyleList on;
   };
   std::map<int, CommandLook> tag_looks_;
+  // Whether the last run is the advancing line, so that the next one replaces it.
+  bool progress_open_ = false;
 };
 
 }  // namespace velmora

@@ -28,6 +28,12 @@ void era_print(const std::string& text, const StyleList& style) {
   put_queue(std::move(message));
 }
 
+void progress_print(const std::string& text) {
+  DisplayMessage message;
+  message.progress_line = text;
+  put_queue(std::move(message));
+}
+
 void image_print(const std::string& image_name) {
   DisplayMessage message;
   message.image_name = image_name;

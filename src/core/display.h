@@ -49,6 +49,10 @@ struct DisplayMessage {
   std::optional<std::string> bgcolor;
   std::optional<StyleDefinition> set_style;
   std::optional<std::string> image_name;
+  // A line that advances in place, such as the count of characters made so far: it replaces
+  // the previous such line while nothing else has been printed after it. Applied after
+  // `content`; a line feed in it is dropped.
+  std::optional<std::string> progress_line;
 };
 
 // The two queues of the process.
@@ -60,6 +64,9 @@ void put_order(std::string order);
 std::string get_order();
 
 void era_print(const std::string& text, const StyleList& style = "standard");
+// Shows `text` as the advancing line (see DisplayMessage::progress_line). Start it on a line
+// of its own and end it with a line feed once the work is done.
+void progress_print(const std::string& text);
 void image_print(const std::string& image_name);
 void clear_screen();
 void clear_order();

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "behavior/time_advance.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
@@ -53,19 +54,6 @@ std::string week_day_name(int week_day) {
 void draw_back_button(int width) {
   CenterButton(_("[返回]"), _("返回"), width).draw();
   era_print("\n");
-}
-
-// Until the time advance of the behaviour loop is wired to this screen, a step of the walk
-// passes its minutes on the clock and settles the player's move; nobody else acts meanwhile.
-void settle_player_step(Cache& cache, int minutes) {
-  Character& player = cache.character_data.at(kPlayerId);
-  cache.game_time += static_cast<long long>(minutes) * 60;
-  const ScenePath from = player.position;
-  const ScenePath to = player.behavior.move_target;
-  character_move_scene(cache, from, to, kPlayerId);
-  player.behavior.behavior_id = 0;
-  player.behavior.duration = 0;
-  player.state = 0;
 }
 
 }  // namespace
@@ -206,10 +194,13 @@ void SchoolTimeTablePanel::draw_no_lessons() {
   cache_.now_panel_id = IN_SCENE;
 }
 
-void school_timetable_panel() {
+void school_timetable_panel(const Registry& registry) {
   Cache& world = cache();
+  BehaviorEngine& engine = game_behavior_engine(registry);
+  // Each step of the player's walk is a behaviour of its own: the world advances with it and
+  // the step's end event moves the player on.
   SchoolTimeTablePanel panel(world, config_normal().text_width,
-                             [&world](int minutes) { settle_player_step(world, minutes); });
+                             [&world, &engine](int minutes) { game_update_flow(world, engine, minutes); });
   while (world.now_panel_id == VIEW_SCHOOL_TIMETABLE) panel.draw();
 }
 

@@ -30,7 +30,10 @@ class SchoolTimeTablePanel {
   int shown_day_ = 0;
 };
 
+struct Registry;
+
 // The screen of panel VIEW_SCHOOL_TIMETABLE: runs passes while it stays the current panel.
-void school_timetable_panel();
+// The player's walk to a lesson advances the world through the behaviour loop of `registry`.
+void school_timetable_panel(const Registry& registry);
 
 }  // namespace velmora

@@ -113,6 +113,8 @@ std::string format_date_text(long long time) {
   replace_all(text, "{day}", std::to_string(civil.day));
   replace_all(text, "{hour}", std::to_string(civil.hour));
   replace_all(text, "{minute}", std::to_string(civil.minute));
+  // A catalogue that writes the time as a clock reading ("6:05") takes the padded minute.
+  replace_all(text, "{minute_2}", (civil.minute < 10 ? "0" : "") + std::to_string(civil.minute));
   return text;
 }
 

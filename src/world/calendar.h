@@ -37,6 +37,7 @@ void init_time(Cache& cache, const NormalConfig& config);
 void init_time();
 
 // "时间:{year}年{month}月{day}日{hour}点{minute}分" of `time` (the game time when 0).
+// A translation may use "{minute_2}", the minute in two digits, in place of "{minute}".
 std::string get_date_text(long long time = 0);
 // The same text for exactly `time`, 0 included.
 std::string format_date_text(long long time);

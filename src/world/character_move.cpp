@@ -61,6 +61,8 @@ void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinut
   while (player().position != target) {
     CharacterMove move = character_move(cache, 0, target);
     if (move.flag == "null" || move.next_scene.empty()) break;
+    // Each step starts now: the time advance runs the player's behaviour from its start time.
+    player().behavior.start_time = cache.game_time;
     player().behavior.behavior_id = kMoveBehavior;
     player().behavior.move_target = move.next_scene;
     player().behavior.duration = move.minutes;

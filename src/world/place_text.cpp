@@ -1,5 +1,6 @@
 #include "world/place_text.h"
 
+#include "core/catalogue.h"
 #include "world/map_path.h"
 
 namespace velmora {
@@ -12,9 +13,9 @@ std::string get_scene_path_text(const Cache& cache, const ScenePath& scene_path)
   const std::vector<ScenePath> maps = get_map_hierarchy_list_for_scene_path(scene_path, {});
   for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
     auto found = cache.map_data.find(get_map_system_path_str(*map));
-    if (found != cache.map_data.end()) text += found->second.map_name + "-";
+    if (found != cache.map_data.end()) text += _(found->second.map_name) + "-";
   }
-  return text + scene->second.scene_name;
+  return text + _(scene->second.scene_name);
 }
 
 std::string get_map_path_text(const Cache& cache, const ScenePath& map_path) {
@@ -27,9 +28,9 @@ std::string get_map_path_text(const Cache& cache, const ScenePath& map_path) {
   for (std::size_t length = 1; length < map_path.size(); ++length) {
     const ScenePath outer(map_path.begin(), map_path.begin() + static_cast<long>(length));
     auto found = cache.map_data.find(get_map_system_path_str(outer));
-    if (found != cache.map_data.end()) text += found->second.map_name + "-";
+    if (found != cache.map_data.end()) text += _(found->second.map_name) + "-";
   }
-  return text + own->second.map_name;
+  return text + _(own->second.map_name);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // Place names as the player reads them: the maps that hold a scene from the outermost down,
-// then the scene, joined by "-" (主教学楼-1F-101室).
+// then the scene, joined by "-" (主教学楼-1F-101室), each name in the player's language. The
+// names stay untranslated in the world state, whose map caches serve every language.
 #include <string>
 
 #include "core/cache.h"

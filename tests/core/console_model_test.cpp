@@ -33,6 +33,9 @@ struct RecordingView : ConsoleView {
   }
   void trim_lines(int count) override { events.push_back("trim:" + std::to_string(count)); }
   void show_input(const std::string& text) override { events.push_back("input:" + text); }
+  void progress_line(const std::string& old_text, const std::string& text, const StyleList&) override {
+    events.push_back("progress:" + old_text + "->" + text);
+  }
 };
 
 class ConsoleModelTest : public testing::Test {
@@ -169,6 +172,23 @@ TEST(PictureIds, DropEveryTrailingDotPAndG) {
       {"bar.png", "bar"}, {"sign.png", "si"}, {"nbar.png", "nbar"}, {"tbar", "tbar"},
       {"png.png", ""},    {"moon.gif", "moon.gif"}};
   for (const auto& [file, id] : cases) EXPECT_EQ(image_id_for_file(file), id) << file;
+}
+
+TEST_F(ConsoleModelTest, AProgressLineAdvancesInPlaceUntilSomethingElseIsPrinted) {
+  DisplayMessage progress;
+  model.apply(text_message("start\n"));
+  for (const char* step : {"1/3", "2/3", "3/3"}) {
+    progress.progress_line = step;
+    model.apply(progress);
+  }
+  EXPECT_EQ(model.plain_text(), "start\n3/3");
+  model.apply(text_message("\n"));
+  progress.progress_line = "1/2\n";  // a line feed would break the line in two; it is dropped
+  model.apply(progress);
+  EXPECT_EQ(model.plain_text(), "start\n3/3\n1/2");
+  EXPECT_EQ(view.events, (std::vector<std::string>{"text:start\n", "progress:->1/3", "progress:1/3->2/3",
+                                                   "progress:2/3->3/3", "text:\n", "progress:->1/2"}));
+  EXPECT_EQ(model.line_feeds(), 2);
 }
 
 }  // namespace

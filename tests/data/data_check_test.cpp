@@ -251,7 +251,7 @@ TEST_F(DataCheckTest, IdsOfRegisteredCataloguesMustBeRegistered) {
   for (const DataProblem& problem : check_game_data(input, checks)) lines.push_back(problem.line());
   const std::string file = data_folder().generic_string() + "/data.json: ";
   // No settlement effect is registered yet, so the events' effect lists are not judged.
-  EXPECT_EQ(lines, (std::vector<std::string>{file + "Target (uid t1): unknown premise \"in_classroom\"",
+  EXPECT_EQ(lines, (std::vector<std::string>{file + "Target row 0 (uid t1): unknown premise \"in_classroom\"",
                                              "instruction 3: unknown premise \"is_tired\""}));
 }
 

@@ -64,18 +64,6 @@ TEST(SettingsScreen, ALanguageChoiceTakesEffectAfterARestart) {
   EXPECT_EQ(restarted.output.find("游戏设置"), std::string::npos);
 }
 
-TEST(TitleMenu, ANewGameIsNotYetAvailableAndLeadsBackToTheMenu) {
-  const fs::path log = fs::path(VELMORA_SOURCE_DIR) / "error.log";
-  const std::string log_before = fs::exists(log) ? read_text(log) : "";
-  GameSession session;
-  const auto run = session.play({"0", ""});
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_NE(run.output.find("这部分内容尚未开放"), std::string::npos);
-  EXPECT_NE(run.output.find("（点击或按回车键继续）"), std::string::npos) << "the wait says so";
-  EXPECT_EQ(count(run.output, "[000]开始游戏"), 2);
-  EXPECT_EQ(fs::exists(log) ? read_text(log) : "", log_before) << "no error was reported";
-}
-
 TEST(BrokenSettings, ValuesOutOfRangeAreNamedAndTheGameStartsWithTheDefaults) {
   GameSession session;
   session.play({});  // writes the default config.ini

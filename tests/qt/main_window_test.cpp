@@ -107,6 +107,17 @@ TEST_F(MainWindowTest, TextCarriesItsStylesMergedInOrder) {
   EXPECT_EQ(window->input_line().palette().color(QPalette::Base), QColor("#202020"));
 }
 
+TEST_F(MainWindowTest, AProgressLineIsReplacedInPlaceAndEndsWithTheNextText) {
+  era_print("世界\n");
+  for (const char* step : {"生成 1/20", "生成 12/20", "生成 20/20"}) progress_print(step);
+  drain();
+  EXPECT_EQ(shown_text(), "世界\n生成 20/20");
+  era_print("\n");
+  progress_print("布置 1/3");
+  drain();
+  EXPECT_EQ(shown_text(), "世界\n生成 20/20\n布置 1/3");
+}
+
 TEST_F(MainWindowTest, BackgroundMessageColoursTheTextBoxWithARedSelection) {
   set_background("navy");
   drain();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "settle/register_settle_effects.h"
 #include "core/cache.h"
 #include "core/config.h"
 #include "core/registry.h"
@@ -69,13 +70,18 @@ class TimetableScreen : public testing::Test {
     world.class_timetable_teacher_data[0][3]["4/2/5"][0][1] = 5;
   }
 
+  std::function<void()> screen_function() {
+    return [this] { school_timetable_panel(registry_); };
+  }
+
   ScopedGameData tables_{shipped_school_data()};
+  Registry registry_;
   int width_ = 0;
 };
 
 TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
   make_pupil();
-  ScreenDriver screen(school_timetable_panel);
+  ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with(shown, {"[星期一](今日)", "[星期二]", "[星期日]"}), "");
   EXPECT_FALSE(has_command(shown, "星期一"));  // the day shown is plain text
@@ -95,7 +101,7 @@ TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
 TEST_F(TimetableScreen, PastTheLastSlotNothingIsCurrent) {
   make_pupil();
   cache().game_time = monday(16, 21);
-  ScreenDriver screen(school_timetable_panel);
+  ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with(shown, {"第7节", "15:40", "16:20"}), "");
   EXPECT_EQ(shown.text.find("(当前)"), std::string::npos);
@@ -104,7 +110,7 @@ TEST_F(TimetableScreen, PastTheLastSlotNothingIsCurrent) {
 
 TEST_F(TimetableScreen, OtherDaysOpenByTheirNames) {
   make_pupil();
-  ScreenDriver screen(school_timetable_panel);
+  ScreenDriver screen(screen_function());
   screen.output();
   ASSERT_TRUE(screen.send("星期二"));
   DisplayCapture shown = screen.output();
@@ -125,11 +131,18 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   Cache& world = cache();
   Character& player = add_character(world, 0, 35);
   player.position = {"0"};
+  player.hit_point = 100;
+  // Each step of the walk ends with the shipped end event of the player's move, whose
+  // settlement puts the player into the next scene.
+  registry_.add_premise("is_player", [](Cache&, int id) { return id == 0 ? 1 : 0; });
+  register_settle_effects(registry_);
+  // The walk prints what happens on the way, each text waiting for a click: read them at once.
+  world.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
   world.scene_data.at("0").character_list.insert(0);
   TeacherTimeTable monday_maths{{"4", "2", "5"}, 0, 1, 1, 810, 850};
   TeacherTimeTable wednesday_english{{"4", "2", "6"}, 2, 3, 2, 1000, 1040};
   world.teacher_school_timetable[0] = {monday_maths, wednesday_english};
-  ScreenDriver screen(school_timetable_panel);
+  ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with(shown, {"课程表"}), "");
   EXPECT_NE(line_with(shown, {"[000]星期一 第1节 班级:小学部教学楼-二楼-四年级(1)班 科目:数学 上课时间:8:10"}), "");
@@ -137,6 +150,7 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   EXPECT_TRUE(has_command(shown, "0") && has_command(shown, "1") && has_command(shown, "返回"));
   ASSERT_TRUE(screen.send("1"));
   EXPECT_TRUE(screen.finished());
+  EXPECT_NE(line_with(screen.output(), {"来到了", "四年级(2)班"}), "");
   EXPECT_EQ(world.character_data.at(0).position, (ScenePath{"4", "2", "6"}));
   EXPECT_TRUE(world.scene_data.at("4/2/6").character_list.count(0));
   EXPECT_GT(world.game_time, monday(8, 20));  // the walk took its minutes
@@ -145,7 +159,7 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
 
 TEST_F(TimetableScreen, AnAdultWithoutLessonsIsToldSo) {
   add_character(cache(), 0, 35);
-  ScreenDriver screen(school_timetable_panel);
+  ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with(shown, {"课程表"}), "");
   EXPECT_NE(line_with(shown, {"无课时安排"}), "");

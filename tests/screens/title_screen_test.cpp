@@ -77,12 +77,11 @@ TEST_F(TitleScreenTest, LoadingSaysSavesAreNotThereYetAndStaysOnTheTitle) {
   EXPECT_EQ(cache().now_panel_id, TITLE);
 }
 
-TEST(SystemScreens, RegisteringAddsTheTitleAndTheSettings) {
+TEST(SystemScreens, RegisteringAddsTheScreensOfTheMenuAndTheNewGame) {
   Registry registry;
   register_system_screens(registry);
-  ASSERT_NE(registry.screen(TITLE), nullptr);
-  ASSERT_NE(registry.screen(GAME_SETTING), nullptr);
-  EXPECT_EQ(registry.screen(IN_SCENE), nullptr);
+  for (int panel : {TITLE, GAME_SETTING, CREATOR_CHARACTER, IN_SCENE, VIEW_SCHOOL_TIMETABLE})
+    EXPECT_NE(registry.screen(panel), nullptr) << panel;
 }
 
 }  // namespace

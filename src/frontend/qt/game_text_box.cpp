@@ -56,6 +56,15 @@ void GameTextBox::append_text(const std::string& text, const StyleList& styles, 
   if (tag != 0) tag_styles_[tag] = styles;
 }
 
+void GameTextBox::replace_tail(const std::string& old_tail, const std::string& text, const StyleList& styles) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  const int length = static_cast<int>(QString::fromStdString(old_tail).size());
+  cursor.setPosition(std::max(0, cursor.position() - length), QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  cursor.insertText(QString::fromStdString(text), format_for(styles, 0));
+}
+
 void GameTextBox::append_image(const std::string& image_name) {
   // Only the files of `image` exist; asking for any other picture shows nothing.
   if (pictures_.find(image_name) == pictures_.end()) return;

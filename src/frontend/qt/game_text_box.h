@@ -26,6 +26,8 @@ class GameTextBox : public QTextEdit {
 
   void append_text(const std::string& text, const StyleList& styles, int tag);
   void append_image(const std::string& image_name);
+  // Removes `old_tail`, the last text shown, and appends `text` in its place.
+  void replace_tail(const std::string& old_tail, const std::string& text, const StyleList& styles);
   void command_to_plain(int tag);
   void restyle_command(int tag, const StyleList& remove, const StyleList& add);
   void trim_lines(int line_feeds);

@@ -126,6 +126,10 @@ void MainWindow::append_text(const std::string& text, const StyleList& styles, i
   text_box_->append_text(text, styles, tag);
 }
 
+void MainWindow::progress_line(const std::string& old_text, const std::string& text, const StyleList& styles) {
+  text_box_->replace_tail(old_text, text, styles);
+}
+
 void MainWindow::append_image(const std::string& image_name) {
   text_box_->append_image(image_name);
 }

@@ -50,6 +50,7 @@ class MainWindow : public QWidget, public ConsoleView {
   void define_style(const StyleDefinition& style) override;
   void append_text(const std::string& text, const StyleList& styles, int tag) override;
   void append_image(const std::string& image_name) override;
+  void progress_line(const std::string& old_text, const std::string& text, const StyleList& styles) override;
   void command_to_plain(int tag) override;
   void restyle_command(int tag, const StyleList& remove, const StyleList& add) override;
   void trim_lines(int line_feeds) override;

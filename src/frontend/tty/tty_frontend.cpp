@@ -73,7 +73,23 @@ std::string ansi_rgb(const std::string& color) {
   return it == named_colours().end() ? std::string() : it->second;
 }
 
+void TtyView::progress_line(const std::string& old_text, const std::string& text, const StyleList& styles) {
+  if (!ansi_) {
+    held_progress_ = text;
+    return;
+  }
+  if (!old_text.empty()) out_ << "\r\x1b[2K";
+  out_ << escape_for(styles) << text << "\x1b[0m";
+}
+
+void TtyView::flush_progress() {
+  if (held_progress_.empty()) return;
+  out_ << held_progress_;
+  held_progress_.clear();
+}
+
 void TtyView::clear_text() {
+  flush_progress();
   // A script's transcript keeps everything; a live terminal is wiped like the window.
   if (ansi_) out_ << "\x1b[0m\x1b[2J\x1b[H";
 }
@@ -104,6 +120,7 @@ std::string TtyView::escape_for(const StyleList& styles) const {
 }
 
 void TtyView::append_text(const std::string& text, const StyleList& styles, int /*tag*/) {
+  flush_progress();
   if (!ansi_) {
     out_ << text;
     return;
@@ -112,6 +129,7 @@ void TtyView::append_text(const std::string& text, const StyleList& styles, int 
 }
 
 void TtyView::append_image(const std::string& image_name) {
+  flush_progress();
   if (!ansi_) {
     out_ << "[" << image_name << "]";
     return;
@@ -160,6 +178,9 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
   running = false;
   printer.join();
   drain();
+  std::lock_guard lock(model_mutex);
+  view.flush_progress();
+  out.flush();
 }
 
 int run_tty_frontend(const std::function<void()>& start_logic) {

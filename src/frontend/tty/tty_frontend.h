@@ -19,6 +19,11 @@ class TtyView : public ConsoleView {
   void set_background(const std::string& color) override { background_ = color; }
   void append_text(const std::string& text, const StyleList& styles, int tag) override;
   void append_image(const std::string& image_name) override;
+  // A live terminal rewrites the line in place; a transcript gets only the last state of the
+  // line, written when something else follows or the session ends.
+  void progress_line(const std::string& old_text, const std::string& text, const StyleList& styles) override;
+  // Writes a progress line still held back from a transcript.
+  void flush_progress();
 
  private:
   std::string escape_for(const StyleList& styles) const;
@@ -26,6 +31,7 @@ class TtyView : public ConsoleView {
   bool ansi_;
   std::string background_;
   std::map<std::string, StyleDefinition> styles_;
+  std::string held_progress_;
 };
 
 // "#000", "#12abef" or a colour name -> "r;g;b" for a 24-bit ANSI escape; empty if unknown.

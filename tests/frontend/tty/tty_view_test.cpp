@@ -33,5 +33,25 @@ TEST(TtyView, AnsiOutputCarriesTheStylesAttributes) {
   EXPECT_EQ(out.str(), "\x1b[0;1;4;38;2;135;206;250m游戏设置\x1b[0m");
 }
 
+TEST(TtyView, AProgressLineIsRewrittenOnATerminalAndWrittenOnceToATranscript) {
+  std::ostringstream transcript;
+  TtyView plain(transcript, false);
+  plain.progress_line("", "1/3", StyleList("standard"));
+  plain.progress_line("1/3", "3/3", StyleList("standard"));
+  EXPECT_EQ(transcript.str(), "") << "held back until the line is final";
+  plain.append_text("\n", StyleList("standard"), 0);
+  plain.progress_line("", "9/9", StyleList("standard"));
+  plain.flush_progress();
+  EXPECT_EQ(transcript.str(), "3/3\n9/9");
+
+  std::ostringstream terminal;
+  TtyView live(terminal, true);
+  live.progress_line("", "1/3", StyleList("standard"));
+  live.progress_line("1/3", "2/3", StyleList("standard"));
+  EXPECT_NE(terminal.str().find("\r\x1b[2K"), std::string::npos);
+  EXPECT_LT(terminal.str().find("1/3"), terminal.str().find("\r\x1b[2K"));
+  EXPECT_GT(terminal.str().rfind("2/3"), terminal.str().find("\r\x1b[2K"));
+}
+
 }  // namespace
 }  // namespace velmora

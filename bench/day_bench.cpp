@@ -1,0 +1,110 @@
+// The living world at full size, seeded and headless, on the shipped data and town:
+//   game_day: one game day of the default 2800 characters with the player idle, with the
+//             processor seconds spent rebuilding the similar-character index, planning
+//             (premises and state machines), choosing events and settling, and peak memory
+//   instruction: a ten-minute player instruction in the middle of a school morning
+// Each repetition starts from a copy of the same generated world; medians are reported.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/registration.h"
+#include "behavior/simulation.h"
+#include "behavior/time_advance.h"
+#include "core/config.h"
+#include "core/json_file.h"
+#include "core/rng.h"
+#include "data/game_data.h"
+#include "data/name_tables.h"
+#include "world/map_loader.h"
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+namespace {
+
+double peak_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+struct Town {
+  Cache world;
+  Registry registry;
+};
+
+// Generated once: tables, names, the town and a seeded world of the default population.
+Town& town() {
+  static Town* made = [] {
+    auto* town = new Town();
+    const fs::path source = VELMORA_SOURCE_DIR;
+    install_game_data(load_game_data(load_json(source / "data" / "data.json"), GameDataSource{}));
+    init_name_data(source / "data");
+    init_map_data(town->world, source / "data");
+    seed_rng(1);
+    make_default_world(town->world, default_normal_config(), default_normal_config().random_npc_max);
+    register_all(town->registry);
+    return town;
+  }();
+  return *made;
+}
+
+void record_phases(benchmark::State& state, const BehaviorEngine& engine) {
+  state.counters["similarity_s"] = engine.phases.similarity;
+  state.counters["planning_s"] = engine.phases.planning;
+  state.counters["events_s"] = engine.phases.events;
+  state.counters["settlement_s"] = engine.phases.settlement;
+  state.counters["peak_MB"] = peak_mb();
+}
+
+void game_day(benchmark::State& state) {
+  Town& base = town();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<Cache>(base.world);
+    world->random_engine.seed(2);
+    BehaviorEngine engine(base.registry, game_data());
+    engine.output = std::make_shared<QuietOutput>();
+    engine.phases.enabled = true;
+    state.ResumeTiming();
+    run_simulation(*world, engine, {1, nullptr});
+    state.PauseTiming();
+    record_phases(state, engine);
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(game_day)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+
+void instruction(benchmark::State& state) {
+  Town& base = town();
+  // The world after its first morning hours, so that everyone is busy with a school day.
+  static std::unique_ptr<Cache> morning = [&base] {
+    auto world = std::make_unique<Cache>(base.world);
+    BehaviorEngine engine(base.registry, game_data());
+    engine.output = std::make_shared<QuietOutput>();
+    game_update_flow(*world, engine, 120);
+    return world;
+  }();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<Cache>(*morning);
+    BehaviorEngine engine(base.registry, game_data());
+    engine.output = std::make_shared<QuietOutput>();
+    engine.phases.enabled = true;
+    state.ResumeTiming();
+    game_update_flow(*world, engine, 10);
+    state.PauseTiming();
+    record_phases(state, engine);
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(instruction)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,141 @@
+#pragma once
+// What the behaviour loop, the goal planner and the events share while the world runs: the
+// registries and game tables they read, the goals and events with their premises resolved
+// once to direct references, the seam to the settlement of end events, where texts go, and
+// scratch buffers reused from step to step so that no step allocates whole tables.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/cache.h"
+#include "core/registry.h"
+#include "data/game_data.h"
+#include "ui/drawable.h"
+
+namespace velmora {
+
+class DrawEventTextPanel;
+
+// A goal of the Target table, ready for the planner's inner loop.
+struct PreparedGoal {
+  const Target* row = nullptr;
+  std::vector<int> premise_slots;                  // into PreparedContent::premises
+  const StateMachineFunction* machine = nullptr;   // null: nobody registered the id
+  double base_weight = 0;                          // 500 - 100 x needs_hierarchy
+};
+
+// An event of the Event table.
+struct PreparedEvent {
+  const Event* row = nullptr;
+  std::vector<int> premise_slots;
+};
+
+// Goals and events with every id resolved: premises to numbered slots holding a direct
+// reference each, state machines to the registered function. Built once after registration
+// and loading; `prepare_content` builds it again when the tables or registries change.
+struct PreparedContent {
+  const GameData* data = nullptr;
+  std::size_t goal_rows = 0, event_rows = 0, premise_count = 0, machine_count = 0;
+  std::vector<PremiseRef> premises;     // by slot
+  std::vector<std::string> premise_ids; // by slot
+  std::vector<PreparedGoal> goals;      // Target table order
+  OrderedMap<std::string, int> goal_index;  // uid -> goal
+  std::vector<PreparedEvent> events;    // Event table order
+  // behaviour id -> start flag (0 end, 1 start) -> events, in index order
+  OrderedMap<int, std::vector<int>> start_events, end_events;
+};
+PreparedContent prepare_content(const Registry& registry, const GameData& data);
+
+// What a settlement hands back: a panel of changes to show, and whether to head it with the
+// character's name.
+struct SettleOutcome {
+  std::shared_ptr<Drawable> panel;
+  bool self = false;
+};
+// Runs the effects of an end event for a character at the behaviour's end time. The engine
+// settles through the settlement catalogue; a test may put its own recorder in its place.
+using SettleHook = std::function<std::optional<SettleOutcome>(
+    Cache& world, const Registry& registry, int character_id, long long end_time, const std::string& event_id)>;
+SettleHook settle_through_catalogue();
+
+// Where the loop's texts go. The default draws them in the game window; a headless run
+// keeps quiet; tests record.
+class BehaviorOutput {
+ public:
+  virtual ~BehaviorOutput() = default;
+  virtual void event_text(DrawEventTextPanel& panel);
+  // A settlement's panel, headed by `name` when the settlement asked for it.
+  virtual void settlement(const std::string* name, Drawable& panel);
+  virtual void date_line(const std::string& text, int width);
+  virtual void focus_command_line();
+};
+
+class QuietOutput : public BehaviorOutput {
+ public:
+  void event_text(DrawEventTextPanel&) override {}
+  void settlement(const std::string*, Drawable&) override {}
+  void date_line(const std::string&, int) override {}
+  void focus_command_line() override {}
+};
+
+// Per-phase processor time, when someone measures it (the day benchmark, --simulate).
+struct PhaseClock {
+  double similarity = 0, planning = 0, events = 0, settlement = 0;
+  bool enabled = false;
+};
+
+struct BehaviorEngine {
+  BehaviorEngine(const Registry& registry, const GameData& data);
+
+  const Registry& registry;
+  const GameData& data;
+  PreparedContent content;
+  SettleHook settle;
+  std::shared_ptr<BehaviorOutput> output;
+  int text_width = 0;  // 0: the configured width
+  PhaseClock phases;
+  // Observers for the simulation's tallies: after each slice, and as a behaviour ends (before
+  // its end event and settlement).
+  std::function<void(Cache&)> after_slice;
+  std::function<void(Cache&, int character_id)> behavior_ended;
+
+  // Premise results of the current character step, by slot: a slot is valid while its stamp
+  // equals `step_stamp`, so starting a step is one increment, not a clear.
+  std::vector<double> premise_value;
+  std::vector<std::uint32_t> premise_stamp;
+  std::uint32_t step_stamp = 1;
+  // Per planning run: goal weights (valid where the stamp matches) and rejections.
+  std::vector<double> goal_weight;
+  std::vector<std::uint32_t> goal_stamp;
+  std::vector<std::uint8_t> goal_rejected;
+  std::uint32_t run_stamp = 1;
+  // Distinct weights of one draw and their candidates, in the order first filed.
+  std::vector<std::pair<double, std::vector<int>>> draw_keys;
+  std::size_t draw_key_count = 0;
+
+  // A draw over distinct weights: candidates are filed under their weight; a weight is drawn
+  // in proportion to its own value (weights of 0 or less never), then one of its candidates
+  // uniformly. Two candidates of equal weight thus share the chance one of them alone would
+  // have. Returns (weight, candidate), or nothing when no weight is positive.
+  void clear_draw() { draw_key_count = 0; }
+  void file_candidate(double weight, int candidate);
+  std::optional<std::pair<double, int>> draw(RandomEngine& random);
+
+  // Rebuilds `content` when the tables or registries changed since it was built.
+  void refresh();
+  void begin_step();
+  void begin_run();
+  // The result of the premise in `slot` for the character, cached for the step. The planner
+  // stores a negative result as 0 (`raise_negative`); events store it as it came.
+  double premise(Cache& world, int slot, int character_id, bool raise_negative);
+  int width() const;
+};
+
+// The engine of the running game over the process-wide tables, built on first use for the
+// registry of the start-up sequence and refreshed when the tables change.
+BehaviorEngine& game_behavior_engine(const Registry& registry);
+
+}  // namespace velmora

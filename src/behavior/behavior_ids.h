@@ -1,0 +1,61 @@
+#pragma once
+// Behaviour ids and character states share one numbering: a behaviour and the state it puts
+// its character in always carry the same number (MOVE and STATUS_MOVE are both 1).
+namespace velmora {
+
+enum CharacterStatus : int {
+  STATUS_ARDER = 0,  // idle: the planner (or the player) picks what comes next
+  STATUS_MOVE = 1,
+  STATUS_REST = 2,
+  STATUS_ATTEND_CLASS = 3,
+  STATUS_EAT = 4,
+  STATUS_CHAT = 5,
+  STATUS_PLAY_PIANO = 6,
+  STATUS_SINGING = 7,
+  STATUS_SLEEP = 9,
+  STATUS_DEAD = 13,
+  STATUS_TEACHING = 16,
+  STATUS_PLAY_GUITAR = 17,
+  STATUS_SELF_STUDY = 18,
+  STATUS_DANCE = 20,
+  STATUS_ABUSE = 21,
+  STATUS_WEAR = 23,
+};
+
+namespace behavior {
+enum BehaviorId : int {
+  SHARE_BLANKLY = 0,
+  MOVE = 1,
+  REST = 2,
+  ATTEND_CLASS = 3,
+  EAT = 4,
+  CHAT = 5,
+  PLAY_PIANO = 6,
+  SINGING = 7,
+  SLEEP = 9,
+  DEAD = 13,
+  TEACHING = 16,
+  PLAY_GUITAR = 17,
+  SELF_STUDY = 18,
+  DANCE = 20,
+  ABUSE = 21,
+  WEAR = 23,
+};
+}  // namespace behavior
+
+// Status values the behaviour loop writes.
+inline constexpr int kTirednessStatus = 25;
+inline constexpr int kHungerStatus = 27;
+inline constexpr int kThirstStatus = 28;
+
+// Rows of the cause-of-death table.
+enum CauseOfDeath : int {
+  DEATH_HUNGER = 0,
+  DEATH_THIRST = 1,
+  DEATH_HEALTH = 2,
+  DEATH_EXHAUSTION = 3,
+};
+
+inline constexpr int kPlayerCharacterId = 0;
+
+}  // namespace velmora

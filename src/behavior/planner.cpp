@@ -1,0 +1,171 @@
+#include "behavior/planner.h"
+
+#include <chrono>
+#include <random>
+
+#include "behavior/events.h"
+#include "character/similar_character.h"
+
+namespace velmora {
+
+namespace {
+
+// Nature 1 is gregariousness: above 50 a character may follow the crowd.
+constexpr int kGregariousNature = 1;
+
+double uniform(Cache& world, double low, double high) {
+  return std::uniform_real_distribution<double>(low, high)(world.random_engine);
+}
+
+// The goal one character copies from another: its affiliation, as an index of the goals.
+std::vector<int>& single_goal(BehaviorEngine& engine, const std::string& uid, std::vector<int>& buffer) {
+  buffer.clear();
+  if (auto found = engine.content.goal_index.find(uid); found != engine.content.goal_index.end())
+    buffer.push_back(found->second);
+  return buffer;
+}
+
+// Another character's choice is offered to the asker; on success the copied choice's count
+// grows by one.
+std::optional<ExecuteTarget> copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id, int other,
+                                          std::vector<int>& buffer) {
+  auto chosen = world.character_target_data.find(other);
+  if (chosen == world.character_target_data.end()) return std::nullopt;
+  TargetSearch search =
+      search_target(world, engine, character_id, single_goal(engine, chosen->second.affiliation, buffer));
+  if (!search.found) return std::nullopt;
+  world.character_target_data[other].score += 1;
+  world.character_target_score_data[other] += 1;
+  return search.target;
+}
+
+// A character drawn in proportion to how often its choice was copied this slice; all counts
+// 0 make every character equally likely.
+int popular_character(Cache& world) {
+  const auto& counts = world.character_target_score_data;
+  double total = 0;
+  for (const auto& [id, count] : counts)
+    if (count > 0) total += count;
+  if (total <= 0) {
+    const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, counts.size() - 1)(world.random_engine);
+    return (counts.begin() + static_cast<std::ptrdiff_t>(pick))->first;
+  }
+  double point = uniform(world, 0, total);
+  int last = counts.begin()->first;
+  for (const auto& [id, count] : counts) {
+    if (count <= 0) continue;
+    last = id;
+    if (point < count) return id;
+    point -= count;
+  }
+  return last;
+}
+
+}  // namespace
+
+TargetSearch search_target(Cache& world, BehaviorEngine& engine, int character_id, const std::vector<int>& goals,
+                           double sub_weight, const std::string& original_target_id) {
+  engine.clear_draw();
+  for (int g : goals) {
+    if (engine.goal_stamp[g] == engine.run_stamp) {
+      if (engine.goal_rejected[g]) continue;
+      engine.file_candidate(engine.goal_weight[g] + sub_weight, g);
+      continue;
+    }
+    const PreparedGoal& goal = engine.content.goals[g];
+    engine.goal_stamp[g] = engine.run_stamp;
+    if (goal.premise_slots.empty()) {
+      // A goal without conditions weighs 1 whatever its needs level: it is the fallback.
+      engine.goal_rejected[g] = 0;
+      engine.goal_weight[g] = 1;
+      engine.file_candidate(1, g);
+      continue;
+    }
+    double weight = sub_weight + goal.base_weight;
+    bool rejected = false;
+    for (int slot : goal.premise_slots) {
+      const double result = engine.premise(world, slot, character_id, true);
+      if (result <= 0) {
+        rejected = true;
+        break;
+      }
+      weight += result;
+    }
+    engine.goal_rejected[g] = rejected ? 1 : 0;
+    engine.goal_weight[g] = rejected ? 0 : weight;
+    if (!rejected) engine.file_candidate(weight, g);
+  }
+  auto chosen = engine.draw(world.random_engine);
+  if (!chosen) return {};
+  TargetSearch result;
+  result.target = ExecuteTarget{engine.content.goals[chosen->second].row->uid, original_target_id, chosen->first, 0};
+  result.weight = chosen->first;
+  result.found = 1;
+  return result;
+}
+
+void handle_state_machine(Cache& world, const Registry& registry, const std::string& state_machine_id,
+                          int character_id) {
+  auto machine = registry.handle_state_machine_data.find(state_machine_id);
+  if (machine != registry.handle_state_machine_data.end() && machine->second) machine->second(world, character_id);
+}
+
+void character_target_judge(Cache& world, BehaviorEngine& engine, int character_id, long long /*now_time*/) {
+  const auto started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  engine.begin_run();
+  static thread_local std::vector<int> single;
+  std::optional<ExecuteTarget> chosen;
+
+  // Copy the nearest. The index answers a character's own row with itself, so this mostly
+  // offers again what the character chose earlier in the slice.
+  if (auto nearest = query_similar_character(world, character_id)) {
+    auto theirs = world.character_target_data.find(nearest->character_id);
+    if (theirs != world.character_target_data.end()) {
+      const double score = theirs->second.score;
+      if (uniform(world, 0, 1) <= 1 - nearest->distance + 0.0003 * score)
+        chosen = copy_goal_of(world, engine, character_id, nearest->character_id, single);
+    }
+  }
+
+  // Conform: the more gregarious, the likelier to do what is popular.
+  if (!chosen && !world.character_target_data.empty() && !world.character_target_score_data.empty()) {
+    const Character& character = world.character_data.at(character_id);
+    auto nature = character.nature.find(kGregariousNature);
+    const double gregarious = nature == character.nature.end() ? 0 : nature->second;
+    if (gregarious > 50 && uniform(world, 0, 100) < (gregarious - 50) * 2)
+      chosen = copy_goal_of(world, engine, character_id, popular_character(world), single);
+  }
+
+  // Free choice among every goal not yet decided in this run.
+  if (!chosen) {
+    static thread_local std::vector<int> all;
+    if (all.size() != engine.content.goals.size()) {
+      all.resize(engine.content.goals.size());
+      for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    }
+    chosen = search_target(world, engine, character_id, all).target;
+  }
+
+  if (engine.phases.enabled)
+    engine.phases.planning += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (!chosen) return;
+
+  if (chosen->affiliation.empty()) chosen->affiliation = chosen->uid;
+  const int goal_index = engine.content.goal_index.at(chosen->uid);
+  const PreparedGoal& goal = engine.content.goals[goal_index];
+  world.character_target_data.insert_or_assign(character_id, *chosen);
+  world.character_target_score_data.insert_or_assign(character_id, 0);
+  world.character_data.at(character_id).ai_target = chosen->affiliation;
+  if (goal.machine && *goal.machine) (*goal.machine)(world, character_id);
+
+  const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  auto event = handle_event(world, engine, character_id, 1);
+  auto player = world.character_data.find(0);
+  if (event && player != world.character_data.end() && player->second.target_character_id == character_id &&
+      !event->text.empty())
+    engine.output->event_text(*event);
+  if (engine.phases.enabled)
+    engine.phases.events += std::chrono::duration<double>(std::chrono::steady_clock::now() - events_started).count();
+}
+
+}  // namespace velmora

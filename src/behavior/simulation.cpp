@@ -1,0 +1,175 @@
+#include "behavior/simulation.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "behavior/behavior_ids.h"
+#include "behavior/time_advance.h"
+#include "character/character_generation.h"
+#include "character/new_world.h"
+#include "world/calendar.h"
+#include "world/school_day.h"
+#include "world/school_timetable.h"
+
+namespace velmora {
+
+namespace {
+
+// Age groups of the summary: the school a character's age belongs to, or the adults.
+int age_group(const GameData& data, int age) {
+  int group = 0;
+  for (const auto& [cid, school] : data.config_school) {
+    if (age >= school.min_age && age <= school.max_age) return cid;
+    group = std::max(group, cid + 1);
+  }
+  return age > 18 ? group : -1;
+}
+
+std::string age_group_name(const GameData& data, int group) {
+  if (auto school = data.config_school.find(group); school != data.config_school.end()) return school->second.name;
+  return group < 0 ? "other" : "adults";
+}
+
+std::string status_name(const GameData& data, int id) {
+  if (auto row = data.config_status.find(id); row != data.config_status.end()) return row->second.name;
+  return "#" + std::to_string(id);
+}
+
+}  // namespace
+
+void make_default_world(Cache& world, const NormalConfig& config, int characters) {
+  init_time(world, config);
+  NewWorldOptions options;
+  options.population.random_npc_max = characters >= 0 ? characters : config.random_npc_max;
+  options.population.proportion_teacher = config.proportion_teacher;
+  options.population.proportion_student = config.proportion_student;
+  create_new_world(world, options);
+  init_phase_course_hour(world);
+  init_character_knowledge(world);
+  init_class_teacher(world);
+  init_class_time_table(world);
+  init_teacher_table(world);
+}
+
+SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const SimulationOptions& options) {
+  SimulationTally tally;
+  const GameData& data = engine.data;
+  long long last_slice_end = world.game_time;
+  engine.after_slice = [&tally, &last_slice_end](Cache& w) {
+    const double minutes = static_cast<double>(w.game_time - last_slice_end) / 60.0;
+    // A slice ending on the hour belongs to the hour before.
+    const int hour = to_civil_time(w.game_time - 1).hour;
+    last_slice_end = w.game_time;
+    if (minutes <= 0) return;
+    for (const auto& [id, character] : w.character_data) {
+      if (id == kPlayerCharacterId || character.dead) continue;
+      const int state = character.state >= 0 && character.state < SimulationTally::kBehaviorIds ? character.state : 0;
+      tally.minutes[hour][state] += minutes;
+    }
+  };
+  engine.behavior_ended = [&tally, &data](Cache& w, int id) {
+    const Character& character = w.character_data.at(id);
+    ++tally.behaviors_ended;
+    if (character.behavior.duration <= 0) return;
+    switch (character.behavior.behavior_id) {
+      case behavior::ATTEND_CLASS: ++tally.lessons_attended; break;
+      case behavior::TEACHING: ++tally.lessons_taught; break;
+      case behavior::EAT: ++tally.meals_by_group[age_group(data, character.age)]; break;
+      default: break;
+    }
+  };
+  const int hours = options.days * 24;
+  for (int hour = 0; hour < hours; ++hour) {
+    game_update_flow(world, engine, 60);
+    if (options.progress) {
+      int living = 0;
+      for (const auto& [id, character] : world.character_data) living += character.dead ? 0 : 1;
+      *options.progress << "day " << hour / 24 + 1 << "/" << options.days << "  " << format_date_text(world.game_time)
+                        << "  living " << living << "\n"
+                        << std::flush;
+    }
+  }
+  engine.after_slice = nullptr;
+  engine.behavior_ended = nullptr;
+  return tally;
+}
+
+std::string simulation_summary(const Cache& world, const GameData& data, const SimulationTally& tally) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(2);
+  int living = 0, dead = 0;
+  OrderedMap<int, int> causes;
+  double hunger = 0, thirst = 0, tiredness = 0;
+  OrderedMap<int, long long> relations;  // social class -> relations held
+  for (const auto& [id, character] : world.character_data) {
+    if (id == kPlayerCharacterId) continue;
+    if (character.dead) {
+      ++dead;
+      ++causes[character.cause_of_death];
+      continue;
+    }
+    ++living;
+    auto value = [&character](int status) {
+      auto found = character.status.find(status);
+      return found == character.status.end() ? 0.0 : found->second;
+    };
+    hunger += value(kHungerStatus);
+    thirst += value(kThirstStatus);
+    tiredness += value(kTirednessStatus);
+    for (const auto& [social, members] : character.social_contact) relations[social] += static_cast<long long>(members.size());
+  }
+  out << "Simulated to " << format_date_text(world.game_time) << "\n";
+  out << "Characters: " << living + dead << "  living " << living << "  dead " << dead << "\n";
+  OrderedMap<int, int> population;
+  for (const auto& [id, character] : world.character_data)
+    if (id != kPlayerCharacterId) ++population[age_group(data, character.age)];
+  for (const auto& [cause, count] : causes) {
+    auto row = data.config_cause_of_death.find(cause);
+    out << "  died of " << (row == data.config_cause_of_death.end() ? std::to_string(cause) : row->second.name) << ": "
+        << count << "\n";
+  }
+  if (living > 0)
+    out << "Average of the living: hunger " << hunger / living << "  thirst " << thirst / living << "  tiredness "
+        << tiredness / living << "\n";
+  out << "Lessons attended " << tally.lessons_attended << "  lessons taught " << tally.lessons_taught
+      << "  behaviours ended " << tally.behaviors_ended << "\n";
+  out << "Meals by age group (characters in the group):";
+  std::vector<int> groups;
+  for (const auto& [cid, school] : data.config_school) groups.push_back(cid);
+  groups.push_back(age_group(data, 19));
+  for (int group : groups) {
+    auto meals = tally.meals_by_group.find(group);
+    auto members = population.find(group);
+    out << "  " << age_group_name(data, group) << " " << (meals == tally.meals_by_group.end() ? 0 : meals->second)
+        << " (" << (members == population.end() ? 0 : members->second) << ")";
+  }
+  out << "\n";
+  out << "Relations held by social class:";
+  if (relations.empty()) out << " none";
+  std::vector<std::pair<int, long long>> sorted(relations.begin(), relations.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (const auto& [social, count] : sorted) out << "  " << social << ":" << count;
+  out << "\n";
+
+  // Share of time per behaviour by hour: one row per hour, the behaviours that took at least
+  // one per cent of it.
+  out << "Share of time by hour of the day (per cent of the living's minutes):\n";
+  for (int hour = 0; hour < 24; ++hour) {
+    double total = 0;
+    for (double minutes : tally.minutes[hour]) total += minutes;
+    if (total <= 0) continue;
+    out << "  " << std::setw(2) << std::setfill('0') << hour << std::setfill(' ') << ":00";
+    std::vector<std::pair<double, int>> shares;
+    for (int id = 0; id < SimulationTally::kBehaviorIds; ++id)
+      if (tally.minutes[hour][id] > 0) shares.emplace_back(tally.minutes[hour][id] / total * 100, id);
+    std::sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    for (const auto& [share, id] : shares)
+      if (share >= 1) out << "  " << status_name(data, id) << " " << std::setprecision(0) << share << std::setprecision(2);
+    out << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace velmora

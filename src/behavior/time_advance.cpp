@@ -1,0 +1,228 @@
+#include "behavior/time_advance.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "behavior/behavior_ids.h"
+#include "behavior/events.h"
+#include "behavior/planner.h"
+#include "character/similar_character.h"
+#include "world/calendar.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kHungerPerMinute = 0.02;   // hunger and thirst alike
+constexpr double kTirednessPerMinute = 0.0694;
+constexpr double kSuddenDeathPerMinute = 0.011574074074074073;  // certain after six days
+
+using Clock = std::chrono::steady_clock;
+
+// Adds the seconds since `since` to `phase` when the engine measures phases.
+void add_phase(const BehaviorEngine& engine, double& phase, Clock::time_point since) {
+  if (engine.phases.enabled) phase += std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+Clock::time_point phase_start(const BehaviorEngine& engine) {
+  return engine.phases.enabled ? Clock::now() : Clock::time_point();
+}
+
+// Minutes from `time` to the next full hour of the game clock; 60 on a full hour.
+double minutes_to_full_hour(long long time) {
+  long long into_hour = (time + kGameZoneOffset) % 3600;
+  if (into_hour < 0) into_hour += 3600;
+  return (3600 - into_hour) / 60.0;
+}
+
+bool player_watches(const Cache& world, int character_id) {
+  if (character_id == kPlayerCharacterId) return true;
+  auto player = world.character_data.find(kPlayerCharacterId);
+  return player != world.character_data.end() && player->second.target_character_id == character_id;
+}
+
+}  // namespace
+
+std::vector<double> slice_minutes(long long game_time, double add_time) {
+  std::vector<double> slices;
+  double remaining = add_time;
+  long long time = game_time;
+  while (true) {
+    const double to_hour = minutes_to_full_hour(time);
+    if (to_hour < remaining) {
+      const double slice = std::min(to_hour, 30.0);
+      slices.push_back(slice);
+      time += std::llround(slice * 60);
+      remaining -= slice;
+    } else {
+      slices.push_back(remaining);
+      break;
+    }
+  }
+  return slices;
+}
+
+void game_update_flow(Cache& world, BehaviorEngine& engine, double add_time) {
+  engine.begin_step();
+  if (auto event = handle_event(world, engine, kPlayerCharacterId, 1); event && !event->text.empty())
+    engine.output->event_text(*event);
+  for (double slice : slice_minutes(world.game_time, add_time)) {
+    world.game_time += std::llround(slice * 60);
+    init_character_behavior(world, engine);
+    engine.output->date_line(format_date_text(world.game_time), engine.width());
+  }
+  engine.output->focus_command_line();
+}
+
+void init_character_behavior(Cache& world, BehaviorEngine& engine) {
+  const auto started = phase_start(engine);
+  build_similar_character_searcher(world);
+  add_phase(engine, engine.phases.similarity, started);
+  world.character_target_data.clear();
+  world.character_target_score_data.clear();
+
+  static thread_local std::vector<int> ids;
+  ids.clear();
+  for (const auto& [id, character] : world.character_data) ids.push_back(id);
+  std::sort(ids.begin(), ids.end(), std::greater<int>());
+  const std::size_t everyone = ids.size();
+  while (world.over_behavior_character.size() < everyone) {
+    for (int id : ids) {
+      if (world.over_behavior_character.contains(id)) continue;
+      // The player acts only once the whole population has caught up.
+      if (id == kPlayerCharacterId && world.over_behavior_character.size() + 1 < everyone) continue;
+      character_behavior(world, engine, id, world.game_time);
+    }
+  }
+  world.over_behavior_character.clear();
+  if (engine.after_slice) engine.after_slice(world);
+}
+
+void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
+  Character& character = world.character_data.at(character_id);
+  character.premise_data.clear();
+  engine.begin_step();
+  if (character.dead) {
+    world.over_behavior_character.insert(character_id);
+    return;
+  }
+  if (character.behavior.start_time == 0) character.behavior.start_time = now_time;
+  if (character.state == STATUS_ARDER) {
+    if (character_id == kPlayerCharacterId) {
+      // The player never plans: it waits for the next instruction.
+      world.over_behavior_character.insert(character_id);
+    } else {
+      character_target_judge(world, engine, character_id, now_time);
+      Character& planned = world.character_data.at(character_id);
+      if (planned.behavior.start_time >= now_time) {
+        world.over_behavior_character.insert(character_id);
+        planned.ai_target.clear();
+      } else {
+        planned.behavior.start_time += 60;
+      }
+    }
+  } else if (judge_character_status(world, engine, character_id, now_time) == 1) {
+    world.over_behavior_character.insert(character_id);
+  }
+  judge_character_dead(world, character_id);
+}
+
+int judge_character_status(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
+  Character& character = world.character_data.at(character_id);
+  const long long start = character.behavior.start_time;
+  // A negative duration would move the character's clock backwards and never let the slice
+  // end: it counts as a behaviour of no time.
+  const int duration = std::max(character.behavior.duration, 0);
+  const long long end = start + 60LL * duration;
+  const int ended = judge_date_big_or_small(static_cast<double>(now_time), static_cast<double>(end));
+  if (duration == 0) {
+    character.behavior = Behavior{};
+    character.behavior.start_time = end;
+    character.state = STATUS_ARDER;
+    return 1;
+  }
+
+  const long long last = character.last_hunger_time ? character.last_hunger_time : start;
+  const long long minutes = std::max(0LL, (now_time - last) / 60);
+  character.status[kHungerStatus] += kHungerPerMinute * static_cast<double>(minutes);
+  character.status[kThirstStatus] += kHungerPerMinute * static_cast<double>(minutes);
+  character.last_hunger_time = now_time;
+
+  if (character.state != STATUS_SLEEP) {
+    // The whole duration counts at every judgement of the behaviour, as the rules have it.
+    double& tiredness = character.status[kTirednessStatus];
+    tiredness += kTirednessPerMinute * duration;
+    if (tiredness >= 100) {
+      if (character.extreme_exhaustion_time == 0) character.extreme_exhaustion_time = world.game_time;
+    } else {
+      character.extreme_exhaustion_time = 0;
+    }
+  }
+
+  if (ended != 0) {
+    if (engine.behavior_ended) engine.behavior_ended(world, character_id);
+    const auto events_started = phase_start(engine);
+    auto event = handle_event(world, engine, character_id, 0);
+    add_phase(engine, engine.phases.events, events_started);
+    if (event) {
+      std::optional<SettleOutcome> settled;
+      if (engine.settle) {
+        const auto settle_started = phase_start(engine);
+        settled = engine.settle(world, engine.registry, character_id, end, event->event_id);
+        add_phase(engine, engine.phases.settlement, settle_started);
+      }
+      Character& after = world.character_data.at(character_id);
+      after.behavior.behavior_id = behavior::SHARE_BLANKLY;
+      after.behavior.move_target.clear();
+      after.behavior.move_src.clear();
+      if (player_watches(world, character_id)) {
+        if (!event->text.empty()) engine.output->event_text(*event);
+        if (settled && settled->panel) engine.output->settlement(settled->self ? &after.name : nullptr, *settled->panel);
+      }
+    }
+    world.character_data.at(character_id).state = STATUS_ARDER;
+  }
+
+  Character& judged = world.character_data.at(character_id);
+  if (ended == 1) {
+    judged.behavior.start_time = end;
+    return 0;
+  }
+  if (ended == 2) {
+    judged.behavior.start_time = now_time;
+    return 0;
+  }
+  return 1;
+}
+
+void judge_character_dead(Cache& world, int character_id) {
+  Character& character = world.character_data.at(character_id);
+  if (character.dead) {
+    world.over_behavior_character.insert(character_id);
+    return;
+  }
+  const double hunger = character.status[kHungerStatus];
+  const double thirst = character.status[kThirstStatus];
+  int cause = -1;
+  if (hunger >= 100) {
+    cause = DEATH_HUNGER;
+  } else if (thirst >= 100) {
+    cause = DEATH_THIRST;
+  } else if (character.hit_point <= 0) {
+    cause = DEATH_HEALTH;
+  } else if (character.extreme_exhaustion_time != 0) {
+    const double minutes = static_cast<double>(world.game_time - character.extreme_exhaustion_time) / 60.0;
+    const double chance = std::max(minutes * kSuddenDeathPerMinute, kSuddenDeathPerMinute);
+    const long long draw = std::uniform_int_distribution<long long>(0, 100)(world.random_engine);
+    if (static_cast<double>(draw) < chance) cause = DEATH_EXHAUSTION;
+  }
+  if (cause < 0) return;
+  character.dead = 1;
+  character.cause_of_death = cause;
+  character.state = STATUS_DEAD;
+  world.over_behavior_character.insert(character_id);
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "premise/premise_support.h"
+
+#include <utility>
+
+#include "world/map_path.h"
+
+namespace velmora {
+
+Character* find_character(Cache& world, int character_id) {
+  auto found = world.character_data.find(character_id);
+  return found == world.character_data.end() ? nullptr : &found.value();
+}
+
+Character* target_of(Cache& world, const Character& subject) {
+  return find_character(world, subject.target_character_id);
+}
+
+Character* record_of(Cache& world, Character& subject, Whom whom) {
+  return whom == Whom::kSubject ? &subject : target_of(world, subject);
+}
+
+double& status_entry(Character& character, int status_id) {
+  return character.status.try_emplace(status_id, 0.0).first.value();
+}
+
+OrderedSet<int>& relation_set(Character& character, int relation_type) {
+  return character.social_contact.try_emplace(relation_type).first.value();
+}
+
+int relation_type_toward(const Character& character, int other) {
+  auto found = character.social_contact_data.find(other);
+  return found == character.social_contact_data.end() ? -1 : found->second;
+}
+
+bool wears_type(const Character& character, int type) {
+  auto found = character.put_on.find(type);
+  return found != character.put_on.end() && !found->second.empty();
+}
+
+std::string scene_path_string(const ScenePath& path) { return get_map_system_path_str(path); }
+
+Scene* scene_of(Cache& world, const Character& character) {
+  auto found = world.scene_data.find(scene_path_string(character.position));
+  return found == world.scene_data.end() ? nullptr : &found.value();
+}
+
+bool stands_in(const Scene* scene, int character_id) {
+  return scene != nullptr && scene->character_list.contains(character_id);
+}
+
+CivilTime behaviour_time(const Character& character) { return to_civil_time(character.behavior.start_time); }
+
+long long behaviour_moment_or_clock(const Cache& world, const Character& character) {
+  return character.behavior.start_time != 0 ? character.behavior.start_time : world.game_time;
+}
+
+void add_record_premise(Registry& registry, std::string_view id, Whom whom, RecordCondition condition) {
+  registry.add_premise(std::string(id), [whom, condition = std::move(condition)](Cache& world, int character_id) {
+    Character* subject = find_character(world, character_id);
+    if (subject == nullptr) return 0;
+    Character* record = record_of(world, *subject, whom);
+    return met(record != nullptr && condition(world, *record));
+  });
+}
+
+void add_mirrored_premise(Registry& registry, std::string_view id, std::string_view target_id,
+                          const RecordCondition& condition) {
+  add_record_premise(registry, id, Whom::kSubject, condition);
+  add_record_premise(registry, target_id, Whom::kTarget, condition);
+}
+
+void add_pair_premise(Registry& registry, std::string_view id, PairCondition condition) {
+  registry.add_premise(std::string(id), [condition = std::move(condition)](Cache& world, int character_id) {
+    Character* subject = find_character(world, character_id);
+    if (subject == nullptr) return 0;
+    Character* target = target_of(world, *subject);
+    return met(target != nullptr && condition(world, *subject, *target));
+  });
+}
+
+void add_subject_premise(Registry& registry, std::string_view id, SubjectCondition condition) {
+  registry.add_premise(std::string(id), [condition = std::move(condition)](Cache& world, int character_id) {
+    Character* subject = find_character(world, character_id);
+    return met(subject != nullptr && condition(world, character_id, *subject));
+  });
+}
+
+}  // namespace velmora

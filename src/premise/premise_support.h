@@ -1,0 +1,68 @@
+#pragma once
+// What every premise family shares: finding the record a condition reads (the character
+// itself or its interaction target), the entries a reading creates, the character's scene
+// and the clock of its current behaviour, and the two ways a family registers its rows.
+//
+// A condition never fails loudly: a character id that is not in the world, or a target id
+// that names nobody, simply leaves the condition unmet.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/cache.h"
+#include "core/registry.h"
+#include "world/calendar.h"
+
+namespace velmora {
+
+// Whose record a row reads.
+enum class Whom { kSubject, kTarget };
+
+inline int met(bool condition) { return condition ? 1 : 0; }
+
+Character* find_character(Cache& world, int character_id);
+// The character's interaction target. Without a target (its target id is its own id) that
+// is the character itself: target conditions test the subject then, unless a row checks.
+Character* target_of(Cache& world, const Character& subject);
+Character* record_of(Cache& world, Character& subject, Whom whom);
+
+// Reading a status creates it at 0, and reading a relation type creates its empty set:
+// the rest of the game (the similar-character index) sees those entries afterwards.
+double& status_entry(Character& character, int status_id);
+OrderedSet<int>& relation_set(Character& character, int relation_type);
+// The character's relation type toward `other`, or -1 when it has none.
+int relation_type_toward(const Character& character, int other);
+
+// Whether a garment of the wear slot is on: an entry that is not empty text.
+bool wears_type(const Character& character, int type);
+
+// The scene the character stands in, or nullptr when its position names no scene.
+Scene* scene_of(Cache& world, const Character& character);
+bool stands_in(const Scene* scene, int character_id);
+std::string scene_path_string(const ScenePath& path);
+
+// The behaviour's start read on the game's zone; `_or_clock` reads the game clock instead
+// when the behaviour has no start time.
+CivilTime behaviour_time(const Character& character);
+long long behaviour_moment_or_clock(const Cache& world, const Character& character);
+// hour * 100 + minute, as lesson periods write their times.
+inline int time_value(const CivilTime& time) { return time.hour * 100 + time.minute; }
+inline int minutes_of_day(int value) { return value / 100 * 60 + value % 100; }
+
+// A condition on one record: the subject's own or its target's.
+using RecordCondition = std::function<bool(Cache& world, Character& record)>;
+// A condition that needs both the subject and the record of its target.
+using PairCondition = std::function<bool(Cache& world, Character& subject, Character& target)>;
+// A condition on the subject alone, given its id too.
+using SubjectCondition = std::function<bool(Cache& world, int character_id, Character& subject)>;
+
+void add_record_premise(Registry& registry, std::string_view id, Whom whom, RecordCondition condition);
+// Registers `id` on the subject and `target_id` on the target with one condition.
+void add_mirrored_premise(Registry& registry, std::string_view id, std::string_view target_id,
+                          const RecordCondition& condition);
+void add_pair_premise(Registry& registry, std::string_view id, PairCondition condition);
+void add_subject_premise(Registry& registry, std::string_view id, SubjectCondition condition);
+
+inline std::string target_form(std::string_view id) { return "target_" + std::string(id); }
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+#include "settle/settle_behavior.h"
+
+#include <climits>
+
+#include "core/config.h"
+#include "data/game_data.h"
+#include "settle/effect_support.h"
+#include "settle/settle_report.h"
+
+namespace velmora {
+
+namespace {
+
+// Whole minutes of the behaviour, fraction dropped, kept within what an effect can take.
+int behaviour_minutes(long long start_time, long long now_time) {
+  const long long minutes = (now_time - start_time) / 60;
+  if (minutes > INT_MAX) return INT_MAX;
+  if (minutes < INT_MIN) return INT_MIN;
+  return static_cast<int>(minutes);
+}
+
+// The report lines side by side, eight to a row, as wide as the text area.
+std::shared_ptr<LeftDrawTextListWaitPanel> report_panel(const SettleReport& report) {
+  auto panel = std::make_shared<LeftDrawTextListWaitPanel>();
+  panel->set(report.lines, config_normal().text_width, 8);
+  return panel;
+}
+
+}  // namespace
+
+int get_favorability_social(double favorability) {
+  // Upper bounds (exclusive) of levels 0 to 9; anything from 20,000 on is level 10.
+  static constexpr double kBounds[] = {-20000, -10000, -5000, -2000, -1000, 1000, 2000, 5000, 10000, 20000};
+  int level = 0;
+  for (double bound : kBounds) {
+    if (favorability < bound) return level;
+    ++level;
+  }
+  return level;
+}
+
+long long get_cut_down_favorability_for_consume_time(long long hours) {
+  if (hours < 10) return hours;
+  if (hours < 100) return (hours - 9) * 10 + 9;
+  if (hours < 1000) return (hours - 99) * 100 + 909;
+  return (hours - 999) * 1000 + 90909;
+}
+
+void change_character_social_now(Cache& world, int character_id, int target_id, CharacterStatusChange* change) {
+  Character* target = settle::find_character(world, target_id);
+  if (!target) return;
+  auto recorded = target->social_contact_data.find(character_id);
+  const int old_social = recorded == target->social_contact_data.end() ? kNeutralSocial : recorded->second;
+  const int new_social = get_favorability_social(target->favorability[character_id]);
+  if (new_social == old_social) return;
+  if (change) {
+    if (auto entry = change->target_change.find(target_id); entry != change->target_change.end()) {
+      entry.value().old_social = old_social;
+      entry.value().new_social = new_social;
+    }
+  }
+  if (auto group = target->social_contact.find(old_social); group != target->social_contact.end())
+    group.value().erase(character_id);
+  target->social_contact[new_social].insert(character_id);
+  target->social_contact_data[character_id] = new_social;
+}
+
+void change_character_social(Cache& world, int character_id, CharacterStatusChange& change) {
+  // Collected first: a relation update never adds entries, but the loop should not depend on it.
+  std::vector<int> others;
+  others.reserve(change.target_change.size());
+  for (const auto& [other_id, entry] : change.target_change) others.push_back(other_id);
+  for (int other_id : others) change_character_social_now(world, character_id, other_id, &change);
+}
+
+void change_character_favorability_for_time(Cache& world, int character_id, long long now_time) {
+  Character* character = settle::find_character(world, character_id);
+  if (!character) return;
+  std::vector<int> faded;
+  for (auto it = character->favorability.begin(); it != character->favorability.end(); ++it) {
+    const int other_id = it->first;
+    if (it->second == 0) continue;
+    auto [anchor_it, created] = character->social_contact_last_time.try_emplace(other_id, now_time);
+    const long long anchor = anchor_it->second;
+    const long long minutes = (now_time - anchor) / 60;
+    if (minutes < 60) continue;
+    long long cut = get_cut_down_favorability_for_consume_time(minutes / 60);
+    if (auto latest = character->social_contact_last_cut_down_time.find(other_id);
+        latest != character->social_contact_last_cut_down_time.end()) {
+      // Division truncates towards zero, also for a change made before the anchor was set.
+      cut -= get_cut_down_favorability_for_consume_time((latest->second - anchor) / 60 / 60);
+    }
+    // Towards zero and past it: fading has no stop at 0.
+    if (it->second > 0)
+      it.value() -= static_cast<double>(cut);
+    else
+      it.value() += static_cast<double>(cut);
+    faded.push_back(other_id);
+  }
+  for (int other_id : faded) change_character_social_now(world, other_id, character_id);
+}
+
+std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry& registry, int character_id,
+                                                   long long now_time, const std::string& event_id) {
+  Character* character = settle::find_character(world, character_id);
+  if (!character) return std::nullopt;
+  CharacterStatusChange change;
+  const int add_time = behaviour_minutes(character->behavior.start_time, now_time);
+  const auto& events = game_data().config_event;
+  if (auto event = events.find(event_id); event != events.end()) {
+    for (const std::string& effect_id : event->second.settle) {
+      auto effect = registry.settle_behavior_effect_data.find(effect_id);
+      if (effect == registry.settle_behavior_effect_data.end() || !effect->second) continue;
+      effect->second(world, character_id, add_time, change, now_time);
+    }
+  }
+  change_character_favorability_for_time(world, character_id, now_time);
+  change_character_social(world, character_id, change);
+  std::optional<SettleReport> report = settle_report(world, character_id, change);
+  if (!report) return std::nullopt;
+  return SettleResult{report_panel(*report), report->self};
+}
+
+}  // namespace velmora

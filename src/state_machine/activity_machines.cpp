@@ -1,0 +1,142 @@
+// Machines that start an activity where the character stands: with a partner drawn from the
+// scene, alone, or in a lesson that lasts until its slot ends.
+#include "behavior/behavior_ids.h"
+#include "data/game_data.h"
+#include "state_machine/state_machines.h"
+#include "world/calendar.h"
+#include "world/map_path.h"
+#include "world/school_timetable.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace behavior;
+
+enum class Partners { everyone, liked, disliked };
+
+bool in_classes(const Character& character, int other, std::initializer_list<int> classes) {
+  for (int social : classes)
+    if (auto found = character.social_contact.find(social); found != character.social_contact.end() &&
+                                                              found->second.contains(other))
+      return true;
+  return false;
+}
+
+// A partner among the others in the character's scene; the dead are no company.
+std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who) {
+  const Character& character = world.character_data.at(character_id);
+  auto scene = world.scene_data.find(get_map_system_path_str(character.position));
+  if (scene == world.scene_data.end()) return std::nullopt;
+  std::vector<int> candidates;
+  for (int other : scene->second.character_list) {
+    if (other == character_id) continue;
+    auto found = world.character_data.find(other);
+    if (found == world.character_data.end() || found->second.dead) continue;
+    if (who == Partners::liked && !in_classes(character, other, {4, 5})) continue;
+    if (who == Partners::disliked && !in_classes(character, other, {0, 1, 2, 3, 4})) continue;
+    candidates.push_back(other);
+  }
+  if (candidates.empty()) return std::nullopt;
+  return candidates[machine_pick(world, candidates.size())];
+}
+
+struct PartnerMachine {
+  const char* id;
+  Partners who;
+  int behavior;
+  int minutes;
+};
+
+constexpr PartnerMachine kPartnerMachines[] = {
+    {"chat_rand_character", Partners::everyone, CHAT, 10},
+    {"chat_like_character", Partners::liked, CHAT, 10},
+    {"sing_rand_character", Partners::everyone, SINGING, 5},
+    {"play_piano_rand_character", Partners::everyone, PLAY_PIANO, 30},
+    {"abuse_to_dislike_target_in_scene", Partners::disliked, ABUSE, 10},
+};
+
+struct SoloMachine {
+  const char* id;
+  int behavior;
+  int minutes;
+};
+
+constexpr SoloMachine kSoloMachines[] = {
+    {"play_piano", PLAY_PIANO, 30}, {"singing", SINGING, 5}, {"play_guitar", PLAY_GUITAR, 10},
+    {"dance", DANCE, 10},           {"sleep", SLEEP, 480},   {"rest", REST, 10},
+    {"wear_clothing", WEAR, 2},
+};
+
+// A course of the character's school and grade, drawn at random; 0 when it has none.
+int random_course(Cache& world, int character_id) {
+  const SchoolPhase grade = get_character_school_phase(world, character_id);
+  const auto& courses = game_data().config_school_phase_course_data;
+  auto school = courses.find(grade.school);
+  if (school == courses.end()) return 0;
+  auto phase = school->second.find(grade.phase);
+  if (phase == school->second.end() || phase->second.empty()) return 0;
+  return *(phase->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, phase->second.size())));
+}
+
+int minutes_of_day(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
+
+// The behaviour's start time on the clock face, hour x 100 + minute.
+int clock_face(const Character& character) {
+  const CivilTime civil = to_civil_time(character.behavior.start_time);
+  return civil.hour * 100 + civil.minute;
+}
+
+void attend_class(Cache& world, int character_id) {
+  Character& character = world.character_data.at(character_id);
+  const int now = clock_face(character);
+  const SchoolPhase grade = get_character_school_phase(world, character_id);
+  int minutes = 0;
+  for (const auto& [cid, session] : game_data().config_school_session)
+    if (session.school_id == grade.school && session.start_time <= now && now <= session.end_time) {
+      minutes = minutes_of_day(session.end_time) - minutes_of_day(now) + 1;
+      break;
+    }
+  character.behavior.course_id = random_course(world, character_id);
+  start_behavior(world, character_id, ATTEND_CLASS, minutes);
+}
+
+void teach_a_lesson(Cache& world, int character_id) {
+  Character& character = world.character_data.at(character_id);
+  const int now = clock_face(character);
+  const int week_day = to_civil_time(character.behavior.start_time).week_day;
+  int minutes = 0, course = 0;
+  if (auto slots = world.teacher_school_timetable.find(character_id); slots != world.teacher_school_timetable.end())
+    for (const TeacherTimeTable& slot : slots->second)
+      if (slot.week_day == week_day && slot.time <= now && now <= slot.end_time) {
+        minutes = minutes_of_day(slot.end_time) - minutes_of_day(now) + 1;
+        course = slot.course;
+        break;
+      }
+  character.behavior.course_id = course;
+  start_behavior(world, character_id, TEACHING, minutes);
+}
+
+}  // namespace
+
+void register_activity_machines(Registry& registry) {
+  for (const PartnerMachine& machine : kPartnerMachines)
+    registry.add_state_machine(machine.id, [machine](Cache& world, int character_id) {
+      auto partner = partner_in_scene(world, character_id, machine.who);
+      if (!partner) return;
+      world.character_data.at(character_id).target_character_id = *partner;
+      start_behavior(world, character_id, machine.behavior, machine.minutes);
+    });
+  for (const SoloMachine& machine : kSoloMachines)
+    registry.add_state_machine(machine.id, [machine](Cache& world, int character_id) {
+      start_behavior(world, character_id, machine.behavior, machine.minutes);
+    });
+  registry.add_state_machine("self_study", [](Cache& world, int character_id) {
+    world.character_data.at(character_id).behavior.course_id = random_course(world, character_id);
+    start_behavior(world, character_id, SELF_STUDY, 10);
+  });
+  registry.add_state_machine("attend_class", attend_class);
+  registry.add_state_machine("teach_a_lesson", teach_a_lesson);
+}
+
+}  // namespace velmora

@@ -1,0 +1,119 @@
+// Machines that act at once: eating from the bag starts a meal of one minute; buying takes
+// an item from the cafeteria's stock (a minute of the buyer's time); dressing puts on the
+// cleanest garment of a slot.
+#include "behavior/behavior_ids.h"
+#include "state_machine/state_machines.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kHungerFeel = 27;
+constexpr int kThirstFeel = 28;
+constexpr int kGuitarItem = 4;
+
+double feel_of(const Food& food, int feel) {
+  auto found = food.feel.find(feel);
+  return found == food.feel.end() ? 0 : found->second;
+}
+
+bool has_feel(const Food& food, int feel) { return food.feel.contains(feel); }
+
+void eat(Cache& world, int character_id, const std::vector<const Food*>& choices) {
+  if (choices.empty()) return;
+  world.character_data.at(character_id).behavior.eat_food = *choices[machine_pick(world, choices.size())];
+  start_behavior(world, character_id, behavior::EAT, 1);
+}
+
+void eat_bag_rand_food(Cache& world, int character_id) {
+  std::vector<const Food*> foods;
+  for (const auto& [uid, food] : world.character_data.at(character_id).food_bag)
+    if (food.eat && has_feel(food, kHungerFeel)) foods.push_back(&food);
+  eat(world, character_id, foods);
+}
+
+// Among edible things with a thirst value, those more filling than quenching count as food;
+// a drink is preferred, food will do.
+void drink_rand_drinks(Cache& world, int character_id) {
+  std::vector<const Food*> drinks, foods;
+  for (const auto& [uid, food] : world.character_data.at(character_id).food_bag) {
+    if (!food.eat || !has_feel(food, kThirstFeel)) continue;
+    (feel_of(food, kHungerFeel) > feel_of(food, kThirstFeel) ? foods : drinks).push_back(&food);
+  }
+  eat(world, character_id, drinks.empty() ? foods : drinks);
+}
+
+// Buying takes one minute of the buyer's time, unless its clock is already at the world's.
+void spend_a_minute(Cache& world, int character_id) {
+  Behavior& behavior = world.character_data.at(character_id).behavior;
+  if (behavior.start_time < world.game_time) behavior.start_time += 60;
+}
+
+// Takes an item of a kind whose first stored item passes `wanted` out of the cafeteria's
+// stock into the bag. Nothing is paid.
+void buy_at_cafeteria(Cache& world, int character_id, bool (*wanted)(const Food&)) {
+  std::vector<std::size_t> kinds;
+  std::size_t index = 0;
+  for (const auto& [kind, items] : world.restaurant_data) {
+    if (!items.empty() && wanted(items.begin()->second)) kinds.push_back(index);
+    ++index;
+  }
+  if (kinds.empty()) return;
+  auto kind = world.restaurant_data.begin() + static_cast<std::ptrdiff_t>(kinds[machine_pick(world, kinds.size())]);
+  auto& items = kind.value();
+  auto item = items.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, items.size()));
+  const std::string uid = item->first;
+  Food food = std::move(item.value());
+  items.erase(item);
+  world.character_data.at(character_id).food_bag.insert_or_assign(uid, std::move(food));
+  spend_a_minute(world, character_id);
+}
+
+struct DressingMachine {
+  const char* id;
+  int slot;
+};
+
+constexpr DressingMachine kDressingMachines[] = {
+    {"wear_clean_coat", 0},  {"wear_clean_underwear", 1}, {"wear_clean_pants", 2},
+    {"wear_clean_skirt", 3}, {"wear_clean_shoes", 4},     {"wear_clean_socks", 5},
+    {"wear_clean_bra", 6},   {"wear_clean_underpants", 7},
+};
+
+// The cleanest owned garment of the slot; on a tie the one stored last.
+void wear_cleanest(Cache& world, int character_id, int slot) {
+  Character& character = world.character_data.at(character_id);
+  auto owned = character.clothing.find(slot);
+  if (owned == character.clothing.end() || owned->second.empty()) return;
+  const std::string* best = nullptr;
+  double cleanest = 0;
+  for (const auto& [uid, garment] : owned->second)
+    if (!best || garment.cleanliness >= cleanest) {
+      best = &uid;
+      cleanest = garment.cleanliness;
+    }
+  character.put_on.insert_or_assign(slot, *best);
+}
+
+}  // namespace
+
+void register_shopping_machines(Registry& registry) {
+  registry.add_state_machine("eat_bag_rand_food", eat_bag_rand_food);
+  registry.add_state_machine("drink_rand_drinks", drink_rand_drinks);
+  registry.add_state_machine("buy_rand_food_at_cafeteria", [](Cache& world, int character_id) {
+    buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat; });
+  });
+  registry.add_state_machine("buy_rand_drinks_at_cafeteria", [](Cache& world, int character_id) {
+    buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat && has_feel(food, kThirstFeel); });
+  });
+  registry.add_state_machine("buy_guitar", [](Cache& world, int character_id) {
+    world.character_data.at(character_id).item.insert(kGuitarItem);
+    spend_a_minute(world, character_id);
+  });
+  for (const DressingMachine& machine : kDressingMachines)
+    registry.add_state_machine(machine.id, [slot = machine.slot](Cache& world, int character_id) {
+      wear_cleanest(world, character_id, slot);
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+// The state machines: what a chosen goal turns into. Most give the character a behaviour (what
+// it does, for how many minutes, where it walks, with whom); buying and dressing act at once.
+// Each family is a table of ids beside the one function that serves them.
+#include "core/cache.h"
+#include "core/registry.h"
+
+namespace velmora {
+
+void register_state_machines(Registry& registry);
+
+// The families, registered by register_state_machines.
+void register_walking_machines(Registry& registry);
+void register_activity_machines(Registry& registry);
+void register_shopping_machines(Registry& registry);
+
+// Shared by the families: a uniform pick from the world's engine, and a character's
+// behaviour and state set together (they always carry the same number).
+std::size_t machine_pick(Cache& world, std::size_t count);
+void start_behavior(Cache& world, int character_id, int behavior_id, int minutes);
+
+}  // namespace velmora

@@ -1,0 +1,180 @@
+// Walking machines: pick a target scene and take the first step towards it.
+#include <limits>
+#include <optional>
+
+#include "behavior/behavior_ids.h"
+#include "state_machine/state_machines.h"
+#include "world/character_move.h"
+#include "world/map_loader.h"
+#include "world/map_path.h"
+#include "world/navigation_tables.h"
+
+namespace velmora {
+
+namespace {
+
+using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
+
+// Social classes the relation goals mean: 4 and 5 for the acquaintances a character seeks
+// out, 0 to 4 for those it would rather avoid.
+constexpr int kLikeClasses[] = {4, 5};
+constexpr int kDislikeClasses[] = {0, 1, 2, 3, 4};
+
+// The first step towards `target`. Standing on it already gives an empty step of no time.
+void walk_to(Cache& world, int character_id, const ScenePath& target) {
+  const CharacterMove move = character_move(world, character_id, target);
+  if (move.flag == "null") return;  // no known way there
+  world.character_data.at(character_id).behavior.move_target = move.next_scene;
+  start_behavior(world, character_id, behavior::MOVE, move.minutes);
+}
+
+const Character& character_at(const Cache& world, int id) { return world.character_data.at(id); }
+
+// The scenes of a tag at the fewest walking minutes, one of them drawn when they tie.
+std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const std::string& tag) {
+  auto tagged = place_data().find(tag);
+  if (tagged == place_data().end() || tagged->second.empty()) return std::nullopt;
+  const SceneMoveTimeTable& times = scene_move_time();
+  const int from = times.index().find(character_at(world, character_id).position);
+  std::vector<const std::string*> nearest;
+  int best = std::numeric_limits<int>::max();
+  for (const std::string& scene : tagged->second) {
+    const int to = times.index().find(std::string_view(scene));
+    int minutes = -1;
+    if (from >= 0 && to >= 0) minutes = from == to ? 0 : times.get(from, to);
+    if (minutes < 0) continue;  // no way known
+    if (minutes < best) {
+      best = minutes;
+      nearest.clear();
+    }
+    if (minutes == best) nearest.push_back(&scene);
+  }
+  if (nearest.empty()) return std::nullopt;
+  return get_map_system_path_for_str(*nearest[machine_pick(world, nearest.size())]);
+}
+
+template <std::size_t N>
+std::vector<int> members_of(const Character& character, const int (&classes)[N]) {
+  std::vector<int> members;
+  for (int social : classes)
+    if (auto found = character.social_contact.find(social); found != character.social_contact.end())
+      members.insert(members.end(), found->second.begin(), found->second.end());
+  return members;
+}
+
+template <std::size_t N>
+std::optional<ScenePath> position_of_one_of(Cache& world, int character_id, const int (&classes)[N]) {
+  std::vector<int> members = members_of(character_at(world, character_id), classes);
+  std::erase_if(members, [&world](int id) { return !world.character_data.contains(id); });
+  if (members.empty()) return std::nullopt;
+  return character_at(world, members[machine_pick(world, members.size())]).position;
+}
+
+std::optional<ScenePath> random_scene(Cache& world, const std::vector<const std::string*>& scenes) {
+  if (scenes.empty()) return std::nullopt;
+  return get_map_system_path_for_str(*scenes[machine_pick(world, scenes.size())]);
+}
+
+std::optional<ScenePath> classroom(Cache& world, int id) {
+  const std::string& room = character_at(world, id).classroom;
+  if (room.empty()) return std::nullopt;
+  return get_map_system_path_for_str(room);
+}
+
+std::optional<ScenePath> dormitory(Cache& world, int id) {
+  const std::string& room = character_at(world, id).dormitory;
+  if (room.empty()) return std::nullopt;
+  return get_map_system_path_for_str(room);
+}
+
+std::optional<ScenePath> cafeteria(Cache& world, int id) { return nearest_of_tag(world, id, "Cafeteria"); }
+std::optional<ScenePath> restaurant(Cache& world, int id) { return nearest_of_tag(world, id, "Restaurant"); }
+std::optional<ScenePath> toilet(Cache& world, int id) { return nearest_of_tag(world, id, "Toilet"); }
+
+std::optional<ScenePath> music_room(Cache& world, int /*id*/) {
+  auto tagged = place_data().find("MusicClassroom");
+  if (tagged == place_data().end() || tagged->second.empty()) return std::nullopt;
+  return get_map_system_path_for_str(tagged->second[machine_pick(world, tagged->second.size())]);
+}
+
+std::optional<ScenePath> any_other_scene(Cache& world, int id) {
+  const std::string here = get_map_system_path_str(character_at(world, id).position);
+  std::vector<const std::string*> scenes;
+  for (const auto& [path, scene] : world.scene_data)
+    if (path != here) scenes.push_back(&path);
+  return random_scene(world, scenes);
+}
+
+std::optional<ScenePath> liked_one(Cache& world, int id) { return position_of_one_of(world, id, kLikeClasses); }
+std::optional<ScenePath> disliked_one(Cache& world, int id) { return position_of_one_of(world, id, kDislikeClasses); }
+
+std::optional<ScenePath> away_from_disliked(Cache& world, int id) {
+  std::vector<int> disliked = members_of(character_at(world, id), kDislikeClasses);
+  if (disliked.empty()) return std::nullopt;
+  OrderedSet<std::string> occupied;
+  for (int other : disliked)
+    if (auto found = world.character_data.find(other); found != world.character_data.end())
+      occupied.insert(get_map_system_path_str(found->second.position));
+  std::vector<const std::string*> scenes;
+  for (const auto& [path, scene] : world.scene_data)
+    if (!occupied.contains(path)) scenes.push_back(&path);
+  return random_scene(world, scenes);
+}
+
+std::optional<ScenePath> grove(Cache&, int) { return ScenePath{"7"}; }
+std::optional<ScenePath> item_shop(Cache&, int) { return ScenePath{"11"}; }
+std::optional<ScenePath> library(Cache&, int) { return ScenePath{"13", "0", "0"}; }
+
+std::optional<ScenePath> followed_one(Cache& world, int id) {
+  auto followed = world.character_data.find(character_at(world, id).follow);
+  if (followed == world.character_data.end()) return std::nullopt;
+  return followed->second.position;
+}
+
+// The set's own first member: walkers to an empty scene all head for the same one.
+std::optional<ScenePath> empty_scene(Cache& world, int) {
+  if (world.no_character_scene_set.empty()) return std::nullopt;
+  return get_map_system_path_for_str(*world.no_character_scene_set.begin());
+}
+
+std::optional<ScenePath> scene_with_people(Cache& world, int) {
+  std::vector<const std::string*> scenes;
+  for (const auto& [path, scene] : world.scene_data)
+    if (!world.no_character_scene_set.contains(path)) scenes.push_back(&path);
+  return random_scene(world, scenes);
+}
+
+struct WalkingMachine {
+  const char* id;
+  TargetFinder target;
+};
+
+constexpr WalkingMachine kWalkingMachines[] = {
+    {"move_to_class", classroom},
+    {"move_to_nearest_cafeteria", cafeteria},
+    {"move_to_nearest_restaurant", restaurant},
+    {"move_to_nearest_toilet", toilet},
+    {"move_to_music_room", music_room},
+    {"move_to_dormitory", dormitory},
+    {"move_to_rand_scene", any_other_scene},
+    {"move_to_like_target_scene", liked_one},
+    {"move_to_dislike_target_scene", disliked_one},
+    {"move_to_not_has_dislike_target_scene", away_from_disliked},
+    {"move_to_grove", grove},
+    {"move_to_item_shop", item_shop},
+    {"move_to_library", library},
+    {"move_to_follow_target_scene", followed_one},
+    {"move_to_no_man_scene", empty_scene},
+    {"move_to_have_character_scene", scene_with_people},
+};
+
+}  // namespace
+
+void register_walking_machines(Registry& registry) {
+  for (const WalkingMachine& machine : kWalkingMachines)
+    registry.add_state_machine(machine.id, [target = machine.target](Cache& world, int character_id) {
+      if (auto scene = target(world, character_id)) walk_to(world, character_id, *scene);
+    });
+}
+
+}  // namespace velmora
