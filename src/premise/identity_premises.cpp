@@ -6,6 +6,7 @@
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"
+#include "behavior/behavior_ids.h"
 
 namespace velmora {
 
@@ -16,8 +17,6 @@ using namespace premise_id;
 constexpr int kPlayerId = 0;
 constexpr int kOldestPupilAge = 18;
 constexpr int kOldestPrimaryPupilAge = 12;
-constexpr int kStateSinging = 7;
-constexpr int kStateSleep = 9;
 // Food feel keys.
 constexpr int kFeelHunger = 27;
 constexpr int kFeelThirst = 28;
@@ -182,10 +181,10 @@ void register_activity(Registry& registry) {
     return p != nullptr && c.behavior.move_src == p->position && c.behavior.move_target != p->position &&
            c.position != p->position;
   });
-  add_record_premise(registry, kTargetIsSleep, Whom::kTarget, [](Cache&, Character& t) { return t.state == kStateSleep; });
+  add_record_premise(registry, kTargetIsSleep, Whom::kTarget, [](Cache&, Character& t) { return t.state == STATUS_SLEEP; });
   add_subject_premise(registry, kTargetIsSing, [](Cache& world, int id, Character& c) {
     const Character* target = target_of(world, c);
-    return c.target_character_id != id && target != nullptr && target->state == kStateSinging;
+    return c.target_character_id != id && target != nullptr && target->state == STATUS_SINGING;
   });
   add_record_premise(registry, kEatGoodFood, Whom::kSubject, [](Cache&, Character& c) { return c.behavior.food_quality > 1; });
   add_record_premise(registry, kEatRubbishFood, Whom::kSubject, [](Cache&, Character& c) { return c.behavior.food_quality < 2; });

@@ -14,6 +14,7 @@
 #include "world/school_day.h"
 #include "world/school_timetable.h"
 #include "world/sky.h"
+#include "behavior/behavior_ids.h"
 
 namespace velmora {
 
@@ -23,8 +24,6 @@ using namespace premise_id;
 
 constexpr int kPlayerId = 0;
 constexpr int kOldestPupilAge = 18;
-constexpr int kBehaviorPlayPiano = 6;
-constexpr int kBehaviorSinging = 7;
 constexpr int kFeelThirst = 28;  // food feel key
 
 // The kind of scene by its tag; `in` says whether the tag must match or must not.
@@ -102,8 +101,8 @@ struct SceneBehaviourRow {
   std::string_view id;
   int behavior;
 };
-constexpr std::array kSceneBehaviourRows{SceneBehaviourRow{kHavePlayPianoInScene, kBehaviorPlayPiano},
-                                         SceneBehaviourRow{kHaveSingingInScene, kBehaviorSinging}};
+constexpr std::array kSceneBehaviourRows{SceneBehaviourRow{kHavePlayPianoInScene, behavior::PLAY_PIANO},
+                                         SceneBehaviourRow{kHaveSingingInScene, behavior::SINGING}};
 
 // Meals by the sun's phase at the behaviour's start (no clock fallback).
 struct SunPhaseRow {

@@ -12,6 +12,7 @@
 #include "ui/text_draw.h"
 #include "world/character_move.h"
 #include "world/map_path.h"
+#include "behavior/behavior_ids.h"
 
 namespace velmora {
 
@@ -83,14 +84,14 @@ void interrupt_target_activity(Cache& world, int character_id, int add_time, Cha
   Character* actor = find_character(world, character_id);
   if (!actor) return;
   Character* target = living_target(world, *actor, character_id);
-  if (!target || target->state == kDeadState || target->behavior.behavior_id == 0) return;
+  if (!target || target->state == STATUS_DEAD || target->behavior.behavior_id == behavior::SHARE_BLANKLY) return;
   const long long actor_start = actor->behavior.start_time;
   if (target->behavior.start_time > actor_start) return;
   const long long target_end = target->behavior.start_time + static_cast<long long>(target->behavior.duration) * 60;
   const int stopped_state = target->state;
   target->behavior = Behavior{};
   target->behavior.start_time = actor_start;
-  target->state = kIdleState;
+  target->state = STATUS_ARDER;
   if (target_end >= actor_start && (character_id == kPlayerId || actor->target_character_id == kPlayerId)) {
     NormalDraw line("\n" + target->name + _("停止了") + state_name(stopped_state) + "\n", config_normal().text_width);
     line.draw();

@@ -7,9 +7,6 @@ namespace velmora::settle {
 
 // The player is always character 0; a `target_character_id` of 0 also names the player.
 inline constexpr int kPlayerId = 0;
-// Character states the effects look at: idle, and dead.
-inline constexpr int kIdleState = 0;
-inline constexpr int kDeadState = 13;
 
 // The character, or nullptr when there is none under that id.
 inline Character* find_character(Cache& world, int character_id) {
