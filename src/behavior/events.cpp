@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "behavior/behavior_ids.h"
+#include "core/behavior_ids.h"
 #include "world/map_path.h"
 
 namespace velmora {

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "behavior/behavior_ids.h"
 #include "behavior/time_advance.h"
 #include "character/character_generation.h"
 #include "character/new_world.h"
+#include "core/behavior_ids.h"
 #include "world/calendar.h"
 #include "world/school_day.h"
 #include "world/school_timetable.h"

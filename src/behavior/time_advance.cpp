@@ -5,10 +5,10 @@
 #include <cmath>
 #include <random>
 
-#include "behavior/behavior_ids.h"
 #include "behavior/events.h"
 #include "behavior/planner.h"
 #include "character/similar_character.h"
+#include "core/behavior_ids.h"
 #include "world/calendar.h"
 
 namespace velmora {

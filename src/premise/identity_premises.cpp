@@ -2,11 +2,11 @@
 #include <array>
 #include <string_view>
 
+#include "core/behavior_ids.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"
-#include "behavior/behavior_ids.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/behavior_ids.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
@@ -14,7 +15,6 @@
 #include "world/school_day.h"
 #include "world/school_timetable.h"
 #include "world/sky.h"
-#include "behavior/behavior_ids.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/food.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/config.h"
 #include "data/game_data.h"
@@ -12,7 +13,6 @@
 #include "ui/text_draw.h"
 #include "world/character_move.h"
 #include "world/map_path.h"
-#include "behavior/behavior_ids.h"
 
 namespace velmora {
 

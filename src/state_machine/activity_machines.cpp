@@ -1,6 +1,6 @@
 // Machines that start an activity where the character stands: with a partner drawn from the
 // scene, alone, or in a lesson that lasts until its slot ends.
-#include "behavior/behavior_ids.h"
+#include "core/behavior_ids.h"
 #include "data/game_data.h"
 #include "state_machine/state_machines.h"
 #include "world/calendar.h"

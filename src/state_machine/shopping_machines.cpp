@@ -1,7 +1,7 @@
 // Machines that act at once: eating from the bag starts a meal of one minute; buying takes
 // an item from the cafeteria's stock (a minute of the buyer's time); dressing puts on the
 // cleanest garment of a slot.
-#include "behavior/behavior_ids.h"
+#include "core/behavior_ids.h"
 #include "state_machine/state_machines.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 #include <limits>
 #include <optional>
 
-#include "behavior/behavior_ids.h"
+#include "core/behavior_ids.h"
 #include "state_machine/state_machines.h"
 #include "world/character_move.h"
 #include "world/map_loader.h"

@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "behavior/behavior_ids.h"
 #include "behavior/time_advance.h"
 #include "behavior_fixture.h"
+#include "core/behavior_ids.h"
 
 namespace velmora::test {
 namespace {

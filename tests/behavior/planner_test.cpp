@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "behavior/behavior_ids.h"
 #include "behavior_fixture.h"
+#include "core/behavior_ids.h"
 
 namespace velmora::test {
 namespace {

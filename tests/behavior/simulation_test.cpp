@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "app/registration.h"
-#include "behavior/behavior_ids.h"
 #include "character/character_world_fixture.h"
+#include "core/behavior_ids.h"
 #include "core/rng.h"
 #include "world/map_path.h"
 

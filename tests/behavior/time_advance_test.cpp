@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "behavior/behavior_ids.h"
 #include "behavior_fixture.h"
+#include "core/behavior_ids.h"
 
 namespace velmora::test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "behavior/behavior_ids.h"
 #include "behavior/planner.h"
+#include "core/behavior_ids.h"
 #include "support/scoped_game_data.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/autosave_queue.h"
 #include "core/cache.h"
 #include "core/commands.h"
 #include "core/display.h"
@@ -56,10 +57,11 @@ std::string read_text(const fs::path& file) {
 }
 
 void reset_shared_state() {
-  // The game's state: the world, the two queues, the bound commands and the focus request.
+  // The game's state: the world, the three queues, the bound commands and the focus request.
   cache() = Cache();
   display_queue().clear();
   order_queue().clear();
+  autosave_queue().clear();
   cmd_map().clear();
   set_focus_handler({});
   // What the map loading filled beside the world.
