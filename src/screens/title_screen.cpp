@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/registry.h"
+#include "screens/save_list/save_list_screen.h"
 #include "ui/button_panel.h"
 #include "ui/drawable.h"
 #include "ui/line_draw.h"
@@ -12,18 +13,6 @@
 #include "ui/text_panel.h"
 
 namespace velmora {
-
-namespace {
-
-// Loading a game is offered before the save list exists; until then the choice says so and
-// leads back to the menu. The save list screen, opened with writing disabled, takes this
-// function's place.
-void open_save_list_for_loading() {
-  era_print(_("存档功能尚未开放") + "\n");
-  wait_with_hint();
-}
-
-}  // namespace
 
 void title_panel() {
   const NormalConfig& config = config_normal();
@@ -49,7 +38,7 @@ void title_panel() {
   if (answer == "0")
     cache().now_panel_id = CREATOR_CHARACTER;
   else if (answer == "1")
-    open_save_list_for_loading();
+    save_list_panel(false);
   else if (answer == "2")
     cache().now_panel_id = GAME_SETTING;
 }
