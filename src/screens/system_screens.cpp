@@ -3,7 +3,7 @@
 #include "core/registry.h"
 #include "screens/creation/creator_character.h"
 #include "screens/game_setting.h"
-#include "screens/in_scene_stand_in.h"
+#include "screens/in_scene/in_scene_panel.h"
 #include "screens/school_timetable_screen.h"
 #include "screens/title_screen.h"
 
@@ -12,10 +12,10 @@ namespace velmora {
 void register_system_screens(Registry& registry) {
   registry.add_panel(TITLE, title_panel);
   registry.add_panel(CREATOR_CHARACTER, creator_character_panel);
-  registry.add_panel(IN_SCENE, in_scene_stand_in_panel);
   registry.add_panel(GAME_SETTING, game_setting_flow);
   const Registry& registered = registry;
   registry.add_panel(VIEW_SCHOOL_TIMETABLE, [&registered] { school_timetable_panel(registered); });
+  registry.add_panel(IN_SCENE, [&registered] { in_scene_panel(registered); });
 }
 
 }  // namespace velmora

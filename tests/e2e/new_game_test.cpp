@@ -125,7 +125,7 @@ TEST_F(NewGame, RefusalsAskAgainAndARefusedCreationStartsOverOnTheSamePopulation
 
   // Accepted: the game goes on in the scene, not back to the title.
   const auto accepted = out.rfind("就这样了可以吗?");
-  EXPECT_NE(out.find("查看自身属性", accepted), std::string::npos) << out.substr(accepted);
+  EXPECT_NE(out.find("当前位置:", accepted), std::string::npos) << out.substr(accepted);
   EXPECT_EQ(out.find("开始游戏", accepted), std::string::npos);
 }
 
@@ -158,22 +158,28 @@ GameRun play_with_age(const GameSession& session, int age_answer, const Orders& 
   return {};
 }
 
+// Where the timetable screen starts: after the scene's "查看课程表" instruction was chosen.
+std::size_t opened_timetable(const std::string& out) {
+  const auto offered = out.find("[013]查看课程表");
+  return offered == std::string::npos ? offered : out.find("\n13\n", offered);
+}
+
 TEST_F(NewGame, APupilSeesItsClassTimetable) {
-  const GameRun run = session.play(Orders{"0"} + quick_player("A1") + Orders{"0", "1", "返回"});
+  const GameRun run = session.play(Orders{"0"} + quick_player("A1") + Orders{"0", "学习", "13", "返回"});
   ASSERT_EQ(run.exit_status, 0) << run.errors;
-  const auto timetable = run.output.find("查看课程表");
+  const auto timetable = opened_timetable(run.output);
   ASSERT_NE(timetable, std::string::npos);
   const std::string shown = run.output.substr(timetable);
   for (const char* piece : {"课时", "科目", "教师", "上课时间", "下课时间", "(今日)", "[返回]"})
     EXPECT_NE(shown.find(piece), std::string::npos) << piece << "\n" << shown;
   EXPECT_TRUE(shown.find("早读课") != std::string::npos || shown.find("休息日") != std::string::npos) << shown;
-  EXPECT_NE(shown.find("查看自身属性", shown.find("[返回]")), std::string::npos) << "back in the scene";
+  EXPECT_NE(shown.find("当前位置:", shown.find("[返回]")), std::string::npos) << "back in the scene";
 }
 
 TEST_F(NewGame, AnAdultWithoutLessonsIsToldSo) {
-  const GameRun run = play_with_age(session, 2, {"1", ""});
+  const GameRun run = play_with_age(session, 2, {"学习", "13", ""});
   ASSERT_EQ(run.exit_status, 0) << run.errors;
-  const auto timetable = run.output.find("查看课程表");
+  const auto timetable = opened_timetable(run.output);
   ASSERT_NE(timetable, std::string::npos);
   EXPECT_NE(run.output.find("无课时安排", timetable), std::string::npos) << run.output.substr(timetable);
 }
@@ -181,9 +187,9 @@ TEST_F(NewGame, AnAdultWithoutLessonsIsToldSo) {
 // A town of teachers: every classroom gets its teachers, so an adult player teaches too.
 TEST_F(NewGame, ATeacherSeesItsTeachingSlots) {
   use_config("random_npc_max = 300\nproportion_teacher = 23\nproportion_student = 1\n");
-  const GameRun run = play_with_age(session, 2, {"1"});
+  const GameRun run = play_with_age(session, 2, {"学习", "13"});
   ASSERT_EQ(run.exit_status, 0) << run.errors;
-  const auto timetable = run.output.find("查看课程表");
+  const auto timetable = opened_timetable(run.output);
   ASSERT_NE(timetable, std::string::npos);
   const std::string shown = run.output.substr(timetable);
   EXPECT_NE(shown.find("课程表"), std::string::npos);

@@ -1,0 +1,255 @@
+// The in-scene screen: who is listed and in which order, who the target is, the heads and
+// panels of the player and the target, the type filter and the instruction grid, and death;
+// on hand-made characters in the shipped town.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/behavior_ids.h"
+#include "core/cache.h"
+#include "core/config.h"
+#include "core/registry.h"
+#include "instruct/instructs.h"
+#include "premise/register_premises.h"
+#include "screens/in_scene/in_scene_panel.h"
+#include "screens/in_scene/see_instruct_panel.h"
+#include "support/display_capture.h"
+#include "support/scoped_game_data.h"
+#include "support/screen_driver.h"
+#include "support/temp_home.h"
+#include "world/calendar.h"
+#include "world/character_move.h"
+#include "world/school_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+const ScenePath kClassroom = {"4", "2", "5"};
+
+bool has_command(const DisplayCapture& shown, const std::string& order) {
+  return std::find(shown.commands.begin(), shown.commands.end(), order) != shown.commands.end();
+}
+
+bool shows(const DisplayCapture& shown, const std::string& text) { return shown.text.find(text) != std::string::npos; }
+
+TEST(InstructGrid, ColumnsStayAboutSquare) {
+  struct Case {
+    int offered;
+    int rows;
+    std::vector<std::size_t> columns;  // the size of each column
+  };
+  const Case cases[] = {
+      {0, 1, {}},        {1, 1, {1}},       {2, 1, {1, 1}},    {3, 2, {2, 1}},
+      {4, 2, {2, 2}},    {5, 3, {3, 2}},    {9, 3, {3, 3, 3}}, {10, 4, {4, 4, 2}},
+      {27, 6, {6, 6, 6, 6, 3}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(instruct_column_height(c.offered), c.rows) << c.offered;
+    std::vector<int> ids(static_cast<std::size_t>(c.offered));
+    for (int i = 0; i < c.offered; ++i) ids[static_cast<std::size_t>(i)] = i * 2;
+    const auto columns = instruct_columns(ids);
+    std::vector<std::size_t> sizes;
+    for (const auto& column : columns) sizes.push_back(column.size());
+    EXPECT_EQ(sizes, c.columns) << c.offered;
+    if (c.offered > 2) EXPECT_EQ(columns[1].front(), ids[static_cast<std::size_t>(c.rows)]) << "filled column by column";
+  }
+}
+
+class InScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_shared_state();
+    width_ = config_normal().text_width;
+    config_normal().text_width = 120;
+    Cache& world = cache();
+    add_shipped_town(world);
+    world.now_panel_id = IN_SCENE;
+    world.game_time = from_civil_time(2007, 5, 14, 10, 10);
+    add(0, 16).name = "我";
+    register_premises(registry_);
+    InstructServices services;
+    services.advance = [](Cache& w, int minutes) { w.game_time += 60LL * minutes; };
+    register_instructs(registry_, services);
+  }
+  void TearDown() override {
+    reset_shared_state();
+    config_normal().text_width = width_;
+  }
+
+  static Character& add(int id, int age) {
+    Character& character = add_character(cache(), id, age);
+    character.hit_point = character.hit_point_max = 100;
+    character.mana_point = character.mana_point_max = 100;
+    character_move_scene(cache(), character.position, kClassroom, id);
+    return character;
+  }
+  static Character& player() { return cache().character_data.at(0); }
+  // Ends the screen loop from the test thread while the screen waits: any answer (or, for
+  // the death notice, a click) lets it find the panel changed.
+  static void leave_screen(ScreenDriver& screen) {
+    {
+      WorldLock lock;
+      cache().now_panel_id = TITLE;
+    }
+    if (player().state == STATUS_DEAD)
+      screen.click();
+    else
+      screen.send("对话");
+  }
+
+  std::function<void()> screen_function() {
+    return [this] { in_scene_panel(registry_); };
+  }
+
+  ScopedGameData tables_{shipped_school_data()};
+  Registry registry_;
+  int width_ = 0;
+};
+
+TEST_F(InScene, TheLivingComeFirstByFavorabilityThenTheDead) {
+  for (int id : {1, 2, 3, 4}) add(id, 16);
+  player().favorability = {{2, 50}, {3, 90}, {4, -5}};
+  cache().character_data.at(3).state = STATUS_DEAD;
+  EXPECT_EQ(scene_character_list(cache()), (std::vector<int>{2, 1, 4, 3}));
+
+  // In collection mode only the collected are met.
+  cache().is_collection = 1;
+  player().collection_character = {4, 3};
+  EXPECT_EQ(scene_character_list(cache()), (std::vector<int>{4, 3}));
+}
+
+TEST_F(InScene, TheTargetStaysAmongTheListedOrBecomesTheFirst) {
+  struct Case {
+    const char* name;
+    int target;
+    std::vector<int> list;
+    int expected;
+  };
+  const Case cases[] = {
+      {"kept while listed", 4, {2, 4}, 4},
+      {"none becomes the first", 0, {2, 4}, 2},
+      {"one who left becomes the first", 9, {2, 4}, 2},
+      {"an empty list clears it", 4, {}, 0},
+  };
+  for (const Case& c : cases) {
+    player().target_character_id = c.target;
+    update_scene_target(cache(), c.list);
+    EXPECT_EQ(player().target_character_id, c.expected) << c.name;
+  }
+}
+
+TEST_F(InScene, AloneThePlayerSeesOnlyItselfAndNothingToSay) {
+  ScreenDriver screen(screen_function());
+  const DisplayCapture shown = screen.output();
+  EXPECT_TRUE(shows(shown, "场景"));
+  EXPECT_TRUE(shows(shown, "当前位置:"));
+  EXPECT_FALSE(shows(shown, "你在这里遇到了:"));
+  EXPECT_TRUE(shows(shown, "No.0: 我"));
+  EXPECT_TRUE(shows(shown, "身高:"));
+  EXPECT_TRUE(shows(shown, "人物状态"));
+  EXPECT_EQ(player().target_character_id, 0);
+  // The filter row names every type; only the dialogue type is shown, and with nobody to
+  // talk to it offers nothing.
+  for (const char* type : {"对话", "行动", "表演", "娱乐", "战斗", "学习", "休憩", "系统"})
+    EXPECT_TRUE(has_command(shown, type)) << type;
+  EXPECT_FALSE(has_command(shown, "0"));
+  EXPECT_FALSE(shows(shown, "[000]"));
+  leave_screen(screen);
+}
+
+TEST_F(InScene, MeetingCharactersMakesTheFirstTheTargetAndNamesChooseAnother) {
+  for (int id = 1; id <= 12; ++id) add(id, 16).name = "同学" + std::to_string(id);
+  player().favorability = {{5, 80}, {7, 40}};
+  ScreenDriver screen(screen_function());
+  DisplayCapture shown = screen.output();
+  EXPECT_TRUE(shows(shown, "你在这里遇到了:"));
+  EXPECT_EQ(player().target_character_id, 5);
+  EXPECT_TRUE(shows(shown, "[同学5]"));
+  EXPECT_FALSE(has_command(shown, "同学5")) << "the target is plain text";
+  EXPECT_TRUE(has_command(shown, "同学7"));
+  EXPECT_TRUE(shows(shown, "No.5: 同学5"));
+  // Twelve names take two pages; the page buttons follow the last instruction number.
+  const std::string after_last = std::to_string(instruct::kInstructCount);
+  EXPECT_TRUE(has_command(shown, after_last));
+  EXPECT_TRUE(has_command(shown, std::to_string(instruct::kInstructCount + 1)));
+  // With a target, the dialogue instructions stand in one row of two columns.
+  EXPECT_TRUE(has_command(shown, "0"));
+  EXPECT_TRUE(has_command(shown, "1"));
+  EXPECT_TRUE(shows(shown, "[000]闲聊"));
+  const auto lines = shown.lines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.find("[000]闲聊") != std::string::npos &&
+                                  line.find("[001]辱骂") != std::string::npos;
+                         }),
+            lines.end());
+
+  ASSERT_TRUE(screen.send("同学7"));
+  shown = screen.output();
+  EXPECT_EQ(player().target_character_id, 7);
+  EXPECT_TRUE(has_command(shown, "同学5"));
+  EXPECT_FALSE(has_command(shown, "同学7"));
+  EXPECT_TRUE(shows(shown, "No.7: 同学7"));
+
+  ASSERT_TRUE(screen.send(after_last));  // the other page
+  shown = screen.output();
+  EXPECT_EQ(std::count_if(shown.commands.begin(), shown.commands.end(),
+                          [](const std::string& c) { return c.rfind("同学", 0) == 0; }),
+            2);
+  leave_screen(screen);
+}
+
+TEST_F(InScene, TheFilterShowsAndHidesTypesAndAnInstructionRuns) {
+  add(1, 16).name = "同学1";
+  ScreenDriver screen(screen_function());
+  screen.output();
+  ASSERT_TRUE(screen.send("系统"));
+  DisplayCapture shown = screen.output();
+  EXPECT_TRUE(shows(shown, "[020]查看自身属性"));
+  EXPECT_TRUE(has_command(shown, "26"));
+  EXPECT_FALSE(has_command(shown, "21")) << "the monitor is only offered in the student union office";
+  // Hiding every shown type leaves the row and an empty grid.
+  ASSERT_TRUE(screen.send("系统"));
+  screen.output();
+  ASSERT_TRUE(screen.send("对话"));
+  shown = screen.output();
+  EXPECT_TRUE(has_command(shown, "对话"));
+  EXPECT_FALSE(shows(shown, "[0"));
+  // The filter is the world's: a later visit finds it as it was left.
+  EXPECT_EQ(cache().instruct_filter.at(0), 0);
+
+  ASSERT_TRUE(screen.send("休憩"));
+  ASSERT_TRUE(screen.send("17"));  // rest: ten minutes pass
+  EXPECT_EQ(cache().game_time, from_civil_time(2007, 5, 14, 10, 20));
+  ASSERT_TRUE(screen.send("行动"));
+  ASSERT_TRUE(screen.send("3"));  // the map: the screen is left
+  EXPECT_TRUE(screen.finished());
+  EXPECT_EQ(cache().now_panel_id, SEE_MAP);
+}
+
+TEST_F(InScene, CollectionModeWithNobodyCollectedEmptiesTheList) {
+  add(1, 16).name = "同学1";
+  cache().is_collection = 1;
+  ScreenDriver screen(screen_function());
+  const DisplayCapture shown = screen.output();
+  EXPECT_FALSE(shows(shown, "你在这里遇到了:"));
+  EXPECT_EQ(player().target_character_id, 0);
+  leave_screen(screen);
+}
+
+TEST_F(InScene, ADeadPlayerIsOnlyToldSo) {
+  add(1, 16).name = "同学1";
+  player().state = STATUS_DEAD;
+  ScreenDriver screen(screen_function());
+  DisplayCapture shown = screen.output();
+  EXPECT_TRUE(shows(shown, "已死亡！"));
+  EXPECT_FALSE(shows(shown, "场景"));
+  ASSERT_TRUE(screen.click());
+  shown = screen.output();
+  EXPECT_TRUE(shows(shown, "已死亡！")) << "the notice comes again";
+  EXPECT_TRUE(shown.commands.empty());
+  leave_screen(screen);
+}
+
+}  // namespace
+}  // namespace velmora::test
