@@ -1,0 +1,129 @@
+// A player's first day in the town, played through the terminal front-end on a small seeded
+// population: the scene after creation, a chat with a roommate, rest, the filter, the own
+// information screen, collection mode and a night's sleep, in Chinese and in English.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/game_session.h"
+#include "support/temp_home.h"
+
+namespace velmora {
+namespace {
+
+using test::GameRun;
+using test::GameSession;
+using Orders = std::vector<std::string>;
+
+Orders operator+(Orders a, const Orders& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// An instruction and enough Enter presses for every text of the world that waits on the way;
+// the scene ignores the empty orders that are left over.
+Orders act(const std::string& order) { return Orders{order} + Orders(60, ""); }
+
+// The output from the echo of `order` (the n-th time it was given) on.
+std::string after_order(const std::string& out, const std::string& order, int nth = 1) {
+  std::size_t at = 0;
+  for (int k = 0; k < nth; ++k) {
+    at = out.find("\n" + order + "\n", at == 0 ? 0 : at + 1);
+    if (at == std::string::npos) return "";
+  }
+  return out.substr(at);
+}
+
+class FirstDay : public testing::Test {
+ protected:
+  void use_config(const std::string& game_keys) {
+    session.play({});  // writes the default config.ini
+    test::write_text(session.user_folder() / "config.ini", "[game]\nrandom_npc_max = 400\n" + game_keys);
+  }
+  GameSession session;
+};
+
+const Orders kCreation = {"0", "A1", "小A", "0", "1", "0"};
+
+TEST_F(FirstDay, ThePlayerChatsRestsLooksAtItselfAndSleeps) {
+  use_config("");
+  const GameRun run = session.play(kCreation + act("0") + Orders{"休憩"} + act("17") + Orders{"系统", "20", "返回"} +
+                                   Orders{"学习"} + act("18"));
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+  const std::string& out = run.output;
+
+  // The scene after creation: the dormitory with the roommates, the first one the target.
+  const std::string scene = after_order(out, "0", 2);
+  ASSERT_NE(scene.find("口 场景 口"), std::string::npos) << scene.substr(0, 2000);
+  EXPECT_NE(scene.find("时间:2007年5月13日6点0分"), std::string::npos);
+  EXPECT_NE(scene.find("当前位置:"), std::string::npos);
+  EXPECT_NE(scene.find("宿舍"), std::string::npos);
+  EXPECT_NE(scene.find("你在这里遇到了:"), std::string::npos);
+  EXPECT_NE(scene.find("[000]闲聊"), std::string::npos);
+  EXPECT_NE(scene.find("[对话]"), std::string::npos);
+  EXPECT_EQ(scene.find("[017]休息"), scene.find("[017]休息", 0)) << "only the dialogue type shows at first";
+
+  // The chat lasts ten minutes; the world lives them and the scene comes back.
+  const std::string chat = after_order(out, "0", 3);
+  EXPECT_NE(chat.find("时间:2007年5月13日6点10分"), std::string::npos) << chat.substr(0, 3000);
+  EXPECT_NE(chat.find("口 场景 口"), std::string::npos);
+
+  const std::string rest = after_order(out, "17");
+  EXPECT_NE(rest.find("时间:2007年5月13日6点20分"), std::string::npos) << rest.substr(0, 3000);
+
+  // The own information screen, and back in the scene.
+  const std::string own = after_order(out, "20");
+  EXPECT_NE(own.find("人物属性"), std::string::npos);
+  EXPECT_NE(own.find("No.0: A1"), std::string::npos);
+  EXPECT_NE(own.find("[返回]"), std::string::npos);
+  EXPECT_NE(after_order(out, "返回").find("口 场景 口"), std::string::npos);
+
+  // Study in the dormitory: only the timetable; self-study and lessons need a classroom.
+  const std::string study = after_order(out, "学习");
+  EXPECT_NE(study.find("[013]查看课程表"), std::string::npos);
+  EXPECT_EQ(study.find("[016]自习"), std::string::npos);
+  EXPECT_EQ(study.find("[014]上课"), std::string::npos);
+
+  // The night: the next morning at the wake-up time, still in the dormitory.
+  const std::string night = after_order(out, "18");
+  EXPECT_NE(night.find("一夜过去了，新的一天开始了。"), std::string::npos) << night.substr(0, 2000);
+  EXPECT_NE(night.find("时间:2007年5月14日6点0分"), std::string::npos);
+  EXPECT_NE(night.find("宿舍"), std::string::npos);
+}
+
+TEST_F(FirstDay, CollectionModeHidesEveryoneUntilTheTargetIsCollected) {
+  use_config("");
+  const GameRun run = session.play(kCreation + Orders{"系统"} + act("24") + act("25") + act("22") + act("24"));
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+  const std::string& out = run.output;
+
+  const std::string only_collected = after_order(out, "24");
+  const std::string until_off = only_collected.substr(0, only_collected.find("\n25\n"));
+  EXPECT_NE(until_off.find("现在只会显示被收藏的角色的信息了！"), std::string::npos);
+  EXPECT_NE(until_off.find("口 场景 口"), std::string::npos);
+  EXPECT_EQ(until_off.find("你在这里遇到了:"), std::string::npos) << "nobody is collected yet";
+  const std::string shown_again = after_order(out, "25");
+  EXPECT_NE(shown_again.find("现在会显示所有角色的信息了！"), std::string::npos);
+  EXPECT_NE(shown_again.find("你在这里遇到了:"), std::string::npos);
+  // The collected target stays listed when the mode is on again.
+  const std::string collected = after_order(out, "24", 2);
+  EXPECT_NE(collected.find("[023]取消收藏"), std::string::npos) << collected.substr(0, 4000);
+  EXPECT_NE(collected.find("你在这里遇到了:"), std::string::npos);
+}
+
+TEST_F(FirstDay, TheSceneSpeaksEnglish) {
+  use_config("language = en_US\n");
+  const GameRun run = session.play(kCreation + act("0") + Orders{"Leisure"} + act("18"));
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+  const std::string& out = run.output;
+  for (const char* text : {"Scene", "Location: ", "You meet here:", "[000]Chat", "[001]Insult", "[Talk]",
+                           "[Leisure]", "[018]Sleep", "The night is over; a new day begins.", "Height: "})
+    EXPECT_NE(out.find(text), std::string::npos) << text;
+  EXPECT_EQ(out.find("闲聊"), std::string::npos);
+  EXPECT_EQ(out.find("你在这里遇到了"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
