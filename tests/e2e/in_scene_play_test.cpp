@@ -55,7 +55,9 @@ TEST_F(FirstDay, ThePlayerChatsRestsLooksAtItselfAndSleeps) {
   const std::string& out = run.output;
 
   // The scene after creation: the dormitory with the roommates, the first one the target.
-  const std::string scene = after_order(out, "0", 2);
+  const auto accepted = out.rfind("就这样了可以吗?");
+  ASSERT_NE(accepted, std::string::npos);
+  const std::string scene = out.substr(accepted, out.find("\n0\n", out.find("[000]闲聊", accepted)) - accepted);
   ASSERT_NE(scene.find("口 场景 口"), std::string::npos) << scene.substr(0, 2000);
   EXPECT_NE(scene.find("时间:2007年5月13日6点0分"), std::string::npos);
   EXPECT_NE(scene.find("当前位置:"), std::string::npos);
@@ -63,10 +65,16 @@ TEST_F(FirstDay, ThePlayerChatsRestsLooksAtItselfAndSleeps) {
   EXPECT_NE(scene.find("你在这里遇到了:"), std::string::npos);
   EXPECT_NE(scene.find("[000]闲聊"), std::string::npos);
   EXPECT_NE(scene.find("[对话]"), std::string::npos);
-  EXPECT_EQ(scene.find("[017]休息"), scene.find("[017]休息", 0)) << "only the dialogue type shows at first";
+  EXPECT_EQ(scene.find("[017]休息"), std::string::npos) << "only the dialogue type shows at first";
 
-  // The chat lasts ten minutes; the world lives them and the scene comes back.
-  const std::string chat = after_order(out, "0", 3);
+  // The chat lasts ten minutes; the world lives them and the scene comes back. On the way the
+  // player reads how the chat went and what it changed, for itself and for the roommate.
+  const std::string chat = after_order(out.substr(out.find("[000]闲聊")), "0");
+  const std::string lived = chat.substr(0, chat.find("口 场景 口"));
+  EXPECT_NE(lived.find("小A和"), std::string::npos) << lived;
+  EXPECT_NE(lived.find("闲聊了一会儿"), std::string::npos) << lived;
+  EXPECT_NE(lived.find("A1: 快乐:"), std::string::npos) << lived;
+  EXPECT_NE(lived.find("对A1好感+"), std::string::npos) << lived;
   EXPECT_NE(chat.find("时间:2007年5月13日6点10分"), std::string::npos) << chat.substr(0, 3000);
   EXPECT_NE(chat.find("口 场景 口"), std::string::npos);
 
