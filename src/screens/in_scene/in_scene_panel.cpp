@@ -65,7 +65,14 @@ void draw_halves(const std::vector<std::string>& left, const std::vector<std::st
     else
       LeftDraw(text, cell).draw();
   };
+  // Fewer to a row when the texts are wider than their cells (English is wider than Chinese),
+  // so neighbouring texts never run into each other.
+  int widest = 0;
+  for (const std::string& text : left) widest = std::max(widest, get_text_index(text));
+  if (right)
+    for (const std::string& text : *right) widest = std::max(widest, get_text_index(text));
   if (!right) {
+    per_row = std::clamp(width / 2 / (widest + 1), 1, per_row);
     const int cell = width / (per_row * 2);
     for (std::size_t first = 0; first < left.size(); first += static_cast<std::size_t>(per_row * 2)) {
       for (std::size_t i = first; i < std::min(left.size(), first + static_cast<std::size_t>(per_row * 2)); ++i)
@@ -75,6 +82,7 @@ void draw_halves(const std::vector<std::string>& left, const std::vector<std::st
     return;
   }
   const int half = (width - get_text_index(separator)) / 2;
+  per_row = std::clamp(half / (widest + 1), 1, per_row);
   const int cell = half / per_row;
   const std::size_t rows = (std::max(left.size(), right->size()) + static_cast<std::size_t>(per_row) - 1) /
                            static_cast<std::size_t>(per_row);
@@ -169,7 +177,14 @@ void InScenePanel::draw_pass() {
   era_print("\n");
   TitleLineDraw(_("场景"), width_).draw();
   time_line.draw();
-  CenterDraw(place, width_ - width_ / 2).draw();
+  // The place stands beside the time; when both do not fit on one line (a long translation,
+  // the moon at night) it takes a line of its own rather than running past the edge.
+  if (std::max(time_line.width(), width_ / 2) + get_text_index(place) > width_) {
+    era_print("\n");
+    CenterDraw(place, width_).draw();
+  } else {
+    CenterDraw(place, width_ - width_ / 2).draw();
+  }
   era_print("\n");
 
   std::vector<std::string> answers;

@@ -4,6 +4,7 @@
 
 #include "core/behavior_ids.h"
 #include "core/commands.h"
+#include "core/text.h"
 #include "core/display.h"
 #include "data/game_data.h"
 #include "instruct/instructs.h"
@@ -83,17 +84,24 @@ void SeeInstructPanel::draw() {
 
 void SeeInstructPanel::draw_filter() {
   const auto& names = game_data().config_instruct_type;
-  const int types = static_cast<int>(world_.instruct_filter.size());
-  era_print(repeat_text(" ", (width_ - kFilterButtonWidth * types) / 2));
-  for (const auto& [type, shown] : world_.instruct_filter) {
+  const auto name_of = [&names](int type) {
     auto row = names.find(type);
-    const std::string name = row == names.end() ? std::to_string(type) : row->second.name;
+    return row == names.end() ? std::to_string(type) : row->second.name;
+  };
+  // Eight columns hold a Chinese type name; a wider translation widens every button alike.
+  int button_width = kFilterButtonWidth;
+  for (const auto& [type, shown] : world_.instruct_filter)
+    button_width = std::max(button_width, get_text_index("[" + name_of(type) + "]") + 1);
+  const int types = static_cast<int>(world_.instruct_filter.size());
+  era_print(repeat_text(" ", (width_ - button_width * types) / 2));
+  for (const auto& [type, shown] : world_.instruct_filter) {
+    const std::string name = name_of(type);
     const int filter_type = type;
     const auto toggle = [this, filter_type] { change_filter(filter_type); };
     if (shown)
-      CenterButton("[" + name + "]", name, kFilterButtonWidth, "onbutton", "standard", toggle).draw();
+      CenterButton("[" + name + "]", name, button_width, "onbutton", "standard", toggle).draw();
     else
-      CenterButton("[" + name + "]", name, kFilterButtonWidth, "standard", "onbutton", toggle).draw();
+      CenterButton("[" + name + "]", name, button_width, "standard", "onbutton", toggle).draw();
     return_list.push_back(name);
   }
   era_print("\n");
