@@ -13,6 +13,8 @@
 #include "premise/register_premises.h"
 #include "screens/in_scene/in_scene_panel.h"
 #include "screens/in_scene/see_instruct_panel.h"
+#include "settle/register_settle_effects.h"
+#include "state_machine/state_machines.h"
 #include "support/display_capture.h"
 #include "support/scoped_game_data.h"
 #include "support/screen_driver.h"
@@ -248,6 +250,44 @@ TEST_F(InScene, ADeadPlayerIsOnlyToldSo) {
   shown = screen.output();
   EXPECT_TRUE(shows(shown, "已死亡！")) << "the notice comes again";
   EXPECT_TRUE(shown.commands.empty());
+  leave_screen(screen);
+}
+
+// The whole road of an instruction: offered by its premises, run, lived by the world through
+// the behaviour loop and settled, and the scene drawn again at the lesson's end.
+TEST_F(InScene, APupilInClassAttendsUntilTheLessonEnds) {
+  Registry full;
+  register_premises(full);
+  register_settle_effects(full);
+  register_state_machines(full);
+  register_instructs(full, {});  // the game's own advance
+  Character& me = player();
+  me.classroom = "4/2/5";
+  cache().course_time_table_data[2][0][0][3] = 3;  // Monday's third lesson (09:50-10:35): physics
+  ScreenDriver screen([&full] { in_scene_panel(full); });
+  screen.output();
+  ASSERT_TRUE(screen.send("学习"));
+  const DisplayCapture offered = screen.output();
+  EXPECT_TRUE(shows(offered, "[014]上课"));
+  EXPECT_TRUE(shows(offered, "[016]自习"));
+  EXPECT_FALSE(shows(offered, "[015]教课")) << "a pupil does not teach";
+
+  ASSERT_TRUE(screen.send("14"));
+  // What happens in the lesson waits for the player to read it, click by click.
+  DisplayCapture lived = screen.output();
+  for (int click = 0; click < 20 && !shows(lived, "口 场景 口"); ++click) {
+    ASSERT_TRUE(screen.click());
+    const DisplayCapture more = screen.output();
+    lived.text += more.text;
+  }
+  EXPECT_EQ(cache().game_time, from_civil_time(2007, 5, 14, 10, 36)) << "until a minute past the bell";
+  EXPECT_TRUE(shows(lived, "时间:2007年5月14日10点36分"));
+  EXPECT_EQ(player().state, STATUS_ARDER);
+  double learned = 0;
+  for (const auto& [knowledge, experience] : player().knowledge) learned += experience;
+  EXPECT_GT(learned, 0) << "the lesson was settled";
+  EXPECT_TRUE(shows(lived, "我: ")) << "the player reads what it learned";
+  EXPECT_TRUE(shows(lived, "口 场景 口"));
   leave_screen(screen);
 }
 
