@@ -2,6 +2,8 @@
 // a seeded world of the default 2800 characters, the way the in-scene screen runs them:
 //   chat_ten_minutes: "闲聊" in the middle of a school morning; the whole world lives the
 //                     ten minutes with the player (should stay under 50 ms, median)
+//   lesson_until_bell: "上课" at 08:00, the longest a player waits for one order: the world
+//                     lives until a minute past the bell (36 minutes, two slices)
 //   night_sleep:      "睡觉" in the evening: the next morning for everyone (under 1 s)
 // Each repetition starts from a copy of the same world; medians and peak memory are reported.
 #include <benchmark/benchmark.h>
@@ -81,6 +83,9 @@ void run_instruct(benchmark::State& state, const Cache& base, int instruct_id) {
 
 void chat_ten_minutes(benchmark::State& state) { run_instruct(state, town().morning, instruct::CHAT); }
 BENCHMARK(chat_ten_minutes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
+
+void lesson_until_bell(benchmark::State& state) { run_instruct(state, town().morning, instruct::ATTEND_CLASS); }
+BENCHMARK(lesson_until_bell)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 void night_sleep(benchmark::State& state) { run_instruct(state, town().evening, instruct::SLEEP); }
 BENCHMARK(night_sleep)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
