@@ -2,6 +2,7 @@
 
 #include "data/check_rows.h"
 #include "premise/register_premises.h"
+#include "screens/map_shop_screens.h"
 #include "screens/system_screens.h"
 #include "settle/register_settle_effects.h"
 #include "state_machine/state_machines.h"
@@ -11,6 +12,7 @@ namespace velmora {
 
 void register_all(Registry& registry) {
   register_system_screens(registry);
+  register_map_shop_screens(registry);
   register_premises(registry);
   register_settle_effects(registry);
   register_state_machines(registry);
