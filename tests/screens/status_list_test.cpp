@@ -42,7 +42,12 @@ TEST_F(Monitor, EntriesTellWhatTheLivingDoAndHowTheDeadDied) {
   cache().character_target_data[2].affiliation.clear();
   cache().character_target_data[2].uid = uid;
   EXPECT_EQ(character_doing_text(cache(), 2), goal.text);
+  Character& idle = cache().character_data.at(3);
+  idle.state = STATUS_ARDER;
   EXPECT_EQ(character_doing_text(cache(), 3), "发呆中");
+  idle.state = STATUS_MOVE;
+  EXPECT_EQ(character_doing_text(cache(), 3), game_data().config_status.at(STATUS_MOVE).name)
+      << "busy since an earlier slice";
 
   const std::string place = get_scene_path_text(cache(), busy.position);
   EXPECT_EQ(character_status_entry_text(cache(), 2),

@@ -42,6 +42,13 @@ std::string character_doing_text(const Cache& cache, int character_id) {
     const auto& targets = game_data().config_target;
     if (auto row = targets.find(key); row != targets.end()) return row->second.text;
   }
+  // Whoever chose in an earlier slice is still busy with it: name the activity rather than
+  // calling a walking or eating character idle.
+  const Character& character = cache.character_data.at(character_id);
+  if (character.state != STATUS_ARDER) {
+    const std::string state = name_in(game_data().config_status, character.state);
+    if (!state.empty()) return state;
+  }
   return _("发呆中");
 }
 

@@ -33,8 +33,8 @@ class CharacterStatusListPanel {
   int now_page_ = 0;
 };
 
-// What a living character is doing: the text of the goal it chose in the current slice, or
-// "发呆中" without one.
+// What a living character is doing: the text of the goal it chose in the current slice; else
+// the name of the activity it is busy with; else "发呆中".
 std::string character_doing_text(const Cache& cache, int character_id);
 // A moment of game time as "2007-05-13 06:00:00+08:00".
 std::string death_time_text(long long time);
