@@ -2,7 +2,10 @@
 // the numbering of the bottom buttons under each menu, browsing the chain of maps, and walks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/text.h"
+#include "screens/map/see_map_panel.h"
 #include "screens/player_world_fixture.h"
 #include "support/screen_driver.h"
 #include "world/map_path.h"
@@ -156,6 +159,21 @@ TEST_F(MapScreen, ExitsListTheNeighboursWithTheirWalkingTimes) {
   ASSERT_TRUE(screen.send(name));
   EXPECT_TRUE(screen.finished());
   EXPECT_EQ(player().position, next);
+}
+
+TEST_F(MapScreen, ShortcutsStartWithThePlayersRoomsAndNameOnlyScenesOfTheWorld) {
+  ASSERT_FALSE(player().dormitory.empty());
+  ASSERT_FALSE(player().classroom.empty());
+  // A town without the swimming pool: its shortcut is left out rather than offered in vain.
+  cache().scene_data.erase("14/0");
+  GlobalSceneNamePanel menu(cache(), 120, {});
+  const std::vector<ScenePath> scenes = menu.scenes();
+  ASSERT_GE(scenes.size(), 3u);
+  EXPECT_EQ(scenes[0], get_map_system_path_for_str(player().dormitory));
+  EXPECT_EQ(scenes[1], get_map_system_path_for_str(player().classroom));
+  EXPECT_EQ(scenes[2], (ScenePath{"2"})) << "a pupil has no office";
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), ScenePath{"14", "0"}), 0);
+  EXPECT_EQ(scenes.back(), (ScenePath{"3", "1", "4"}));
 }
 
 }  // namespace
