@@ -4,6 +4,7 @@
 #include "instruct/instructs.h"
 #include "premise/register_premises.h"
 #include "screens/in_scene/in_scene_panel.h"
+#include "screens/map_shop_screens.h"
 #include "screens/system_screens.h"
 #include "settle/register_settle_effects.h"
 #include "state_machine/state_machines.h"
@@ -13,6 +14,7 @@ namespace velmora {
 
 void register_all(Registry& registry) {
   register_system_screens(registry);
+  register_map_shop_screens(registry);
   register_instructs(registry, in_scene_instruct_services());
   register_premises(registry);
   register_settle_effects(registry);

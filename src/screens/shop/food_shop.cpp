@@ -1,0 +1,195 @@
+// The cafeteria and the player's food bag.
+#include "behavior/behavior_engine.h"
+#include "behavior/time_advance.h"
+#include "core/behavior_ids.h"
+#include "core/catalogue.h"
+#include "core/commands.h"
+#include "core/config.h"
+#include "core/display.h"
+#include "core/registry.h"
+#include "screens/shop/food_text.h"
+#include "screens/shop/shop_common.h"
+#include "screens/shop/shop_screens.h"
+#include "ui/line_draw.h"
+#include "world/map_path.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPlayer = 0;
+constexpr int kPerPage = 10;
+constexpr int kKindColumns = 5;
+constexpr int kEatMinutes = 1;
+
+std::string player_scene_name(const Cache& cache) {
+  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(kPlayer).position));
+  return scene == cache.scene_data.end() ? std::string() : _(scene->second.scene_name);
+}
+
+}  // namespace
+
+// --- The cafeteria ---
+
+FoodShopPanel::FoodShopPanel(Cache& cache, int width) : cache_(cache), width_(width) {}
+
+void FoodShopPanel::draw() {
+  while (cache_.now_panel_id == FOOD_SHOP) draw_pass();
+}
+
+void FoodShopPanel::draw_pass() {
+  era_print("\n");
+  TitleLineDraw(player_scene_name(cache_), width_).draw();
+  std::vector<std::string> answers;
+  shop::draw_food_category_tabs(category_, width_, answers, [this](FoodCategory category) {
+    category_ = category;
+    now_page_ = 0;
+  });
+  LineDraw("+", width_).draw();
+  const auto kinds = get_restaurant_food_type_list_buy_food_type(cache_, food_category_name(category_));
+  std::vector<TextOrNumber> keys;
+  std::vector<std::string> names;
+  for (const auto& [key, name] : kinds) {
+    keys.push_back(key);
+    names.push_back(name);
+  }
+  shop::ChoiceList list(names, kPerPage, kKindColumns, width_, now_page_);
+  list.draw(answers);
+  shop::draw_back_button(width_, answers);
+  const std::string answer = askfor_all(answers);
+  clr_cmd();
+  now_page_ = list.now_page();
+  if (shop::is_back(answer)) {
+    cache_.now_panel_id = IN_SCENE;
+  } else if (list.chosen) {
+    see_kind(keys[*list.chosen], names[*list.chosen]);
+  }
+}
+
+void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) {
+  int page = 0;
+  while (true) {
+    era_print("\n");
+    TitleLineDraw(name, width_).draw();
+    std::vector<std::string> uids;
+    std::vector<std::string> lines;
+    if (auto stock = cache_.restaurant_data.find(kind); stock != cache_.restaurant_data.end()) {
+      for (const auto& [uid, food] : stock->second) {
+        uids.push_back(uid);
+        lines.push_back(food_line(cache_, food, true));
+      }
+    }
+    std::vector<std::string> answers;
+    shop::ChoiceList list(lines, kPerPage, 1, width_, page);
+    list.draw(answers);
+    shop::draw_back_button(width_, answers);
+    const std::string answer = askfor_all(answers);
+    clr_cmd();
+    page = list.now_page();
+    if (shop::is_back(answer)) return;
+    if (!list.chosen) continue;
+    auto stock = cache_.restaurant_data.find(kind);
+    if (stock == cache_.restaurant_data.end()) continue;
+    auto item = stock.value().find(uids[*list.chosen]);
+    if (item == stock.value().end()) continue;
+    Food food = item->second;
+    // The bag's key must be the item's own uid: eating finds the item by it.
+    if (!food.uid) food.uid = item->first;
+    cache_.character_data.at(kPlayer).food_bag.insert_or_assign(item->first, std::move(food));
+    stock.value().erase(item);
+  }
+}
+
+// --- The food bag ---
+
+FoodBagPanel::FoodBagPanel(Cache& cache, int width, AdvanceMinutes advance)
+    : cache_(cache), width_(width), advance_(std::move(advance)) {}
+
+void FoodBagPanel::draw() {
+  while (cache_.now_panel_id == FOOD_BAG) draw_pass();
+}
+
+void FoodBagPanel::draw_pass() {
+  era_print("\n");
+  TitleLineDraw(_("食物背包"), width_).draw();
+  std::vector<std::string> answers;
+  shop::draw_food_category_tabs(category_, width_, answers, [this](FoodCategory category) {
+    category_ = category;
+    columns_ = kKindColumns;
+    now_page_ = 0;
+  });
+  LineDraw("+", width_).draw();
+  std::vector<std::string> names;
+  for (const auto& [name, uids] :
+       get_character_food_bag_type_list_buy_food_type(cache_, kPlayer, food_category_name(category_)))
+    names.push_back(name);
+  shop::ChoiceList list(names, kPerPage, columns_, width_, now_page_);
+  list.draw(answers);
+  shop::draw_back_button(width_, answers);
+  const std::string answer = askfor_all(answers);
+  clr_cmd();
+  now_page_ = list.now_page();
+  if (shop::is_back(answer))
+    cache_.now_panel_id = IN_SCENE;
+  else if (list.chosen)
+    see_name(names[*list.chosen]);
+}
+
+void FoodBagPanel::see_name(const std::string& name) {
+  int page = 0;
+  while (cache_.now_panel_id == FOOD_BAG) {
+    era_print("\n");
+    TitleLineDraw(name, width_).draw();
+    std::vector<std::string> uids;
+    std::vector<std::string> lines;
+    const auto by_name = get_character_food_bag_type_list_buy_food_type(cache_, kPlayer, food_category_name(category_));
+    if (auto found = by_name.find(name); found != by_name.end()) {
+      const Character& player = cache_.character_data.at(kPlayer);
+      for (const std::string& uid : found->second) {
+        uids.push_back(uid);
+        lines.push_back(food_line(cache_, player.food_bag.at(uid), false));
+      }
+    }
+    std::vector<std::string> answers;
+    shop::ChoiceList list(lines, kPerPage, 1, width_, page);
+    list.draw(answers);
+    shop::draw_back_button(width_, answers);
+    const std::string answer = askfor_all(answers);
+    clr_cmd();
+    page = list.now_page();
+    if (shop::is_back(answer)) return;
+    if (list.chosen) eat(uids[*list.chosen]);
+  }
+}
+
+void FoodBagPanel::eat(const std::string& uid) {
+  // The world first catches up with the present, so the meal starts now and not in the past.
+  advance_(0);
+  Character& player = cache_.character_data.at(kPlayer);
+  auto food = player.food_bag.find(uid);
+  if (food == player.food_bag.end() || player.state == STATUS_DEAD) {
+    cache_.now_panel_id = IN_SCENE;
+    return;
+  }
+  player.behavior.start_time = cache_.game_time;
+  player.behavior.behavior_id = behavior::EAT;
+  player.behavior.duration = kEatMinutes;
+  player.behavior.eat_food = food->second;
+  player.state = STATUS_EAT;
+  advance_(kEatMinutes);
+  cache_.now_panel_id = IN_SCENE;
+}
+
+void food_shop_panel() {
+  FoodShopPanel(cache(), config_normal().text_width).draw();
+}
+
+void food_bag_panel(const Registry& registry) {
+  Cache& world = cache();
+  BehaviorEngine& engine = game_behavior_engine(registry);
+  FoodBagPanel(world, config_normal().text_width, [&world, &engine](int minutes) {
+    game_update_flow(world, engine, minutes);
+  }).draw();
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "screens/shop/shop_common.h"
+
+#include "core/catalogue.h"
+#include "core/display.h"
+#include "ui/button.h"
+#include "ui/button_panel.h"
+
+namespace velmora::shop {
+
+namespace {
+
+constexpr FoodCategory kCategories[] = {FoodCategory::dish,  FoodCategory::snack,      FoodCategory::drink,
+                                        FoodCategory::fruit, FoodCategory::ingredient, FoodCategory::seasoning};
+
+}  // namespace
+
+void draw_food_category_tabs(FoodCategory current, int width, std::vector<std::string>& answers,
+                             const std::function<void(FoodCategory)>& on_change) {
+  std::vector<std::string> texts;
+  std::vector<std::string> names;
+  for (FoodCategory category : kCategories) {
+    names.push_back(food_category_name(category));
+    texts.push_back("[" + names.back() + "]");
+    if (category != current) answers.push_back(names.back());
+  }
+  CenterDrawButtonListPanel tabs;
+  tabs.set(texts, names, width, static_cast<int>(texts.size()), "[" + food_category_name(current) + "]",
+           [on_change](const std::string& name) {
+             if (auto category = food_category_for_name(name)) on_change(*category);
+           });
+  tabs.draw();
+}
+
+void draw_back_button(int width, std::vector<std::string>& answers) {
+  CenterButton(_("[返回]"), _("返回"), width).draw();
+  era_print("\n");
+  answers.push_back(_("返回"));
+}
+
+bool is_back(const std::string& answer) { return answer == _("返回"); }
+
+ChoiceList::ChoiceList(const std::vector<std::string>& captions, int limit, int column, int width, int now_page) {
+  std::vector<PageEntry> entries;
+  entries.reserve(captions.size());
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    entries.push_back({captions[i], std::to_string(i), [this, i] { chosen = i; }});
+  panel_ = std::make_unique<PageHandlePanel<PageEntry>>(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(),
+                                                         limit, column, width, true, true, 0);
+  panel_->now_page = now_page;
+}
+
+void ChoiceList::draw(std::vector<std::string>& answers) {
+  chosen.reset();
+  panel_->update();
+  panel_->draw();
+  answers.insert(answers.end(), panel_->return_list.begin(), panel_->return_list.end());
+}
+
+}  // namespace velmora::shop

@@ -1,0 +1,142 @@
+#include "screens/status_list/character_status_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "behavior/behavior_engine.h"
+#include "behavior/time_advance.h"
+#include "core/behavior_ids.h"
+#include "core/catalogue.h"
+#include "core/commands.h"
+#include "core/config.h"
+#include "core/display.h"
+#include "core/registry.h"
+#include "data/game_data.h"
+#include "ui/button.h"
+#include "ui/button_panel.h"
+#include "ui/entry_draw.h"
+#include "ui/fill_text.h"
+#include "ui/line_draw.h"
+#include "world/calendar.h"
+#include "world/place_text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPerPage = 10;
+
+template <class Table, class Key>
+std::string name_in(const Table& table, const Key& key) {
+  auto row = table.find(key);
+  return row == table.end() ? std::string() : row->second.name;
+}
+
+}  // namespace
+
+std::string character_doing_text(const Cache& cache, int character_id) {
+  auto goal = cache.character_target_data.find(character_id);
+  if (goal != cache.character_target_data.end()) {
+    const std::string& key = goal->second.affiliation.empty() ? goal->second.uid : goal->second.affiliation;
+    const auto& targets = game_data().config_target;
+    if (auto row = targets.find(key); row != targets.end()) return row->second.text;
+  }
+  // Whoever chose in an earlier slice is still busy with it: name the activity rather than
+  // calling a walking or eating character idle.
+  const Character& character = cache.character_data.at(character_id);
+  if (character.state != STATUS_ARDER) {
+    const std::string state = name_in(game_data().config_status, character.state);
+    if (!state.empty()) return state;
+  }
+  return _("发呆中");
+}
+
+std::string death_time_text(long long time) {
+  const CivilTime when = to_civil_time(time);
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d+08:00", when.year, when.month, when.day,
+                when.hour, when.minute, when.second);
+  return text.data();
+}
+
+std::string character_status_entry_text(const Cache& cache, int character_id) {
+  const GameData& data = game_data();
+  const Character& character = cache.character_data.at(character_id);
+  std::string text = character.name + " " + name_in(data.config_sex_tem, character.sex) + " " +
+                     fill_text(_("{character_age}岁"), {{"character_age", std::to_string(character.age)}}) + " ";
+  if (character.state == STATUS_DEAD)
+    text += name_in(data.config_cause_of_death, character.cause_of_death) + " " + _("死亡时间:") +
+            death_time_text(character.behavior.start_time);
+  else
+    text += character_doing_text(cache, character_id);
+  return text + " " + get_scene_path_text(cache, character.position);
+}
+
+CharacterStatusListPanel::CharacterStatusListPanel(Cache& cache, int width, AdvanceMinutes advance)
+    : cache_(cache), width_(width), advance_(std::move(advance)) {
+  for (const auto& [id, character] : cache_.character_data)
+    (character.state == STATUS_DEAD ? dead_ : living_).push_back(id);
+  std::sort(living_.begin(), living_.end());
+  std::sort(dead_.begin(), dead_.end());
+}
+
+void CharacterStatusListPanel::draw() {
+  while (cache_.now_panel_id == VIEW_CHARACTER_STATUS_LIST) draw_pass();
+}
+
+void CharacterStatusListPanel::draw_pass() {
+  era_print("\n");
+  TitleLineDraw(_("Alpha监控台"), width_).draw();
+  std::vector<std::string> answers;
+  const std::string living_name = _("存活");
+  const std::string dead_name = _("死亡");
+  CenterDrawButtonListPanel tabs;
+  tabs.set({"[" + living_name + "]", "[" + dead_name + "]"}, {living_name, dead_name}, width_, 2,
+           "[" + (show_dead_ ? dead_name : living_name) + "]", [this, dead_name](const std::string& name) {
+             show_dead_ = name == dead_name;
+             now_page_ = 0;
+           });
+  tabs.draw();
+  answers.push_back(show_dead_ ? living_name : dead_name);
+  LineDraw("+", width_).draw();
+
+  const std::vector<int>& shown = show_dead_ ? dead_ : living_;
+  std::vector<PageEntry> entries;
+  for (int id : shown) {
+    if (!cache_.character_data.contains(id)) continue;
+    // The number goes in front of the text; a blank separates it from the name.
+    entries.push_back({" " + character_status_entry_text(cache_, id), std::to_string(id), [this, id] {
+                         clr_cmd();
+                         era_print("\n");
+                         // The walk goes on by itself: a pending wait ends without a click.
+                         cache_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+                         // A copy: the character goes on walking about while the player walks.
+                         const ScenePath target = cache_.character_data.at(id).position;
+                         own_charcter_move(cache_, target, advance_);
+                       }});
+  }
+  PageHandlePanel<PageEntry> list(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(), kPerPage, 1, width_,
+                                  true, true);
+  list.now_page = now_page_;
+  list.update();
+  list.draw();
+  answers.insert(answers.end(), list.return_list.begin(), list.return_list.end());
+  CenterButton(_("[返回]"), _("返回"), width_).draw();
+  era_print("\n");
+  answers.push_back(_("返回"));
+  const std::string answer = askfor_all(answers);
+  clr_cmd();
+  now_page_ = list.now_page;
+  if (answer == _("返回")) cache_.now_panel_id = IN_SCENE;
+}
+
+void character_status_list_panel(const Registry& registry) {
+  Cache& world = cache();
+  BehaviorEngine& engine = game_behavior_engine(registry);
+  CharacterStatusListPanel(world, config_normal().text_width, [&world, &engine](int minutes) {
+    game_update_flow(world, engine, minutes);
+  }).draw();
+}
+
+}  // namespace velmora

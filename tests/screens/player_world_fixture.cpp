@@ -1,0 +1,66 @@
+#include "screens/player_world_fixture.h"
+
+#include <algorithm>
+
+#include "app/registration.h"
+#include "character/new_world.h"
+#include "core/config.h"
+#include "core/rng.h"
+#include "support/temp_home.h"
+#include "world/calendar.h"
+
+namespace velmora::test {
+
+void PlayerWorld::SetUp() {
+  reset_shared_state();
+  width_ = config_normal().text_width;
+  config_normal().text_width = 120;
+  Cache& world = cache();
+  load_shipped_town(world);
+  init_time(world, default_normal_config());
+  seed_rng(7);
+  NewWorldOptions options;
+  options.population.random_npc_max = kPopulation;
+  create_new_world(world, options);
+  game_start(world);
+  register_all(registry_);
+  world.now_panel_id = IN_SCENE;
+}
+
+void PlayerWorld::TearDown() {
+  reset_shared_state();
+  config_normal().text_width = width_;
+}
+
+std::function<void()> PlayerWorld::until_in_scene() {
+  return [this] {
+    while (cache().now_panel_id != IN_SCENE) {
+      const ScreenFunction* screen = registry_.screen(cache().now_panel_id);
+      ASSERT_NE(screen, nullptr) << "no screen for panel " << cache().now_panel_id;
+      (*screen)();
+    }
+  };
+}
+
+std::function<void()> PlayerWorld::open(int panel) {
+  cache().now_panel_id = panel;
+  return until_in_scene();
+}
+
+std::string line_with(const DisplayCapture& shown, const std::string& piece) {
+  for (const std::string& line : shown.lines())
+    if (line.find(piece) != std::string::npos) return line;
+  return "";
+}
+
+bool offers(const DisplayCapture& shown, const std::string& order) {
+  return std::find(shown.commands.begin(), shown.commands.end(), order) != shown.commands.end();
+}
+
+int count_of(const std::string& text, const std::string& piece) {
+  int found = 0;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
+  return found;
+}
+
+}  // namespace velmora::test
