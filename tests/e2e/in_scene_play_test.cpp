@@ -121,6 +121,56 @@ TEST_F(FirstDay, CollectionModeHidesEveryoneUntilTheTargetIsCollected) {
   EXPECT_NE(collected.find("你在这里遇到了:"), std::string::npos);
 }
 
+// The errands of a morning through the scene's own instructions: walk to the cafeteria on the
+// map, buy a dish at the counter and eat it, open the monitor in the student union office,
+// then go to the classroom and attend the morning reading until its bell.
+TEST_F(FirstDay, AMorningOfErrandsEndsInClass) {
+  use_config("");
+  const Orders map = {"3", "常用"};
+  const GameRun run = session.play(
+      kCreation + Orders{"行动"} + map + act("大餐厅-一楼-一楼餐厅") + Orders{"3"} + act("一楼打饭窗口") +
+      Orders{"5", "0", "0", "返回"} + act("返回") + Orders{"2", "0"} + act("0") + map +
+      act("学生活动中心-二楼-学生会办公室") + Orders{"系统"} + act("21") + act("返回") + map +
+      act("综合教学楼-二楼-高二(3)班") + Orders{"休憩"} + act("17") + act("17") + act("17") + act("17") +
+      Orders{"学习"} + act("14"));
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+  const std::string& out = run.output;
+  const auto step = [&out](const std::string& order) { return after_order(out, order); };
+
+  const std::string hall = step("大餐厅-一楼-一楼餐厅");
+  EXPECT_NE(hall.find("当前位置:大餐厅-一楼-一楼餐厅"), std::string::npos) << hall.substr(0, 3000);
+  EXPECT_EQ(hall.substr(0, hall.find("\n3\n")).find("[005]购买食物"), std::string::npos)
+      << "the hall is no counter";
+
+  const std::string counter = step("一楼打饭窗口");
+  EXPECT_NE(counter.find("当前位置:大餐厅-一楼-一楼打饭窗口"), std::string::npos);
+  EXPECT_NE(counter.find("[005]购买食物"), std::string::npos);
+  const std::string shop = step("5");
+  EXPECT_NE(shop.find("口 一楼打饭窗口 口"), std::string::npos) << shop.substr(0, 2000);
+  EXPECT_NE(shop.find("售价:"), std::string::npos);
+  // Back in the scene with food in the bag: eating is offered, and the bag opens.
+  const std::string bought = after_order(out, "返回", 2);
+  EXPECT_NE(bought.find("[002]进食"), std::string::npos) << bought.substr(0, 4000);
+  // Eating takes the world one minute further, bought at 06:11 and eaten by 06:12.
+  const std::string eaten = step("2");
+  EXPECT_NE(eaten.find("时间:2007年5月13日6点12分"), std::string::npos) << eaten.substr(0, 4000);
+
+  const std::string office = step("学生活动中心-二楼-学生会办公室");
+  EXPECT_NE(office.find("当前位置:学生活动中心-二楼-学生会办公室"), std::string::npos);
+  const std::string monitor = step("21");
+  EXPECT_NE(monitor.find("口 Alpha监控台 口"), std::string::npos) << monitor.substr(0, 2000);
+  EXPECT_NE(monitor.find("[存活]"), std::string::npos);
+
+  const std::string classroom = step("综合教学楼-二楼-高二(3)班");
+  EXPECT_NE(classroom.find("当前位置:综合教学楼-二楼-高二(3)班"), std::string::npos);
+  EXPECT_NE(classroom.find("[016]自习"), std::string::npos) << "self-study in the own classroom";
+  // The morning reading runs from 07:00 to 07:40: the lesson ends a minute past the bell.
+  const std::string lesson = step("14");
+  ASSERT_NE(lesson, "") << "attending was offered in class time";
+  EXPECT_NE(lesson.find("时间:2007年5月13日7点41分"), std::string::npos) << lesson.substr(0, 4000);
+  EXPECT_EQ(lesson.find("您输入的选项无效"), std::string::npos);
+}
+
 TEST_F(FirstDay, TheSceneSpeaksEnglish) {
   use_config("language = en_US\n");
   const GameRun run = session.play(kCreation + act("0") + Orders{"Leisure"} + act("18"));
