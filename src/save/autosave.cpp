@@ -143,7 +143,7 @@ void Autosaver::run() {
       // Whatever is still queued is covered by one save of the world as it is now.
       bool pending = false;
       for (const int request : queue_.take_all()) pending |= request >= 0;
-      if (pending) save_once(true);
+      if (pending) save_once();
       break;
     }
     if (!queue_.wait_nonempty_for(std::chrono::milliseconds(100))) continue;
@@ -152,7 +152,7 @@ void Autosaver::run() {
       busy_ = true;
     }
     const std::optional<int> request = queue_.try_get();
-    if (request && *request >= 0) save_once(false);
+    if (request && *request >= 0) save_once();
     {
       std::lock_guard lock(mutex_);
       busy_ = false;
@@ -162,16 +162,18 @@ void Autosaver::run() {
   idle_.notify_all();
 }
 
-void Autosaver::save_once(bool last) {
+void Autosaver::save_once() {
   // The world lock: the logic thread lets it go only while it waits for an order. Polled, so
   // a game that is closing does not keep this thread waiting past its grace.
   std::mutex& world = world_mutex();
   while (!world.try_lock()) {
-    if (last && Clock::now() > stop_deadline_) {
+    {
       std::lock_guard lock(mutex_);
-      ++stats_.failures;
-      stats_.last_error = "the game was busy while closing; the previous autosave is kept";
-      return;
+      if (stopping_ && Clock::now() > stop_deadline_) {
+        ++stats_.failures;
+        stats_.last_error = "the game was busy while closing; the previous autosave is kept";
+        return;
+      }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }

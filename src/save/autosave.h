@@ -50,7 +50,7 @@ class Autosaver {
 
  private:
   void run();
-  void save_once(bool last);
+  void save_once();
 
   AutosaveQueue& queue_;
   std::string save_id_;
