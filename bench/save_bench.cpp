@@ -4,7 +4,8 @@
 //                   (size_MB: the slot on disk)
 //   save_load:      read, check, decode and rebuild the similarity index
 //   autosave_block: one instruction's autosave with the game's autosave thread; lock_held_ms
-//                   is how long the save held the world lock (the fork), blocked_ms how long
+//                   is how long the save held the world lock (the fork; lock_held_cpu_ms the
+//                   processor time of it, free of a busy machine's waits), blocked_ms how long
 //                   a logic thread whose next order arrives 1 ms after it began to wait was
 //                   kept waiting for the lock
 //   copy_snapshot:  the alternative to the fork, a deep copy of the world under the lock
@@ -130,9 +131,12 @@ void autosave_block(benchmark::State& state) {
   }
   autosaver.stop();
   const AutosaveStats stats = autosaver.stats();
-  std::vector<double> held = stats.lock_held_ms;
-  std::sort(held.begin(), held.end());
-  state.counters["lock_held_ms"] = held.empty() ? 0 : held[held.size() / 2];
+  const auto median = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+  };
+  state.counters["lock_held_ms"] = median(stats.lock_held_ms);
+  state.counters["lock_held_cpu_ms"] = median(stats.lock_held_cpu_ms);
   state.counters["failures"] = static_cast<double>(stats.failures);
   state.counters["peak_MB"] = peak_mb();
 }

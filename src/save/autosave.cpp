@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -22,6 +23,12 @@ namespace velmora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -178,6 +185,7 @@ void Autosaver::save_once() {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   const auto held_from = Clock::now();
+  const double cpu_from = thread_cpu_ms();
   // What the child needs that involves another lock (the order history, the local clock) is
   // taken here, before the fork.
   const SaveHead head = make_save_head(cache(), config_normal().verson);
@@ -198,9 +206,11 @@ void Autosaver::save_once() {
   if (child > 0) {
     world.unlock();
     const double held = ms_since(held_from);
+    const double held_cpu = thread_cpu_ms() - cpu_from;
     {
       std::lock_guard lock(mutex_);
       stats_.lock_held_ms.push_back(held);
+      stats_.lock_held_cpu_ms.push_back(held_cpu);
     }
     result = wait_for_writer(child, report[0]);
   } else {
@@ -216,6 +226,7 @@ void Autosaver::save_once() {
     {
       std::lock_guard lock(mutex_);
       stats_.lock_held_ms.push_back(ms_since(held_from));
+      stats_.lock_held_cpu_ms.push_back(thread_cpu_ms() - cpu_from);
     }
     if (copy) {
       try {

@@ -30,6 +30,9 @@ struct AutosaveStats {
   // How long each save held the world lock, in milliseconds: the longest the logic thread
   // could have been kept waiting by it.
   std::vector<double> lock_held_ms;
+  // The processor time this thread spent while holding it (the fork's own cost, without the
+  // waits of a busy machine).
+  std::vector<double> lock_held_cpu_ms;
   std::string last_error;  // the latest failure, naming the file and the fault
 };
 

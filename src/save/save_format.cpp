@@ -4,6 +4,7 @@
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/cereal.hpp>
+#include <bit>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -209,9 +210,52 @@ class MemoryBuffer : public std::streambuf {
   std::size_t left() const { return static_cast<std::size_t>(egptr() - gptr()); }
 };
 
+// Whole numbers and reals of four and eight bytes go to two lanes beside the archive. Each lane
+// is stored byte plane by byte plane (every value's lowest byte, then every value's next byte,
+// ...), which puts the high bytes of ids, times and reals side by side (the reals in a lane of
+// their own, since their bytes repeat differently): they repeat a lot, and
+// the compressor shrinks them to little. Values keep their exact bits.
+struct Lanes {
+  std::vector<unsigned char> four;
+  std::vector<unsigned char> eight;  // whole numbers of eight bytes, then the reals
+  std::vector<unsigned char> reals;
+};
+
+template <class T>
+void push_value(std::vector<unsigned char>& lane, T value) {
+  const std::size_t at = lane.size();
+  lane.resize(at + sizeof(T));
+  std::memcpy(lane.data() + at, &value, sizeof(T));
+}
+
+// Byte planes of a lane of `width`-byte values, and back.
+std::string to_planes(const std::vector<unsigned char>& lane, std::size_t width) {
+  const std::size_t count = lane.size() / width;
+  std::string planes(lane.size(), '\0');
+  for (std::size_t value = 0; value < count; ++value)
+    for (std::size_t byte = 0; byte < width; ++byte)
+      planes[byte * count + value] = static_cast<char>(lane[value * width + byte]);
+  return planes;
+}
+
+std::vector<unsigned char> from_planes(std::string_view planes, std::size_t width) {
+  const std::size_t count = planes.size() / width;
+  std::vector<unsigned char> lane(planes.size());
+  for (std::size_t value = 0; value < count; ++value)
+    for (std::size_t byte = 0; byte < width; ++byte)
+      lane[value * width + byte] = static_cast<unsigned char>(planes[byte * count + value]);
+  return lane;
+}
+
+static_assert(std::endian::native == std::endian::little, "the lanes are stored as the machine holds them");
+
+template <class T>
+constexpr bool in_lane = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && (sizeof(T) == 4 || sizeof(T) == 8);
+
 struct Writer {
   cereal::PortableBinaryOutputArchive& ar;
   const std::vector<std::string>* input_history;
+  Lanes& lanes;
 
   void length(std::size_t n) { ar(static_cast<std::uint64_t>(n)); }
   void text(const std::string& value) {
@@ -225,12 +269,14 @@ struct Writer {
       for_each_field(value, [&](std::string_view, const auto& member) { put(member); });
     } else if constexpr (std::is_same_v<T, bool>) {
       ar(static_cast<std::uint8_t>(value ? 1 : 0));
+    } else if constexpr (in_lane<T>) {
+      push_value(sizeof(T) == 4 ? lanes.four : std::is_floating_point_v<T> ? lanes.reals : lanes.eight, value);
     } else if constexpr (std::is_arithmetic_v<T>) {
       ar(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       text(value);
     } else if constexpr (std::is_same_v<T, AtomicInt>) {
-      ar(static_cast<std::int32_t>(value.load()));
+      put(static_cast<std::int32_t>(value.load()));
     } else if constexpr (std::is_same_v<T, SharedTextList>) {
       put(input_history ? *input_history : value.snapshot());
     } else if constexpr (std::is_same_v<T, std::mt19937_64>) {
@@ -263,12 +309,40 @@ struct Writer {
 struct Reader {
   cereal::PortableBinaryInputArchive& ar;
   const MemoryBuffer& buffer;
+  const std::vector<unsigned char>& four;
+  const std::vector<unsigned char>& eight;
+  std::size_t four_at = 0;
+  std::size_t eight_at = 0;
+  std::size_t reals_at = 0;  // the reals follow the eight-byte whole numbers in `eight`
+  std::size_t reals_start = 0;
 
-  // Every element takes at least one byte, so a count beyond what is left is damage.
+  template <class T>
+  T from_lane() {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (reals_start + reals_at + sizeof(T) > eight.size()) throw DecodeFault("more numbers asked for than stored");
+      T value;
+      std::memcpy(&value, eight.data() + reals_start + reals_at, sizeof(T));
+      reals_at += sizeof(T);
+      return value;
+    }
+    const auto& lane = sizeof(T) == 4 ? four : eight;
+    std::size_t& at = sizeof(T) == 4 ? four_at : eight_at;
+    if (sizeof(T) == 8 && at + sizeof(T) > reals_start) throw DecodeFault("more numbers asked for than stored");
+    if (at + sizeof(T) > lane.size()) throw DecodeFault("more numbers asked for than stored");
+    T value;
+    std::memcpy(&value, lane.data() + at, sizeof(T));
+    at += sizeof(T);
+    return value;
+  }
+
+  // Every element takes at least one byte of the archive or the lanes, so a count beyond what
+  // is left is damage.
   std::size_t length() {
     std::uint64_t n = 0;
     ar(n);
-    if (n > buffer.left()) throw DecodeFault("a length runs past the end of the records");
+    const std::size_t left =
+        buffer.left() + (four.size() - four_at) + (eight.size() - eight_at - reals_at);
+    if (n > left) throw DecodeFault("a length runs past the end of the records");
     return static_cast<std::size_t>(n);
   }
   std::string text() {
@@ -290,14 +364,14 @@ struct Reader {
       const std::uint8_t flag = byte();
       if (flag > 1) throw DecodeFault("a flag is neither true nor false");
       value = flag == 1;
+    } else if constexpr (in_lane<T>) {
+      value = from_lane<T>();
     } else if constexpr (std::is_arithmetic_v<T>) {
       ar(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       value = text();
     } else if constexpr (std::is_same_v<T, AtomicInt>) {
-      std::int32_t held = 0;
-      ar(held);
-      value = held;
+      value = from_lane<std::int32_t>();
     } else if constexpr (std::is_same_v<T, SharedTextList>) {
       std::vector<std::string> items;
       get(items);
@@ -370,14 +444,23 @@ struct Reader {
 
 std::string encode_body(const Cache& world, const std::vector<std::string>* input_history,
                         int compression_level) {
+  // Decoded layout: the two lane counts, the archive, then each lane's byte planes.
   std::string records;
   {
+    Lanes lanes;
     std::ostringstream stream(std::ios::binary);
     {
       cereal::PortableBinaryOutputArchive archive(stream);
-      Writer{archive, input_history}.put(world);
+      Writer{archive, input_history, lanes}.put(world);
     }
-    records = std::move(stream).str();
+    const std::string archived = std::move(stream).str();
+    put_number<std::uint64_t>(records, lanes.four.size() / 4);
+    put_number<std::uint64_t>(records, lanes.eight.size() / 8);
+    put_number<std::uint64_t>(records, lanes.reals.size() / 8);
+    records += archived;
+    records += to_planes(lanes.four, 4);
+    records += to_planes(lanes.eight, 8);
+    records += to_planes(lanes.reals, 8);
   }
   std::string out;
   out.reserve(kFrameSize + ZSTD_compressBound(records.size()));
@@ -411,11 +494,30 @@ void decode_body(std::string_view bytes, Cache& world, const std::string& file) 
   if (ZSTD_isError(unpacked) || unpacked != frame.body_size)
     throw SaveError(SaveFault::damaged, file + ": the save body is damaged (it does not decompress)");
   try {
-    MemoryBuffer buffer(records);
+    const std::string_view all(records);
+    constexpr std::size_t counts = 24;
+    if (all.size() < counts) throw DecodeFault("no lane counts");
+    const std::uint64_t fours = get_number<std::uint64_t>(all, 0);
+    const std::uint64_t eights = get_number<std::uint64_t>(all, 8);
+    const std::uint64_t reals = get_number<std::uint64_t>(all, 16);
+    if (fours > all.size() / 4 || eights > all.size() / 8 || reals > all.size() / 8 ||
+        counts + fours * 4 + eights * 8 + reals * 8 > all.size())
+      throw DecodeFault("the lanes are larger than the body");
+    const std::size_t archived = all.size() - counts - fours * 4 - eights * 8 - reals * 8;
+    const std::size_t lanes_at = counts + archived;
+    const std::vector<unsigned char> four = from_planes(all.substr(lanes_at, fours * 4), 4);
+    std::vector<unsigned char> eight = from_planes(all.substr(lanes_at + fours * 4, eights * 8), 8);
+    const std::vector<unsigned char> real_lane = from_planes(all.substr(lanes_at + fours * 4 + eights * 8), 8);
+    eight.insert(eight.end(), real_lane.begin(), real_lane.end());
+    MemoryBuffer buffer(all.substr(counts, archived));
     std::istream stream(&buffer);
     cereal::PortableBinaryInputArchive archive(stream);
-    Reader{archive, buffer}.get(world);
-    if (buffer.left() != 0) throw DecodeFault("records left over after the world");
+    Reader reader{archive, buffer, four, eight};
+    reader.reals_start = eights * 8;
+    reader.get(world);
+    if (buffer.left() != 0 || reader.four_at != four.size() || reader.eight_at != reader.reals_start ||
+        reader.reals_start + reader.reals_at != eight.size())
+      throw DecodeFault("records left over after the world");
   } catch (const SaveError&) {
     throw;
   } catch (const std::exception& error) {

@@ -18,7 +18,9 @@
 //
 // The record stream walks the declared fields of every record (core/fields.h) in order with
 // cereal's portable binary archive: whole numbers and reals keep their C++ type, maps and
-// sets their insertion order, absent values a flag. The similar-character index is not
+// sets their insertion order, absent values a flag. Numbers of four and eight bytes travel in
+// two lanes beside the archive, stored byte plane by byte plane, which compresses the many ids,
+// times and reals of a lived world far better than interleaved. The similar-character index is not
 // stored; it is rebuilt from the characters after a load. The world state holds its records
 // by value (no two tables refer to one record), so there is no shared structure to restore.
 #include <array>
