@@ -23,10 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool has(const std::vector<std::string>& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 class SaveListScreen : public testing::Test {
  protected:
   void SetUp() override {
