@@ -21,6 +21,7 @@ LAYERS = [
     ["world", "ui"],
     ["character"],
     ["premise", "settle", "state_machine", "behavior", "instruct"],
+    ["save"],
     ["screens"],
     ["app", "frontend"],
 ]

@@ -27,6 +27,7 @@
 #include "data/name_tables.h"
 #include "data/text_styles.h"
 #include "frontend/tty/tty_frontend.h"
+#include "save/autosave.h"
 #include "ui/drawable.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
@@ -232,6 +233,8 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
     if (want_qt && qt_error_box) qt_error_box(error.what());
     return 1;
   }
+  // The autosave serves the requests of every instruction from here to the end of the game.
+  start_autosave_thread();
   const auto start_logic = [] { start_logic_thread(registry); };
   if (want_qt) return qt_runner(start_logic);
   if (options.frontend == "qt") {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,7 +51,32 @@ std::map<pid_t, pid_t> read_process_parents() {
   return parents;
 }
 
+namespace {
+
+std::mutex& exit_hooks_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<std::function<void()>>& exit_hooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+void add_exit_hook(std::function<void()> hook) {
+  std::lock_guard lock(exit_hooks_mutex());
+  exit_hooks().push_back(std::move(hook));
+}
+
 void terminate_descendants() {
+  std::vector<std::function<void()>> hooks;
+  {
+    std::lock_guard lock(exit_hooks_mutex());
+    hooks.swap(exit_hooks());
+  }
+  for (const auto& hook : hooks) hook();
   for (const pid_t pid : descendants_of(getpid(), read_process_parents())) kill(pid, SIGTERM);
 }
 

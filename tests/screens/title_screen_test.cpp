@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/cache.h"
 #include "core/config.h"
 #include "core/registry.h"
@@ -66,13 +68,17 @@ TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
   }
 }
 
-TEST_F(TitleScreenTest, LoadingSaysSavesAreNotThereYetAndStaysOnTheTitle) {
+TEST_F(TitleScreenTest, LoadingOpensTheSaveListWithoutWritingAndItsBackLeadsToTheTitle) {
+  TempHome home;
   ScreenDriver title(title_panel);
   title.output();
   ASSERT_TRUE(title.send("1"));
   EXPECT_FALSE(title.finished());
-  EXPECT_EQ(title.output().text, "1\n存档功能尚未开放\n（点击或按回车键继续）\n") << "the wait says so";
-  ASSERT_TRUE(title.click());
+  const auto out = title.output();
+  EXPECT_NE(out.text.find("存档列表"), std::string::npos);
+  EXPECT_EQ(out.commands.back(), "返回");
+  EXPECT_EQ(std::count(out.commands.begin(), out.commands.end(), "0"), 0) << "empty slots cannot be written";
+  ASSERT_TRUE(title.send("返回"));
   EXPECT_TRUE(title.finished());
   EXPECT_EQ(cache().now_panel_id, TITLE);
 }

@@ -1,0 +1,185 @@
+// The autosave thread: one save per request, in order, from a snapshot no earlier than the
+// request; failures reported with the previous save kept; and a game killed at random moments
+// during its autosaves, many times over, leaving every slot loadable.
+#include "save/autosave.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "core/cache.h"
+#include "core/config.h"
+#include "core/paths.h"
+#include "save/save_files.h"
+#include "save/save_world_fixture.h"
+#include "support/temp_home.h"
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class AutosaveTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_shared_state();
+    saved_config_ = config_normal();
+    fs::create_directories(save_path());
+    WorldLock lock;
+    cache() = sample_world(20, 1000);
+  }
+  void TearDown() override {
+    reset_shared_state();
+    config_normal() = saved_config_;
+  }
+  // What the logic thread does for one instruction: post the request, then change the world.
+  static void instruct(long long game_time) {
+    WorldLock lock;
+    queue().put(1);
+    cache().game_time = game_time;
+    cache().character_data[0].name = "at " + std::to_string(game_time);
+  }
+  static AutosaveQueue& queue() {
+    static AutosaveQueue own;
+    return own;
+  }
+
+  TempHome home_;
+  NormalConfig saved_config_;
+};
+
+TEST_F(AutosaveTest, RequestsAreServedInOrderAndTheLastSaveIsNoOlderThanTheLastRequest) {
+  queue().clear();
+  Autosaver autosaver(queue());
+  autosaver.start();
+  for (long long time = 1001; time <= 1003; ++time) instruct(time);  // three quick instructions
+  ASSERT_TRUE(autosaver.wait_idle(30s));
+  AutosaveStats stats = autosaver.stats();
+  EXPECT_EQ(stats.saves, 3);
+  EXPECT_EQ(stats.failures, 0) << stats.last_error;
+  EXPECT_EQ(stats.lock_held_ms.size(), 3u);
+  EXPECT_EQ(load_save_info_head("auto").game_time, 1003);
+  const Cache saved = load_save("auto");
+  EXPECT_EQ(saved.game_time, 1003);
+  EXPECT_EQ(saved.character_data.at(0).name, "at 1003") << "head and body are of one moment";
+
+  // The request is posted before the instruction changes the world, so the save that serves
+  // it may not be taken before the change: with the world lock held, it waits.
+  {
+    WorldLock lock;
+    queue().put(2);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(autosaver.stats().saves, 3) << "no snapshot while the logic thread holds the world";
+    cache().game_time = 2000;
+  }
+  ASSERT_TRUE(autosaver.wait_idle(30s));
+  EXPECT_EQ(load_save("auto").game_time, 2000);
+}
+
+TEST_F(AutosaveTest, AFailedAutosaveIsReportedKeepsThePreviousOneAndTheNextCanSucceed) {
+  queue().clear();
+  Autosaver autosaver(queue());
+  autosaver.start();
+  instruct(1100);
+  ASSERT_TRUE(autosaver.wait_idle(30s));
+  // The slot's body becomes a folder: its rename fails.
+  const fs::path body = get_save_dir_path("auto") / "1";
+  fs::rename(body, get_save_dir_path("auto") / "kept");
+  fs::create_directories(body / "in the way");
+  instruct(1200);
+  ASSERT_TRUE(autosaver.wait_idle(30s));
+  AutosaveStats stats = autosaver.stats();
+  EXPECT_EQ(stats.failures, 1);
+  EXPECT_NE(stats.last_error.find(body.string()), std::string::npos) << stats.last_error;
+  fs::remove_all(body);
+  fs::rename(get_save_dir_path("auto") / "kept", body);
+  EXPECT_EQ(load_save_info_head("auto").game_time, 1100) << "a body that failed is never followed by its head";
+  EXPECT_EQ(load_save("auto").game_time, 1100);
+
+  instruct(1300);
+  ASSERT_TRUE(autosaver.wait_idle(30s));
+  stats = autosaver.stats();
+  EXPECT_EQ(stats.saves, 2);
+  EXPECT_TRUE(stats.last_error.empty());
+  EXPECT_EQ(load_save("auto").game_time, 1300);
+}
+
+TEST_F(AutosaveTest, StoppingServesWhatIsQueuedWithOneLastSave) {
+  queue().clear();
+  Autosaver autosaver(queue());
+  {
+    WorldLock lock;
+    for (int i = 0; i < 4; ++i) queue().put(i);
+    cache().game_time = 4242;
+  }
+  autosaver.start();
+  autosaver.stop();
+  EXPECT_TRUE(queue().empty());
+  EXPECT_EQ(load_save("auto").game_time, 4242);
+}
+
+// The game runs in a child process: it saves a numbered slot now and then and asks for an
+// autosave after every change, with the autosave writing in its own forked children. The test
+// kills the whole process group at a random moment, many times, and then every slot that
+// exists must load. The seed makes the moments the same on every run.
+TEST_F(AutosaveTest, AGameKilledAtRandomMomentsDuringAutosavesLeavesEverySlotLoadable) {
+  {
+    WorldLock lock;
+    cache() = sample_world(400, 1);
+    establish_save("auto");
+  }
+  std::mt19937 random(15);
+  std::uniform_int_distribution<int> delay_us(0, 60000);
+  const int rounds = 40;
+  long long last_seen = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t game = fork();
+    if (game == 0) {
+      setpgid(0, 0);
+      queue().clear();
+      Autosaver autosaver(queue());
+      autosaver.start();
+      for (long long step = 1;; ++step) {
+        instruct(round * 1000000LL + step);
+        if (step % 7 == 0) {
+          WorldLock lock;
+          establish_save(std::to_string(step % 3));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+      }
+    }
+    setpgid(game, game);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    kill(-game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    // Writers forked by the game are in its group too; let them be reaped by init.
+    std::this_thread::sleep_for(2ms);
+
+    for (const std::string slot : {"auto", "0", "1", "2"}) {
+      if (!judge_save_file_exist(slot)) continue;
+      SCOPED_TRACE("round " + std::to_string(round) + ", slot " + slot);
+      const SlotState state = inspect_slot(slot);
+      EXPECT_FALSE(state.error.has_value()) << state.error->what();
+      Cache loaded;
+      ASSERT_NO_THROW(loaded = load_save(slot));
+      EXPECT_EQ(loaded.character_data.size(), 400u);
+      if (slot == "auto") {
+        EXPECT_GE(loaded.game_time, last_seen) << "an autosave never goes back to an older one";
+        last_seen = loaded.game_time;
+      }
+    }
+    ASSERT_EQ(judge_save_file_exist("auto"), 1) << "the automatic slot is never lost";
+  }
+  EXPECT_GT(last_seen, 1) << "some autosaves were written before the kills";
+}
+
+}  // namespace
+}  // namespace velmora::test
