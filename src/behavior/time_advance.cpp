@@ -164,13 +164,19 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
   if (ended != 0) {
     if (engine.behavior_ended) engine.behavior_ended(world, character_id);
     const auto events_started = phase_start(engine);
-    auto event = handle_event(world, engine, character_id, 0);
+    const Event* event = choose_event(world, engine, character_id, 0);
+    // The text is filled in before the settlement, from the state the behaviour ended in, and
+    // only for a character the player watches: nobody reads the others' texts. Watching can
+    // only end during a settlement (a walk away leaves the player without a target), so a
+    // text filled in here is one the player might still see.
+    std::optional<DrawEventTextPanel> text;
+    if (event && player_watches(world, character_id)) text.emplace(world, *event, character_id, engine.width());
     add_phase(engine, engine.phases.events, events_started);
     if (event) {
       std::optional<SettleOutcome> settled;
       if (engine.settle) {
         const auto settle_started = phase_start(engine);
-        settled = engine.settle(world, engine.registry, character_id, end, event->event_id);
+        settled = engine.settle(world, engine.registry, character_id, end, event->uid);
         add_phase(engine, engine.phases.settlement, settle_started);
       }
       Character& after = world.character_data.at(character_id);
@@ -178,7 +184,10 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
       after.behavior.move_target.clear();
       after.behavior.move_src.clear();
       if (player_watches(world, character_id)) {
-        if (!event->text.empty()) engine.output->event_text(*event);
+        // Should a settlement ever give the player this character as a target, its text is
+        // filled in now, from the state after the effects.
+        if (!text) text.emplace(world, *event, character_id, engine.width());
+        if (!text->text.empty()) engine.output->event_text(*text);
         if (settled && settled->panel) engine.output->settlement(settled->self ? &after.name : nullptr, *settled->panel);
       }
     }
