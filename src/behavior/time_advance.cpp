@@ -37,12 +37,6 @@ double minutes_to_full_hour(long long time) {
   return (3600 - into_hour) / 60.0;
 }
 
-bool player_watches(const Cache& world, int character_id) {
-  if (character_id == kPlayerCharacterId) return true;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  return player != world.character_data.end() && player->second.target_character_id == character_id;
-}
-
 }  // namespace
 
 std::vector<double> slice_minutes(long long game_time, double add_time) {
@@ -79,6 +73,7 @@ void game_update_flow(Cache& world, BehaviorEngine& engine, double add_time) {
 void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   const auto started = phase_start(engine);
   build_similar_character_searcher(world);
+  if (engine.slice_started) engine.slice_started(world);
   add_phase(engine, engine.phases.similarity, started);
   world.character_target_data.clear();
   world.character_target_score_data.clear();

@@ -116,8 +116,9 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
   }
 }
 
-std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry& registry, int character_id,
-                                                   long long now_time, const std::string& event_id) {
+std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const Registry& registry,
+                                                             int character_id, long long now_time,
+                                                             const std::string& event_id) {
   Character* character = settle::find_character(world, character_id);
   if (!character) return std::nullopt;
   CharacterStatusChange change;
@@ -132,9 +133,22 @@ std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry&
   }
   change_character_favorability_for_time(world, character_id, now_time);
   change_character_social(world, character_id, change);
+  return change;
+}
+
+std::optional<SettleResult> settle_behavior_report(const Cache& world, int character_id,
+                                                   const CharacterStatusChange& change) {
   std::optional<SettleReport> report = settle_report(world, character_id, change);
   if (!report) return std::nullopt;
   return SettleResult{report_panel(*report), report->self};
+}
+
+std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry& registry, int character_id,
+                                                   long long now_time, const std::string& event_id) {
+  std::optional<CharacterStatusChange> change =
+      settle_behavior_effects(world, registry, character_id, now_time, event_id);
+  if (!change) return std::nullopt;
+  return settle_behavior_report(world, character_id, *change);
 }
 
 }  // namespace velmora
