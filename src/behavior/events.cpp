@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
+#include "core/catalogue.h"
 #include "world/map_path.h"
 
 namespace velmora {
@@ -12,7 +13,8 @@ namespace {
 std::string scene_name_of(const Cache& world, const ScenePath& path) {
   if (path.empty()) return {};
   auto scene = world.scene_data.find(get_map_system_path_str(path));
-  return scene == world.scene_data.end() ? std::string() : scene->second.scene_name;
+  // Stored names stay in the source language; the player reads them in its own.
+  return scene == world.scene_data.end() ? std::string() : _(scene->second.scene_name);
 }
 
 const Character* character_of(const Cache& world, int id) {

@@ -37,6 +37,17 @@ std::string status_name(const GameData& data, int id) {
   return "#" + std::to_string(id);
 }
 
+// Adds the minutes from `from` to `to` to the behaviour's column of each hour they cover.
+void spread_over_hours(SimulationTally& tally, int behavior_id, long long from, long long to) {
+  if (behavior_id < 0 || behavior_id >= SimulationTally::kBehaviorIds) return;
+  while (from < to) {
+    const long long hour_end = from - (from + kGameZoneOffset) % 3600 + 3600;
+    const long long until = std::min(to, hour_end);
+    tally.minutes[to_civil_time(from).hour][behavior_id] += static_cast<double>(until - from) / 60.0;
+    from = until;
+  }
+}
+
 }  // namespace
 
 void make_default_world(Cache& world, const NormalConfig& config, int characters) {
@@ -57,29 +68,46 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
   SimulationTally tally;
   const GameData& data = engine.data;
   long long last_slice_end = world.game_time;
+  // Every living character's minutes of each hour, and within them the minutes each ended
+  // behaviour covered, spread over the hours it ran; what is left of an hour was idle.
   engine.after_slice = [&tally, &last_slice_end](Cache& w) {
     const double minutes = static_cast<double>(w.game_time - last_slice_end) / 60.0;
     // A slice ending on the hour belongs to the hour before.
     const int hour = to_civil_time(w.game_time - 1).hour;
     last_slice_end = w.game_time;
     if (minutes <= 0) return;
-    for (const auto& [id, character] : w.character_data) {
-      if (id == kPlayerCharacterId || character.dead) continue;
-      const int state = character.state >= 0 && character.state < SimulationTally::kBehaviorIds ? character.state : 0;
-      tally.minutes[hour][state] += minutes;
-    }
+    for (const auto& [id, character] : w.character_data)
+      if (id != kPlayerCharacterId && !character.dead) tally.living_minutes[hour] += minutes;
   };
-  engine.behavior_ended = [&tally, &data](Cache& w, int id) {
+  const long long first_moment = world.game_time;
+  engine.behavior_ended = [&tally, &data, first_moment](Cache& w, int id) {
     const Character& character = w.character_data.at(id);
     ++tally.behaviors_ended;
     if (character.behavior.duration <= 0) return;
-    switch (character.behavior.behavior_id) {
+    const int behavior_id = character.behavior.behavior_id;
+    if (id != kPlayerCharacterId)
+      spread_over_hours(tally, behavior_id, std::max(character.behavior.start_time, first_moment),
+                        character.behavior.start_time + 60LL * character.behavior.duration);
+    const int group = age_group(data, character.age);
+    switch (behavior_id) {
       case behavior::ATTEND_CLASS: ++tally.lessons_attended; break;
       case behavior::TEACHING: ++tally.lessons_taught; break;
-      case behavior::EAT: ++tally.meals_by_group[age_group(data, character.age)]; break;
+      case behavior::EAT: {
+        ++tally.meals_by_group[group];
+        const long long day = (character.behavior.start_time - first_moment) / 86400;
+        tally.eaters_by_group_day[group][day].insert(id);
+        break;
+      }
       default: break;
     }
   };
+  tally.days = options.days;
+  // The lessons the teachers' timetables hold on the days of the run.
+  for (int day = 0; day < options.days; ++day) {
+    const int week_day = to_civil_time(first_moment + 86400LL * day).week_day;
+    for (const auto& [id, slots] : world.teacher_school_timetable)
+      for (const TeacherTimeTable& slot : slots) tally.lessons_scheduled += slot.week_day == week_day ? 1 : 0;
+  }
   const int hours = options.days * 24;
   for (int hour = 0; hour < hours; ++hour) {
     game_update_flow(world, engine, 60);
@@ -91,6 +119,11 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
                         << std::flush;
     }
   }
+  // Behaviours still running when the run ends count up to its end (the last night's sleep).
+  for (const auto& [id, character] : world.character_data)
+    if (id != kPlayerCharacterId && !character.dead && character.state != STATUS_ARDER && character.behavior.duration > 0)
+      spread_over_hours(tally, character.behavior.behavior_id, std::max(character.behavior.start_time, first_moment),
+                        std::min(world.game_time, character.behavior.start_time + 60LL * character.behavior.duration));
   engine.after_slice = nullptr;
   engine.behavior_ended = nullptr;
   return tally;
@@ -133,19 +166,31 @@ std::string simulation_summary(const Cache& world, const GameData& data, const S
   if (living > 0)
     out << "Average of the living: hunger " << hunger / living << "  thirst " << thirst / living << "  tiredness "
         << tiredness / living << "\n";
-  out << "Lessons attended " << tally.lessons_attended << "  lessons taught " << tally.lessons_taught
+  out << "Lessons attended " << tally.lessons_attended << "  lessons taught " << tally.lessons_taught << " of "
+      << tally.lessons_scheduled << " scheduled"
       << "  behaviours ended " << tally.behaviors_ended << "\n";
-  out << "Meals by age group (characters in the group):";
+  // Bites eaten per group, and how many of the group ate on each day of the run: a group that
+  // cannot reach the counter shows as a low share.
+  out << "Meals by age group (bites; characters in the group; share that ate on each day):\n";
   std::vector<int> groups;
   for (const auto& [cid, school] : data.config_school) groups.push_back(cid);
   groups.push_back(age_group(data, 19));
   for (int group : groups) {
     auto meals = tally.meals_by_group.find(group);
     auto members = population.find(group);
-    out << "  " << age_group_name(data, group) << " " << (meals == tally.meals_by_group.end() ? 0 : meals->second)
-        << " (" << (members == population.end() ? 0 : members->second) << ")";
+    const int size = members == population.end() ? 0 : members->second;
+    out << "  " << age_group_name(data, group) << ": " << (meals == tally.meals_by_group.end() ? 0 : meals->second)
+        << " bites; " << size << " characters;";
+    auto days = tally.eaters_by_group_day.find(group);
+    for (int day = 0; day < tally.days; ++day) {
+      std::size_t eaters = 0;
+      if (days != tally.eaters_by_group_day.end())
+        if (auto found = days->second.find(day); found != days->second.end()) eaters = found->second.size();
+      out << " day " << day + 1 << " " << std::setprecision(0) << (size > 0 ? 100.0 * static_cast<double>(eaters) / size : 0.0)
+          << "%" << std::setprecision(2);
+    }
+    out << "\n";
   }
-  out << "\n";
   out << "Relations held by social class:";
   if (relations.empty()) out << " none";
   std::vector<std::pair<int, long long>> sorted(relations.begin(), relations.end());
@@ -157,13 +202,16 @@ std::string simulation_summary(const Cache& world, const GameData& data, const S
   // one per cent of it.
   out << "Share of time by hour of the day (per cent of the living's minutes):\n";
   for (int hour = 0; hour < 24; ++hour) {
-    double total = 0;
-    for (double minutes : tally.minutes[hour]) total += minutes;
+    const double total = tally.living_minutes[hour];
     if (total <= 0) continue;
     out << "  " << std::setw(2) << std::setfill('0') << hour << std::setfill(' ') << ":00";
     std::vector<std::pair<double, int>> shares;
-    for (int id = 0; id < SimulationTally::kBehaviorIds; ++id)
+    double busy = 0;
+    for (int id = 1; id < SimulationTally::kBehaviorIds; ++id) {
+      busy += tally.minutes[hour][id];
       if (tally.minutes[hour][id] > 0) shares.emplace_back(tally.minutes[hour][id] / total * 100, id);
+    }
+    if (total > busy) shares.emplace_back((total - busy) / total * 100, 0);
     std::sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     for (const auto& [share, id] : shares)
       if (share >= 1) out << "  " << status_name(data, id) << " " << std::setprecision(0) << share << std::setprecision(2);

@@ -27,11 +27,16 @@ struct SimulationOptions {
 // Tallies of a run, filled while the days go by.
 struct SimulationTally {
   static constexpr int kBehaviorIds = 32;
-  // hour of the day -> behaviour id -> character-minutes spent in it (living non-players)
+  int days = 0;
+  // hour of the day -> behaviour id -> character-minutes of the ended behaviours that ran in
+  // it (non-players); the living non-players' minutes of each hour of the day.
   double minutes[24][kBehaviorIds] = {};
-  long long lessons_attended = 0, lessons_taught = 0;
+  double living_minutes[24] = {};
+  long long lessons_attended = 0, lessons_taught = 0, lessons_scheduled = 0;
   // age group (school id, or the adults after the last school) -> meals eaten
   OrderedMap<int, long long> meals_by_group;
+  // age group -> day of the run (from 0) -> the characters that ate on it
+  OrderedMap<int, OrderedMap<long long, OrderedSet<int>>> eaters_by_group_day;
   long long behaviors_ended = 0;
 };
 

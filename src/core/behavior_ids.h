@@ -20,6 +20,10 @@ enum CharacterStatus : int {
   STATUS_DANCE = 20,
   STATUS_ABUSE = 21,
   STATUS_WEAR = 23,
+  // The town's own additions to the catalogue: washing up, ball games and swimming.
+  STATUS_WASH = 24,
+  STATUS_PLAY_BALL = 25,
+  STATUS_SWIM = 26,
 };
 
 namespace behavior {
@@ -40,6 +44,9 @@ enum BehaviorId : int {
   DANCE = 20,
   ABUSE = 21,
   WEAR = 23,
+  WASH = 24,
+  PLAY_BALL = 25,
+  SWIM = 26,
 };
 }  // namespace behavior
 

@@ -15,5 +15,7 @@ void register_level_premises(Registry& registry);
 void register_scene_premises(Registry& registry);
 // Feelings between characters.
 void register_relation_premises(Registry& registry);
+// The school day's clock windows, lessons held today, appetite and a teacher's rooms.
+void register_routine_premises(Registry& registry);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@ void register_premises(Registry& registry) {
   register_level_premises(registry);
   register_scene_premises(registry);
   register_relation_premises(registry);
+  register_routine_premises(registry);
 }
 
 }  // namespace velmora

@@ -80,8 +80,9 @@ struct InSceneRow {
   bool wanted;
 };
 constexpr std::array kInSceneRows{
-    InSceneRow{kHaveLikeTargetInScene, types({4, 5}), true},
-    InSceneRow{kNotHasLikeCharacterInScene, types({4, 5}), false},
+    // Acquaintances and closer: 4 is discontent and 5 a stranger.
+    InSceneRow{kHaveLikeTargetInScene, types({6, 7, 8, 9, 10}), true},
+    InSceneRow{kNotHasLikeCharacterInScene, types({6, 7, 8, 9, 10}), false},
     InSceneRow{kBeyondFriendshipTargetInScene, types({3, 4, 5}), true},
     InSceneRow{kHaveDislikeTargetInScene, types({0, 1, 2, 3, 4}), true},
     InSceneRow{kNotHasDislikeTargetInScene, types({0, 1, 2, 3, 4}), false},

@@ -3,6 +3,7 @@
 #include "settle/activity_effects.h"
 #include "settle/experience_effects.h"
 #include "settle/relation_effects.h"
+#include "settle/routine_effects.h"
 #include "settle/status_effects.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ void register_settle_effects(Registry& registry) {
   register_experience_effects(registry);
   register_activity_effects(registry);
   register_relation_effects(registry);
+  register_routine_effects(registry);
 }
 
 }  // namespace velmora

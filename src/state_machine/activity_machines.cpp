@@ -44,7 +44,7 @@ std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who
   }
   for (const auto& [other, found] : present) {
     if (found->dead) continue;
-    if (who == Partners::liked && !in_classes(character, other, {4, 5})) continue;
+    if (who == Partners::liked && !in_classes(character, other, {6, 7, 8, 9, 10})) continue;
     if (who == Partners::disliked && !in_classes(character, other, {0, 1, 2, 3, 4})) continue;
     candidates.push_back(other);
   }
@@ -122,6 +122,9 @@ void teach_a_lesson(Cache& world, int character_id) {
       if (slot.week_day == week_day && slot.time <= now && now <= slot.end_time) {
         minutes = minutes_of_day(slot.end_time) - minutes_of_day(now) + 1;
         course = slot.course;
+        // The teacher's classroom is the one of the lesson at hand: teaching reaches the
+        // pupils present there.
+        character.classroom = get_map_system_path_str(slot.class_room);
         break;
       }
   character.behavior.course_id = course;

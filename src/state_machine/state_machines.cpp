@@ -8,6 +8,7 @@ void register_state_machines(Registry& registry) {
   register_walking_machines(registry);
   register_activity_machines(registry);
   register_shopping_machines(registry);
+  register_routine_machines(registry);
 }
 
 std::size_t machine_pick(Cache& world, std::size_t count) {

@@ -13,6 +13,9 @@ void register_state_machines(Registry& registry);
 void register_walking_machines(Registry& registry);
 void register_activity_machines(Registry& registry);
 void register_shopping_machines(Registry& registry);
+// The school day's own machines: sleeping until morning, washing, games, teachers' ways,
+// public strolls and portions at the counter.
+void register_routine_machines(Registry& registry);
 
 // Shared by the families: a uniform pick from the world's engine, and a character's
 // behaviour and state set together (they always carry the same number).

@@ -15,9 +15,9 @@ namespace {
 
 using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
 
-// Social classes the relation goals mean: 4 and 5 for the acquaintances a character seeks
-// out, 0 to 4 for those it would rather avoid.
-constexpr int kLikeClasses[] = {4, 5};
+// Social classes the relation goals mean: from acquaintance (6) up for those a character
+// seeks out (4 is discontent and 5 a stranger), 0 to 4 for those it would rather avoid.
+constexpr int kLikeClasses[] = {6, 7, 8, 9, 10};
 constexpr int kDislikeClasses[] = {0, 1, 2, 3, 4};
 
 // The first step towards `target`. Standing on it already gives an empty step of no time.

@@ -65,6 +65,9 @@ void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinut
     player().behavior.start_time = cache.game_time;
     player().behavior.behavior_id = kMoveBehavior;
     player().behavior.move_target = move.next_scene;
+    // Where the step leaves from, so that the walk's start and end texts can name it; the
+    // arrival sets it again to the same scene.
+    player().behavior.move_src = player().position;
     player().behavior.duration = move.minutes;
     player().state = kMoveState;
     ScenePath before = player().position;

@@ -8,6 +8,8 @@
 #include "behavior/time_advance.h"
 #include "behavior_fixture.h"
 #include "core/behavior_ids.h"
+#include "support/screen_driver.h"
+#include "support/temp_home.h"
 
 namespace velmora::test {
 namespace {
@@ -131,6 +133,26 @@ TEST_F(Events, AnUnseenEndEventIsStillSettledButNotShown) {
   EXPECT_EQ(judge_character_status(w.world, engine, 2, at(8, 10)), 0);
   ASSERT_EQ(w.settled.size(), 1u);
   EXPECT_TRUE(w.shown->events.empty());
+}
+
+TEST_F(Events, AnEventTextWaitsForThePlayerAtEachEscapedLineBreak) {
+  reset_shared_state();
+  Event event;
+  event.uid = "wake";
+  event.text = "{Name}醒了。\\n{Name}伸了个懒腰，\\n走向{TargetSceneName}。";
+  w.world.character_data.at(1).behavior.move_target = {"2"};
+  {
+    ScreenDriver screen([&] { DrawEventTextPanel(w.world, event, 1, 40).draw(); });
+    EXPECT_EQ(screen.output().text, "角色1醒了。");
+    ASSERT_TRUE(screen.send(""));
+    EXPECT_EQ(screen.output().text, "\n角色1伸了个懒腰，");
+    ASSERT_TRUE(screen.send(""));
+    EXPECT_EQ(screen.output().text, "\n走向场景2。");
+    EXPECT_FALSE(screen.finished());
+    ASSERT_TRUE(screen.send(""));
+    EXPECT_TRUE(screen.finished());
+  }
+  reset_shared_state();
 }
 
 }  // namespace

@@ -77,5 +77,70 @@ TEST(Simulation, OneSeedOneHistory) {
   EXPECT_NE(first.summary, simulate(10, 60, 1).summary);
 }
 
+// A school day in the large: a few hundred characters live one Monday of the shipped content.
+// The thresholds are far from what the content reaches; they catch a content file that
+// breaks a routine (nobody reaches a classroom, the cafeteria, or bed), not a retuning.
+TEST(Simulation, AMondayKeepsTheSchoolDay) {
+  ShippedTables tables;
+  Cache world;
+  load_shipped_town(world);
+  seed_rng(21);
+  NormalConfig config = default_normal_config();
+  config.year = 2007, config.month = 5, config.day = 14, config.hour = 5, config.minute = 0;  // a Monday
+  // One adult in four, so that a small town still has a teacher for every course.
+  config.proportion_teacher = 1;
+  config.proportion_student = 3;
+  make_default_world(world, config, 400);
+  world.random_engine.seed(21);
+  Registry registry;
+  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  engine.output = std::make_shared<QuietOutput>();
+  const SimulationTally tally = run_simulation(world, engine, {1, nullptr});
+
+  int pupils = 0, teachers = 0, dead = 0;
+  OrderedMap<int, int> members;  // age group -> characters (as the summary groups them)
+  for (const auto& [id, character] : world.character_data) {
+    if (id == kPlayerCharacterId) continue;
+    dead += character.dead;
+    pupils += character.age <= 18 ? 1 : 0;
+    teachers += world.teacher_school_timetable.contains(id) ? 1 : 0;
+  }
+  std::size_t monday_slots = 0;
+  for (const auto& [id, slots] : world.teacher_school_timetable)
+    for (const TeacherTimeTable& slot : slots) monday_slots += slot.week_day == 0 ? 1 : 0;
+  EXPECT_EQ(dead, 0);
+  ASSERT_GT(pupils, 100);
+  ASSERT_GT(teachers, 0);
+  // Pupils sit most of their seven or more lessons; teachers give most of theirs.
+  EXPECT_GT(tally.lessons_attended, 4LL * pupils);
+  EXPECT_GT(tally.lessons_taught, static_cast<long long>(monday_slots) / 2);
+
+  auto share = [&tally](int hour, int behavior_id) {
+    return tally.living_minutes[hour] > 0 ? tally.minutes[hour][behavior_id] / tally.living_minutes[hour] : 0.0;
+  };
+  EXPECT_GT(share(10, behavior::ATTEND_CLASS), 0.3);  // mid-morning: in class
+  EXPECT_GT(share(15, behavior::ATTEND_CLASS), 0.3);
+  EXPECT_LT(share(20, behavior::ATTEND_CLASS), 0.15);  // evening: only the seniors' study period
+  EXPECT_GT(share(2, behavior::SLEEP), 0.8);            // the night: asleep
+  EXPECT_LT(share(10, behavior::SLEEP), 0.05);
+
+  // Every age group eats on the day: at least nine in ten of each.
+  for (const auto& [id, character] : world.character_data)
+    if (id != kPlayerCharacterId) {
+      int group = character.age > 18 ? 3 : -1;
+      for (const auto& [cid, school] : game_data().config_school)
+        if (character.age >= school.min_age && character.age <= school.max_age) group = cid;
+      ++members[group];
+    }
+  for (const auto& [group, size] : members) {
+    auto days = tally.eaters_by_group_day.find(group);
+    ASSERT_NE(days, tally.eaters_by_group_day.end()) << "group " << group << " never ate";
+    auto first = days->second.find(0);
+    ASSERT_NE(first, days->second.end());
+    EXPECT_GE(static_cast<double>(first->second.size()), 0.9 * size) << "group " << group;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -175,6 +175,14 @@ target_ancient_chinese_skills_is_low old_sinitic_skills_is_height old_sinitic_sk
 target_old_sinitic_skills_is_height target_old_sinitic_skills_is_low
 )";
 
+// The premises the school day's goals add to the catalogue.
+constexpr const char* kRoutineIds = R"(
+in_breakfast_hours in_lunch_hours in_dinner_hours in_morning in_afternoon in_evening in_after_school_hours
+in_office_hours a_little_hungry a_little_thirsty in_office not_in_office in_playground not_in_playground
+not_in_swimming_pool in_library not_in_library no_have_ball in_lesson not_in_lesson no_lesson_soon
+in_teaching_classroom not_in_teaching_classroom
+)";
+
 // The premises the player's instructions list.
 constexpr const char* kInstructionIds = R"(
 attend_class_today have_food have_guitar have_target in_cafeteria in_class_time in_classroom in_dormitory
@@ -198,7 +206,8 @@ std::set<std::string> registered_ids(const Registry& registry) {
 TEST(PremiseCatalogue, RegistersExactlyTheCatalogue) {
   Registry registry;
   register_premises(registry);
-  const std::vector<std::string> listed = words(kCatalogueIds);
+  std::vector<std::string> listed = words(kCatalogueIds);
+  for (std::string& id : words(kRoutineIds)) listed.push_back(std::move(id));
   const std::set<std::string> expected(listed.begin(), listed.end());
   const std::set<std::string> actual = registered_ids(registry);
   std::vector<std::string> missing, extra;

@@ -80,15 +80,24 @@ TEST_F(RelationPremises, LikedAndDislikedPeopleInTheScene) {
   expect(1, {{"have_like_target_in_scene", 0}, {"not_has_like_character_in_scene", 1},
              {"have_dislike_target_in_scene", 0}, {"not_has_dislike_target_in_scene", 1},
              {"beyond_friendship_target_in_scene", 0}});
-  // Grade 4 is in both the "like" rows' types (4 and 5) and the dislike rows' (0 to 4).
+  // Discontent (4) is a dislike and counts for the beyond-friendship row, not for the "like"
+  // rows, which begin at acquaintance (6).
   relate(1, 3, 4);
-  expect(1, {{"have_like_target_in_scene", 1}, {"not_has_like_character_in_scene", 0},
+  expect(1, {{"have_like_target_in_scene", 0}, {"not_has_like_character_in_scene", 1},
              {"have_dislike_target_in_scene", 1}, {"not_has_dislike_target_in_scene", 0},
              {"beyond_friendship_target_in_scene", 1}});
   at(1).social_contact.clear();
-  relate(1, 3, 10);  // love does not count for the "like" rows
-  relate(1, 2, 5);   // and a liked one elsewhere does not stand here
-  expect(1, {{"have_like_target_in_scene", 0}, {"beyond_friendship_target_in_scene", 0}});
+  relate(1, 3, 6);
+  expect(1, {{"have_like_target_in_scene", 1}, {"not_has_like_character_in_scene", 0},
+             {"have_dislike_target_in_scene", 0}});
+  at(1).social_contact.clear();
+  relate(1, 3, 10);  // love counts too
+  relate(1, 2, 7);   // and a liked one elsewhere does not stand here
+  expect(1, {{"have_like_target_in_scene", 1}, {"beyond_friendship_target_in_scene", 0}});
+  at(1).social_contact.clear();
+  relate(1, 3, 5);  // a stranger is no acquaintance
+  relate(1, 2, 7);
+  expect(1, {{"have_like_target_in_scene", 0}});
   at(1).social_contact.clear();
   relate(1, 3, 3);
   expect(1, {{"beyond_friendship_target_in_scene", 1}, {"have_like_target_in_scene", 0}});

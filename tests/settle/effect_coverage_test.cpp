@@ -54,6 +54,8 @@ std::vector<std::string> catalogue_ids() {
                          "un_follow", "wear_coats", "wear_underwear", "wear_pants", "wear_skirt", "wear_shoes",
                          "wear_socks", "wear_bra", "wear_underpants"})
     ids.push_back(id);
+  // The school day's own: undressing for the night.
+  ids.push_back("take_off_clothes");
   return ids;
 }
 
@@ -61,7 +63,7 @@ TEST(SettleEffectCoverage, EveryCatalogueIdIsRegisteredAndNothingElse) {
   Registry registry;
   register_settle_effects(registry);
   const std::vector<std::string> ids = catalogue_ids();
-  EXPECT_EQ(ids.size(), 228u + 444u + 12u + 15u);
+  EXPECT_EQ(ids.size(), 228u + 444u + 12u + 15u + 1u);
   for (const std::string& id : ids) EXPECT_TRUE(registry.settle_behavior_effect_data.contains(id)) << id;
   // No id of our own making: a misspelt registration would hide behind a correct one above.
   std::set<std::string> listed(ids.begin(), ids.end());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "behavior/planner.h"
+#include "character/character_world_fixture.h"
 #include "core/behavior_ids.h"
 #include "support/scoped_game_data.h"
 #include "world/calendar.h"
@@ -120,11 +121,17 @@ TEST_F(StateMachines, PartnersComeFromTheSceneAndTheRightRelations) {
   Character& dead = add(4, "1");
   dead.dead = 1;
   run("chat_like_character");
-  EXPECT_EQ(one().state, STATUS_ARDER);  // nobody of classes 4 and 5 here
-  world.character_data.at(1).social_contact[5].insert(3);  // liked, but elsewhere
+  EXPECT_EQ(one().state, STATUS_ARDER);  // no acquaintance here
+  world.character_data.at(1).social_contact[7].insert(3);  // liked, but elsewhere
   run("chat_like_character");
   EXPECT_EQ(one().state, STATUS_ARDER);
-  world.character_data.at(1).social_contact[4].insert(2);
+  world.character_data.at(1).social_contact[5].insert(2);  // a stranger
+  world.character_data.at(1).social_contact[4].insert(2);  // or one it is discontent with
+  run("chat_like_character");
+  EXPECT_EQ(one().state, STATUS_ARDER);
+  world.character_data.at(1).social_contact[4].erase(2);
+  world.character_data.at(1).social_contact[5].erase(2);
+  world.character_data.at(1).social_contact[6].insert(2);
   run("chat_like_character");
   EXPECT_EQ(one().state, STATUS_CHAT);
   EXPECT_EQ(one().behavior.duration, 10);
@@ -209,10 +216,124 @@ TEST_F(StateMachines, LessonsLastUntilTheirSlotEnds) {
   EXPECT_EQ(teacher.state, STATUS_TEACHING);
   EXPECT_EQ(teacher.behavior.duration, 1);
   EXPECT_EQ(teacher.behavior.course_id, 7);
+  EXPECT_EQ(teacher.classroom, "1");  // teaching reaches the pupils of the lesson's room
   teacher.behavior.start_time = monday(8, 50) + 86400;  // Tuesday: no slot
   run("teach_a_lesson");
   EXPECT_EQ(teacher.behavior.duration, 0);
   EXPECT_EQ(teacher.behavior.course_id, 0);
+}
+
+TEST_F(StateMachines, SleepLastsUntilTheMorning) {
+  struct Case {
+    int hour, minute, minutes;
+  };
+  for (const Case& c : {Case{22, 0, 480}, Case{23, 45, 375}, Case{2, 30, 210}, Case{20, 0, 600}, Case{17, 0, 600},
+                        Case{5, 50, 30}}) {
+    world.character_data.at(1).behavior.start_time = monday(c.hour, c.minute);
+    run("sleep_until_morning");
+    EXPECT_EQ(one().state, STATUS_SLEEP);
+    EXPECT_EQ(one().behavior.duration, c.minutes) << c.hour << ":" << c.minute;
+  }
+}
+
+TEST_F(StateMachines, TheCounterServesPortionsAndTheKitchenRestocks) {
+  ShippedTables tables;  // a delivery is a food of the food table
+  for (int id = 2; id <= 10; ++id) add(id, "2");  // ten characters: a delivery weighs 1,000
+  Food rice;
+  rice.id = 53LL;
+  rice.eat = true;
+  rice.weight = 1000;
+  rice.feel = {{27, 1300}};
+  world.restaurant_data[TextOrNumber{53LL}]["r"] = rice;
+  run("buy_meal_at_cafeteria");
+  ASSERT_EQ(one().food_bag.size(), 1u);
+  EXPECT_DOUBLE_EQ(one().food_bag.begin()->second.weight, 400);
+  EXPECT_DOUBLE_EQ(one().food_bag.begin()->second.feel.at(27), 520);
+  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 600);
+  run("buy_meal_at_cafeteria", 2);
+  // 200 left is less than a portion: a fresh delivery takes the item's place.
+  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 1000);
+
+  Food dish;  // a cooked dish is sold whole
+  dish.eat = true;
+  dish.recipe = 2;
+  dish.weight = 900;
+  dish.feel = {{27, 500}};
+  world.restaurant_data.clear();
+  world.restaurant_data[TextOrNumber{std::string("2")}]["d"] = dish;
+  run("buy_meal_at_cafeteria", 3);
+  EXPECT_TRUE(world.character_data.at(3).food_bag.contains("d"));
+  EXPECT_TRUE(world.restaurant_data.begin()->second.empty());
+
+  Food beer;  // drinks: a pupil is never served anything that makes drunk
+  beer.id = 46LL;
+  beer.eat = true;
+  beer.weight = 5000;
+  beer.feel = {{28, 100}, {26, 2}};
+  world.restaurant_data[TextOrNumber{46LL}]["beer"] = beer;
+  Character& pupil = add(11, "2", 12);
+  run("buy_drink_at_cafeteria", 11);
+  EXPECT_TRUE(pupil.food_bag.empty());
+  run("buy_drink_at_cafeteria", 4);
+  EXPECT_EQ(world.character_data.at(4).food_bag.size(), 1u);
+}
+
+TEST_F(StateMachines, PublicWalksNeverEndInABedroom) {
+  place_data().clear();
+  place_data()["MaleDormitory"] = {"2"};
+  place_data()["FemaleDormitory"] = {"4"};
+  place_data()["Square"] = {"3", "1"};
+  for (int i = 0; i < 30; ++i) {
+    world.character_data.at(1).behavior = Behavior{};
+    world.character_data.at(1).behavior.start_time = world.game_time;
+    run("move_to_rand_public_scene");
+    EXPECT_EQ(one().state, STATUS_MOVE);
+    EXPECT_EQ(one().behavior.move_target, ScenePath{"3"});  // not a bedroom, not where it stands
+  }
+}
+
+TEST_F(StateMachines, TeachersWalkToTheirLessonAndWaitForTheBell) {
+  // Monday: a lesson at 8:30 in scene 3 and one at 10:00 in scene 4.
+  world.teacher_school_timetable[1] = {TeacherTimeTable{{"4"}, 0, 3, 7, 1000, 1040},
+                                       TeacherTimeTable{{"3"}, 0, 1, 7, 830, 910}};
+  run("move_to_teaching_classroom");  // 8:20: the 8:30 lesson is next
+  EXPECT_EQ(one().behavior.move_target, ScenePath{"3"});
+  world.character_data.at(1).behavior.start_time = monday(9, 0);  // during it: still that room
+  run("move_to_teaching_classroom");
+  EXPECT_EQ(one().behavior.move_target, ScenePath{"3"});
+  world.character_data.at(1).behavior.start_time = monday(9, 15);
+  run("move_to_teaching_classroom");
+  EXPECT_EQ(one().behavior.move_target, ScenePath{"4"});
+
+  world.character_data.at(1).behavior.start_time = monday(8, 20);
+  run("wait_for_lesson");
+  EXPECT_EQ(one().state, STATUS_REST);
+  EXPECT_EQ(one().behavior.duration, 10);
+  world.character_data.at(1).behavior.start_time = monday(9, 15);  // 45 minutes: at most half an hour
+  run("wait_for_lesson");
+  EXPECT_EQ(one().behavior.duration, 30);
+  world.character_data.at(1).state = STATUS_ARDER;
+  world.character_data.at(1).behavior = Behavior{};
+  world.character_data.at(1).behavior.start_time = monday(10, 50);  // nothing more today
+  run("wait_for_lesson");
+  EXPECT_EQ(one().state, STATUS_ARDER);
+}
+
+TEST_F(StateMachines, EatingFromTheBagNamesTheFoodInHand) {
+  ScopedGameData tables{shipped_school_data()};
+  Food bread;
+  bread.id = 48LL;
+  bread.eat = true;
+  bread.quality = 3;
+  bread.feel = {{27, 120}};
+  world.character_data.at(1).food_bag["b"] = bread;
+  world.character_data.at(1).behavior.food_name = "yesterday's";
+  run("eat_from_bag");
+  EXPECT_EQ(one().state, STATUS_EAT);
+  EXPECT_EQ(one().behavior.food_quality, 3);
+  EXPECT_NE(one().behavior.food_name, "yesterday's");
+  run("drink_from_bag");  // bread quenches nothing: no drink
+  EXPECT_EQ(one().behavior.eat_food->id, TextOrNumber{48LL});
 }
 
 }  // namespace

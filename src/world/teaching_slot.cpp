@@ -1,0 +1,33 @@
+#include "world/teaching_slot.h"
+
+#include "world/calendar.h"
+#include "world/map_loader.h"
+#include "world/map_path.h"
+
+namespace velmora {
+
+const TeacherTimeTable* teacher_slot_now_or_next(const Cache& world, int character_id, long long moment) {
+  auto slots = world.teacher_school_timetable.find(character_id);
+  if (slots == world.teacher_school_timetable.end()) return nullptr;
+  const CivilTime civil = to_civil_time(moment);
+  const int now = civil.hour * 100 + civil.minute;
+  const TeacherTimeTable* best = nullptr;
+  for (const TeacherTimeTable& slot : slots->second)
+    if (slot.week_day == civil.week_day && slot.end_time >= now && (!best || slot.time < best->time)) best = &slot;
+  return best;
+}
+
+std::optional<std::string> teacher_office(const Cache& world, int character_id) {
+  auto slots = world.teacher_school_timetable.find(character_id);
+  if (slots == world.teacher_school_timetable.end() || slots->second.empty()) return std::nullopt;
+  auto room = world.scene_data.find(get_map_system_path_str(slots->second.front().class_room));
+  if (room == world.scene_data.end()) return std::nullopt;
+  const std::string& tag = room->second.scene_tag;
+  constexpr std::string_view kClassroom = "Classroom_";
+  if (tag.rfind(kClassroom, 0) != 0) return std::nullopt;
+  auto offices = place_data().find("Office_" + tag.substr(kClassroom.size()));
+  if (offices == place_data().end() || offices->second.empty()) return std::nullopt;
+  return offices->second.front();
+}
+
+}  // namespace velmora
