@@ -2,17 +2,21 @@
 //   game_day: one game day of the default 2800 characters with the player idle, with the
 //             processor seconds spent rebuilding the similar-character index, planning
 //             (premises and state machines), choosing events and settling, and peak memory
+//   game_day_literal_similarity: the same day with the documented literal rebuild of the
+//             similar-character index at every slice beside the incremental one
 //   instruction: a ten-minute player instruction in the middle of a school morning
 // Each repetition starts from a copy of the same generated world; medians are reported.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "app/registration.h"
 #include "behavior/simulation.h"
 #include "behavior/time_advance.h"
+#include "character/similar_character.h"
 #include "core/config.h"
 #include "core/json_file.h"
 #include "core/rng.h"
@@ -78,6 +82,38 @@ void game_day(benchmark::State& state) {
   }
 }
 BENCHMARK(game_day)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+
+// The same day with the similar-character index also rebuilt the documented way at every
+// slice: text-keyed feature dictionaries, the text-sorted column union, the dense matrix and a
+// fresh HNSW index, queried with every character's own row. The planner still asks the
+// incremental index, so the history is that of game_day; literal_s is what the literal
+// rebuild costs on top, beside similarity_s of the incremental one.
+void game_day_literal_similarity(benchmark::State& state) {
+  Town& base = town();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<Cache>(base.world);
+    world->random_engine.seed(2);
+    BehaviorEngine engine(base.registry, game_data());
+    engine.output = std::make_shared<QuietOutput>();
+    engine.phases.enabled = true;
+    double literal_seconds = 0;
+    engine.slice_started = [&literal_seconds](Cache& w) {
+      const auto started = std::chrono::steady_clock::now();
+      const LiteralSimilarIndex literal = build_literal_similar_index(w);
+      for (std::size_t row = 0; row < literal.rows.size(); ++row) benchmark::DoNotOptimize(query_literal(literal, row));
+      literal_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    state.ResumeTiming();
+    run_simulation(*world, engine, {1, nullptr});
+    state.PauseTiming();
+    record_phases(state, engine);
+    state.counters["literal_s"] = literal_seconds;
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(game_day_literal_similarity)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1)->UseRealTime();
 
 void instruction(benchmark::State& state) {
   Town& base = town();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "behavior/events.h"
+#include "core/behavior_ids.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
@@ -75,10 +76,20 @@ void BehaviorOutput::date_line(const std::string& text, int width) {
 
 void BehaviorOutput::focus_command_line() { focus_cmd(); }
 
+bool player_watches(const Cache& world, int character_id) {
+  if (character_id == kPlayerCharacterId) return true;
+  auto player = world.character_data.find(kPlayerCharacterId);
+  return player != world.character_data.end() && player->second.target_character_id == character_id;
+}
+
 SettleHook settle_through_catalogue() {
   return [](Cache& world, const Registry& registry, int character_id, long long end_time,
             const std::string& event_id) -> std::optional<SettleOutcome> {
-    auto result = handle_settle_behavior(world, registry, character_id, end_time, event_id);
+    auto change = settle_behavior_effects(world, registry, character_id, end_time, event_id);
+    // The loop shows a report only to a player watching the character once it is settled;
+    // the rest of the town settles without writing one.
+    if (!change || !player_watches(world, character_id)) return std::nullopt;
+    auto result = settle_behavior_report(world, character_id, *change);
     if (!result) return std::nullopt;
     return SettleOutcome{result->panel, result->self};
   };

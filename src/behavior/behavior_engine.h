@@ -59,7 +59,12 @@ struct SettleOutcome {
 // settles through the settlement catalogue; a test may put its own recorder in its place.
 using SettleHook = std::function<std::optional<SettleOutcome>(
     Cache& world, const Registry& registry, int character_id, long long end_time, const std::string& event_id)>;
+// The settlement catalogue; the report panel is made only when the player watches the
+// character after its settlement, since nobody else's report is shown.
 SettleHook settle_through_catalogue();
+
+// Whether the player follows a character's texts: the player itself, or the player's target.
+bool player_watches(const Cache& world, int character_id);
 
 // Where the loop's texts go. The default draws them in the game window; a headless run
 // keeps quiet; tests record.
@@ -100,6 +105,9 @@ struct BehaviorEngine {
   // Observers for the simulation's tallies: after each slice, and as a behaviour ends (before
   // its end event and settlement).
   std::function<void(Cache&)> after_slice;
+  // Called at the start of each slice, after the similar-character index is rebuilt (the day
+  // benchmark adds the documented literal rebuild here, to set the two side by side).
+  std::function<void(Cache&)> slice_started;
   std::function<void(Cache&, int character_id)> behavior_ended;
 
   // Premise results of the current character step, by slot: a slot is valid while its stamp

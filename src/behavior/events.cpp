@@ -81,7 +81,7 @@ DrawEventTextPanel::DrawEventTextPanel(const Cache& world, const Event& event, i
   if (event_visible_to_player(world, character_id)) text = fill_event_text(world, event.text, character_id);
 }
 
-std::unique_ptr<DrawEventTextPanel> handle_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
+const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
   auto found = world.character_data.find(character_id);
   if (found == world.character_data.end()) return nullptr;
   const auto& index = start ? engine.content.start_events : engine.content.end_events;
@@ -107,8 +107,13 @@ std::unique_ptr<DrawEventTextPanel> handle_event(Cache& world, BehaviorEngine& e
   }
   auto chosen = engine.draw(world.random_engine);
   if (!chosen) return nullptr;
-  return std::make_unique<DrawEventTextPanel>(world, *engine.content.events[chosen->second].row, character_id,
-                                              engine.width());
+  return engine.content.events[chosen->second].row;
+}
+
+std::unique_ptr<DrawEventTextPanel> handle_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
+  const Event* event = choose_event(world, engine, character_id, start);
+  if (!event) return nullptr;
+  return std::make_unique<DrawEventTextPanel>(world, *event, character_id, engine.width());
 }
 
 }  // namespace velmora

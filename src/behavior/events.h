@@ -33,5 +33,8 @@ std::string fill_event_text(const Cache& world, const std::string& text, int cha
 // event), drawn over the distinct weights of the events whose premises hold; nothing when
 // none does.
 std::unique_ptr<DrawEventTextPanel> handle_event(Cache& world, BehaviorEngine& engine, int character_id, int start);
+// The same draw without the panel, for the behaviour loop: most events of a running world
+// are seen by nobody, so the loop fills a text in only for the characters the player watches.
+const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id, int start);
 
 }  // namespace velmora

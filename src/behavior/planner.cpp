@@ -159,11 +159,12 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   if (goal.machine && *goal.machine) (*goal.machine)(world, character_id);
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
-  auto event = handle_event(world, engine, character_id, 1);
+  const Event* event = choose_event(world, engine, character_id, 1);
   auto player = world.character_data.find(0);
-  if (event && player != world.character_data.end() && player->second.target_character_id == character_id &&
-      !event->text.empty())
-    engine.output->event_text(*event);
+  if (event && player != world.character_data.end() && player->second.target_character_id == character_id) {
+    DrawEventTextPanel panel(world, *event, character_id, engine.width());
+    if (!panel.text.empty()) engine.output->event_text(panel);
+  }
   if (engine.phases.enabled)
     engine.phases.events += std::chrono::duration<double>(std::chrono::steady_clock::now() - events_started).count();
 }

@@ -37,12 +37,6 @@ double minutes_to_full_hour(long long time) {
   return (3600 - into_hour) / 60.0;
 }
 
-bool player_watches(const Cache& world, int character_id) {
-  if (character_id == kPlayerCharacterId) return true;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  return player != world.character_data.end() && player->second.target_character_id == character_id;
-}
-
 }  // namespace
 
 std::vector<double> slice_minutes(long long game_time, double add_time) {
@@ -79,6 +73,7 @@ void game_update_flow(Cache& world, BehaviorEngine& engine, double add_time) {
 void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   const auto started = phase_start(engine);
   build_similar_character_searcher(world);
+  if (engine.slice_started) engine.slice_started(world);
   add_phase(engine, engine.phases.similarity, started);
   world.character_target_data.clear();
   world.character_target_score_data.clear();
@@ -164,13 +159,19 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
   if (ended != 0) {
     if (engine.behavior_ended) engine.behavior_ended(world, character_id);
     const auto events_started = phase_start(engine);
-    auto event = handle_event(world, engine, character_id, 0);
+    const Event* event = choose_event(world, engine, character_id, 0);
+    // The text is filled in before the settlement, from the state the behaviour ended in, and
+    // only for a character the player watches: nobody reads the others' texts. Watching can
+    // only end during a settlement (a walk away leaves the player without a target), so a
+    // text filled in here is one the player might still see.
+    std::optional<DrawEventTextPanel> text;
+    if (event && player_watches(world, character_id)) text.emplace(world, *event, character_id, engine.width());
     add_phase(engine, engine.phases.events, events_started);
     if (event) {
       std::optional<SettleOutcome> settled;
       if (engine.settle) {
         const auto settle_started = phase_start(engine);
-        settled = engine.settle(world, engine.registry, character_id, end, event->event_id);
+        settled = engine.settle(world, engine.registry, character_id, end, event->uid);
         add_phase(engine, engine.phases.settlement, settle_started);
       }
       Character& after = world.character_data.at(character_id);
@@ -178,7 +179,10 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
       after.behavior.move_target.clear();
       after.behavior.move_src.clear();
       if (player_watches(world, character_id)) {
-        if (!event->text.empty()) engine.output->event_text(*event);
+        // Should a settlement ever give the player this character as a target, its text is
+        // filled in now, from the state after the effects.
+        if (!text) text.emplace(world, *event, character_id, engine.width());
+        if (!text->text.empty()) engine.output->event_text(*text);
         if (settled && settled->panel) engine.output->settlement(settled->self ? &after.name : nullptr, *settled->panel);
       }
     }

@@ -2,14 +2,12 @@
 
 #include <utility>
 
+#include "core/character_lookup.h"
 #include "world/map_path.h"
 
 namespace velmora {
 
-Character* find_character(Cache& world, int character_id) {
-  auto found = world.character_data.find(character_id);
-  return found == world.character_data.end() ? nullptr : &found.value();
-}
+Character* find_character(Cache& world, int character_id) { return character_by_id(world, character_id); }
 
 Character* target_of(Cache& world, const Character& subject) {
   return find_character(world, subject.target_character_id);

@@ -2,6 +2,7 @@
 // What every settlement effect asks first: who acts, who is acted upon, and whether either
 // of them can still be changed. Shared by the effect families of this folder.
 #include "core/cache.h"
+#include "core/character_lookup.h"
 
 namespace velmora::settle {
 
@@ -9,10 +10,7 @@ namespace velmora::settle {
 inline constexpr int kPlayerId = 0;
 
 // The character, or nullptr when there is none under that id.
-inline Character* find_character(Cache& world, int character_id) {
-  auto found = world.character_data.find(character_id);
-  return found == world.character_data.end() ? nullptr : &found.value();
-}
+inline Character* find_character(Cache& world, int character_id) { return character_by_id(world, character_id); }
 
 // The character when it exists and is alive, else nullptr.
 inline Character* living_character(Cache& world, int character_id) {

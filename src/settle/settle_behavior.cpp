@@ -46,6 +46,18 @@ long long get_cut_down_favorability_for_consume_time(long long hours) {
   return (hours - 999) * 1000 + 90909;
 }
 
+namespace {
+
+// Moves `other` from the character's relation level `old_social` to `new_social`.
+void move_relation(Character& character, int other, int old_social, int new_social) {
+  if (auto group = character.social_contact.find(old_social); group != character.social_contact.end())
+    group.value().erase(other);
+  character.social_contact[new_social].insert(other);
+  character.social_contact_data[other] = new_social;
+}
+
+}  // namespace
+
 void change_character_social_now(Cache& world, int character_id, int target_id, CharacterStatusChange* change) {
   Character* target = settle::find_character(world, target_id);
   if (!target) return;
@@ -59,10 +71,7 @@ void change_character_social_now(Cache& world, int character_id, int target_id, 
       entry.value().new_social = new_social;
     }
   }
-  if (auto group = target->social_contact.find(old_social); group != target->social_contact.end())
-    group.value().erase(character_id);
-  target->social_contact[new_social].insert(character_id);
-  target->social_contact_data[character_id] = new_social;
+  move_relation(*target, character_id, old_social, new_social);
 }
 
 void change_character_social(Cache& world, int character_id, CharacterStatusChange& change) {
@@ -76,11 +85,15 @@ void change_character_social(Cache& world, int character_id, CharacterStatusChan
 void change_character_favorability_for_time(Cache& world, int character_id, long long now_time) {
   Character* character = settle::find_character(world, character_id);
   if (!character) return;
-  std::vector<int> faded;
+  // Every settlement walks all of the character's feelings, so the walk keeps to the one
+  // record it has in hand: the relation update of each faded feeling is the one
+  // change_character_social_now would make, done in place. It touches neither the feelings
+  // nor the anchors, so doing it as each feeling fades gives what doing it afterwards would.
   for (auto it = character->favorability.begin(); it != character->favorability.end(); ++it) {
     const int other_id = it->first;
     if (it->second == 0) continue;
     auto [anchor_it, created] = character->social_contact_last_time.try_emplace(other_id, now_time);
+    if (created) continue;  // anchored just now: no time has passed
     const long long anchor = anchor_it->second;
     const long long minutes = (now_time - anchor) / 60;
     if (minutes < 60) continue;
@@ -91,17 +104,21 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
       cut -= get_cut_down_favorability_for_consume_time((latest->second - anchor) / 60 / 60);
     }
     // Towards zero and past it: fading has no stop at 0.
-    if (it->second > 0)
-      it.value() -= static_cast<double>(cut);
+    double& feeling = it.value();
+    if (feeling > 0)
+      feeling -= static_cast<double>(cut);
     else
-      it.value() += static_cast<double>(cut);
-    faded.push_back(other_id);
+      feeling += static_cast<double>(cut);
+    auto recorded = character->social_contact_data.find(other_id);
+    const int old_social = recorded == character->social_contact_data.end() ? kNeutralSocial : recorded->second;
+    const int new_social = get_favorability_social(feeling);
+    if (new_social != old_social) move_relation(*character, other_id, old_social, new_social);
   }
-  for (int other_id : faded) change_character_social_now(world, other_id, character_id);
 }
 
-std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry& registry, int character_id,
-                                                   long long now_time, const std::string& event_id) {
+std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const Registry& registry,
+                                                             int character_id, long long now_time,
+                                                             const std::string& event_id) {
   Character* character = settle::find_character(world, character_id);
   if (!character) return std::nullopt;
   CharacterStatusChange change;
@@ -116,9 +133,22 @@ std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry&
   }
   change_character_favorability_for_time(world, character_id, now_time);
   change_character_social(world, character_id, change);
+  return change;
+}
+
+std::optional<SettleResult> settle_behavior_report(const Cache& world, int character_id,
+                                                   const CharacterStatusChange& change) {
   std::optional<SettleReport> report = settle_report(world, character_id, change);
   if (!report) return std::nullopt;
   return SettleResult{report_panel(*report), report->self};
+}
+
+std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry& registry, int character_id,
+                                                   long long now_time, const std::string& event_id) {
+  std::optional<CharacterStatusChange> change =
+      settle_behavior_effects(world, registry, character_id, now_time, event_id);
+  if (!change) return std::nullopt;
+  return settle_behavior_report(world, character_id, *change);
 }
 
 }  // namespace velmora

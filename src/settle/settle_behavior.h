@@ -31,6 +31,15 @@ struct SettleResult {
 std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry& registry, int character_id,
                                                    long long now_time, const std::string& event_id);
 
+// The two halves of handle_settle_behavior, for a caller that knows beforehand whether a
+// report will be read: the effects, fading and relation updates (nothing for an unknown
+// character), and then the report of what they changed.
+std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const Registry& registry,
+                                                             int character_id, long long now_time,
+                                                             const std::string& event_id);
+std::optional<SettleResult> settle_behavior_report(const Cache& world, int character_id,
+                                                   const CharacterStatusChange& change);
+
 // Relation levels 0 to 10 from a feeling; a pair without a recorded level counts as this one.
 inline constexpr int kNeutralSocial = 5;
 int get_favorability_social(double favorability);

@@ -1,6 +1,7 @@
 // Machines that start an activity where the character stands: with a partner drawn from the
 // scene, alone, or in a lesson that lasts until its slot ends.
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "data/game_data.h"
 #include "state_machine/state_machines.h"
 #include "world/calendar.h"
@@ -28,11 +29,21 @@ std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who
   const Character& character = world.character_data.at(character_id);
   auto scene = world.scene_data.find(get_map_system_path_str(character.position));
   if (scene == world.scene_data.end()) return std::nullopt;
-  std::vector<int> candidates;
+  // Chatters pick partners all day in rooms of a hundred: the buffer is kept, and the
+  // records are looked up in one pass and read in the next so that the reads overlap.
+  static thread_local std::vector<std::pair<int, const Character*>> present;
+  static thread_local std::vector<int> candidates;
+  present.clear();
+  candidates.clear();
   for (int other : scene->second.character_list) {
     if (other == character_id) continue;
-    auto found = world.character_data.find(other);
-    if (found == world.character_data.end() || found->second.dead) continue;
+    if (const Character* found = character_by_id(world, other)) {
+      __builtin_prefetch(&found->dead);
+      present.emplace_back(other, found);
+    }
+  }
+  for (const auto& [other, found] : present) {
+    if (found->dead) continue;
     if (who == Partners::liked && !in_classes(character, other, {6, 7, 8, 9, 10})) continue;
     if (who == Partners::disliked && !in_classes(character, other, {0, 1, 2, 3, 4})) continue;
     candidates.push_back(other);

@@ -97,12 +97,17 @@ std::optional<ScenePath> music_room(Cache& world, int /*id*/) {
   return get_map_system_path_for_str(tagged->second[machine_pick(world, tagged->second.size())]);
 }
 
+// Any scene but the character's own, drawn by place in the scene table: the k-th of the
+// others is the k-th scene, or the one after it from the character's own scene on. Walkers
+// pick often and the town has hundreds of scenes, so no list of the others is made.
 std::optional<ScenePath> any_other_scene(Cache& world, int id) {
-  const std::string here = get_map_system_path_str(character_at(world, id).position);
-  std::vector<const std::string*> scenes;
-  for (const auto& [path, scene] : world.scene_data)
-    if (path != here) scenes.push_back(&path);
-  return random_scene(world, scenes);
+  const auto& scenes = world.scene_data;
+  auto here = scenes.find(get_map_system_path_str(character_at(world, id).position));
+  const std::size_t others = scenes.size() - (here == scenes.end() ? 0 : 1);
+  if (others == 0) return std::nullopt;
+  std::size_t pick = machine_pick(world, others);
+  if (here != scenes.end() && pick >= static_cast<std::size_t>(here - scenes.begin())) ++pick;
+  return get_map_system_path_for_str((scenes.begin() + static_cast<std::ptrdiff_t>(pick))->first);
 }
 
 std::optional<ScenePath> liked_one(Cache& world, int id) { return position_of_one_of(world, id, kLikeClasses); }

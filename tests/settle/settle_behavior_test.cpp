@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "behavior/behavior_engine.h"
 #include "core/catalogue.h"
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"
@@ -126,6 +127,25 @@ TEST_F(SettleFramework, EffectsRunInListOrderOverTheBehavioursWholeMinutes) {
   EXPECT_NEAR(actor().status[8], 21, 1e-9);
   EXPECT_FALSE(handle_settle_behavior(world, registry, 99, kNow, "happy_twice"));
   EXPECT_FALSE(world.character_data.contains(99));
+}
+
+TEST_F(SettleFramework, TheLoopWritesAReportOnlyForACharacterThePlayerWatches) {
+  const SettleHook settle = settle_through_catalogue();
+  actor().status[8] = 0;
+  actor().behavior.start_time = kNow - 10 * 60;
+  // Busy with the player, so its report would concern the player, but the player watches
+  // someone else: settled all the same, without a report.
+  actor().target_character_id = kPlayer;
+  player().target_character_id = kTarget;
+  EXPECT_FALSE(settle(world, registry, kActor, kNow, "happy_twice"));
+  EXPECT_NEAR(actor().status[8], 21, 1e-9);
+  // Watched: the report of what the settlement changed.
+  player().target_character_id = kActor;
+  auto shown = settle(world, registry, kActor, kNow, "happy_twice");
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->self);
+  ASSERT_NE(shown->panel, nullptr);
+  EXPECT_GT(actor().status[8], 21);
 }
 
 TEST_F(SettleFramework, AFriendshipFormsWithinOneSettlement) {
