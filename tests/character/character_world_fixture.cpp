@@ -33,12 +33,15 @@ ShippedTables::ShippedTables() : scoped_(std::make_unique<ScopedGameData>(shippe
 }
 
 void load_shipped_town(Cache& cache) {
-  static TempDir* folder = [] {
-    auto* dir = new TempDir();
-    fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "data" / "map", dir->path() / "map");
-    return dir;
+  // One folder per test process, removed when the process ends: each ctest case is its own
+  // process, and a folder left behind by each of them fills the disk.
+  static const TempDir folder;
+  static const bool linked = [] {
+    fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "data" / "map", folder.path() / "map");
+    return true;
   }();
-  init_map_data(cache, folder->path());
+  (void)linked;
+  init_map_data(cache, folder.path());
 }
 
 const Cache& shipped_world(std::uint64_t seed, int population) {
