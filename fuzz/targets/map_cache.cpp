@@ -18,18 +18,21 @@ namespace {
 // The scenes the navigation tables are read against (a small town's).
 const std::vector<std::string> scene_keys = {"0", "1/0", "1/1", "2", "13/2/5"};
 
+// Removed when the process ends. (A handler registered with atexit while the static was being
+// built ran after the static was gone and left the folder behind.)
+struct ScratchFolder {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("velmora_fuzz_map_cache_" + std::to_string(::getpid()));
+  ScratchFolder() { std::filesystem::create_directories(path); }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 const std::filesystem::path& scratch_folder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("velmora_fuzz_map_cache_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(scratch_folder(), ignored);
-    });
-    return path;
-  }();
-  return folder;
+  static const ScratchFolder folder;
+  return folder.path;
 }
 
 }  // namespace

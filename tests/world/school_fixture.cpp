@@ -24,8 +24,9 @@ struct ShippedTown {
 };
 
 ShippedTown& town() {
-  static ShippedTown* shipped = new ShippedTown();  // kept for the whole run: its tables are global
-  return *shipped;
+  // Kept for the whole run (its tables are global) and removed with the process, folder and all.
+  static ShippedTown shipped;
+  return shipped;
 }
 
 }  // namespace
