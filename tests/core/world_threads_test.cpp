@@ -1,9 +1,9 @@
 // The window model and the logic thread running together, as they do in the game: the logic
-// thread prints screens, binds commands, waits for answers and changes the world under the
-// world lock; the window thread drains the display queue into the console model, moves the
-// pointer, clicks and types; an autosave-like thread takes snapshots. Built with the tsan
-// preset, any access outside the contract (WindowInput for the window, the world lock for
-// everyone else) is reported as a data race and fails the run.
+// thread prints screens and progress lines, binds commands, waits for answers and changes the
+// world under the world lock; the window thread drains the display queue into the console
+// model, moves the pointer, clicks and types; an autosave-like thread takes snapshots. Built
+// with the tsan preset, any access outside the contract (WindowInput for the window, the world
+// lock for everyone else) is reported as a data race and fails the run.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,6 +27,9 @@ void logic_thread_body(std::atomic<bool>& done) {
   WorldLock world_lock;
   for (int round = 0; round < kRounds; ++round) {
     era_print("round " + std::to_string(round) + "\n");
+    // Long work shows an advancing line that the window rewrites in place.
+    for (int step = 1; step <= 3; ++step) progress_print("working " + std::to_string(step) + "/3");
+    era_print("\n");
     int chosen = 0;
     print_cmd("[1] walk\n", "1", [&] { chosen = 1; });
     print_cmd("[2] rest\n", "2", [&] { chosen = 2; });
