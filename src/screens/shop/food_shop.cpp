@@ -22,11 +22,6 @@ constexpr int kPerPage = 10;
 constexpr int kKindColumns = 5;
 constexpr int kEatMinutes = 1;
 
-std::string player_scene_name(const Cache& cache) {
-  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(kPlayer).position));
-  return scene == cache.scene_data.end() ? std::string() : _(scene->second.scene_name);
-}
-
 }  // namespace
 
 // --- The cafeteria ---
@@ -39,7 +34,7 @@ void FoodShopPanel::draw() {
 
 void FoodShopPanel::draw_pass() {
   era_print("\n");
-  TitleLineDraw(player_scene_name(cache_), width_).draw();
+  TitleLineDraw(shop::player_scene_name(cache_), width_).draw();
   std::vector<std::string> answers;
   shop::draw_food_category_tabs(category_, width_, answers, [this](FoodCategory category) {
     category_ = category;

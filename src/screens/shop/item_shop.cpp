@@ -29,11 +29,6 @@ constexpr int kColumns = 5;
 // The sex tabs of the clothing shop: the value of `ClothingTem` `sex` each one lists.
 constexpr int kSexTabs = 3;
 
-std::string player_scene_name(const Cache& cache) {
-  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(kPlayer).position));
-  return scene == cache.scene_data.end() ? std::string() : _(scene->second.scene_name);
-}
-
 std::string sex_tab_name(int tab) {
   switch (tab) {
     case 0: return _("男");
@@ -73,7 +68,7 @@ void ItemShopPanel::draw() {
 
 void ItemShopPanel::draw_pass() {
   era_print("\n");
-  TitleLineDraw(player_scene_name(cache_), width_).draw();
+  TitleLineDraw(shop::player_scene_name(cache_), width_).draw();
   Character& player = cache_.character_data.at(kPlayer);
   std::vector<int> ids;
   std::vector<std::string> names;

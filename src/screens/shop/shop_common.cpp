@@ -1,9 +1,11 @@
 #include "screens/shop/shop_common.h"
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
+#include "world/map_path.h"
 
 namespace velmora::shop {
 
@@ -54,6 +56,11 @@ void ChoiceList::draw(std::vector<std::string>& answers) {
   panel_->update();
   panel_->draw();
   answers.insert(answers.end(), panel_->return_list.begin(), panel_->return_list.end());
+}
+
+std::string player_scene_name(const Cache& cache) {
+  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(0).position  /* the player */));
+  return scene == cache.scene_data.end() ? std::string() : _(scene->second.scene_name);
 }
 
 }  // namespace velmora::shop

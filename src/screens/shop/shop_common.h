@@ -11,6 +11,10 @@
 #include "ui/entry_draw.h"
 #include "ui/page_panel.h"
 
+namespace velmora {
+struct Cache;
+}
+
 namespace velmora::shop {
 
 // The six category tabs, the current one shown plain; choosing another calls `on_change`.
@@ -20,6 +24,9 @@ void draw_food_category_tabs(FoodCategory current, int width, std::vector<std::s
 
 // "[返回]" across the width, answered by "返回" (which it adds to `answers`).
 void draw_back_button(int width, std::vector<std::string>& answers);
+
+// The translated name of the scene the player stands in: every shop's title line.
+std::string player_scene_name(const Cache& cache);
 bool is_back(const std::string& answer);
 
 // A paged list of numbered, left-aligned captions, `limit` to a page in `column` columns.
