@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_world.h"
 #include "app/registration.h"
 #include "behavior/simulation.h"
 #include "behavior/time_advance.h"
@@ -28,12 +29,6 @@ namespace fs = std::filesystem;
 using namespace velmora;
 
 namespace {
-
-double peak_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 struct Town {
   Cache world;
@@ -61,7 +56,7 @@ void record_phases(benchmark::State& state, const BehaviorEngine& engine) {
   state.counters["planning_s"] = engine.phases.planning;
   state.counters["events_s"] = engine.phases.events;
   state.counters["settlement_s"] = engine.phases.settlement;
-  state.counters["peak_MB"] = peak_mb();
+  state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 
 void game_day(benchmark::State& state) {

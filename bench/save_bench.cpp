@@ -20,6 +20,7 @@
 #include <random>
 #include <thread>
 
+#include "bench_world.h"
 #include "app/registration.h"
 #include "behavior/simulation.h"
 #include "core/cache.h"
@@ -37,12 +38,6 @@ namespace fs = std::filesystem;
 using namespace velmora;
 
 namespace {
-
-double peak_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // A private HOME for the slots, removed at exit.
 struct BenchHome {
@@ -89,7 +84,7 @@ void save_write(benchmark::State& state) {
   for (auto _ : state) establish_save("0");
   state.counters["size_MB"] = file_mb(get_save_dir_path("0") / "1") + file_mb(get_save_dir_path("0") / "0");
   state.counters["characters"] = static_cast<double>(cache().character_data.size());
-  state.counters["peak_MB"] = peak_mb();
+  state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 BENCHMARK(save_write)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
@@ -103,7 +98,7 @@ void save_load(benchmark::State& state) {
     loaded = Cache();  // freeing is not part of loading
     state.ResumeTiming();
   }
-  state.counters["peak_MB"] = peak_mb();
+  state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 BENCHMARK(save_load)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
@@ -138,7 +133,7 @@ void autosave_block(benchmark::State& state) {
   state.counters["lock_held_ms"] = median(stats.lock_held_ms);
   state.counters["lock_held_cpu_ms"] = median(stats.lock_held_cpu_ms);
   state.counters["failures"] = static_cast<double>(stats.failures);
-  state.counters["peak_MB"] = peak_mb();
+  state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 BENCHMARK(autosave_block)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
 
