@@ -110,6 +110,18 @@ void init_character_position(Cache& cache) {
   }
 }
 
+namespace {
+
+// Interests are learning-speed factors drawn once per character. The draw is kept to steps of
+// 1/1024 (a binary fraction, so the stored value is exact): digits beyond a thousandth change
+// no lesson anyone could notice, but as random bits they never compress, and they made up a
+// fifth of every save.
+constexpr double kInterestSteps = 1024;
+
+double draw_interest() { return std::round(get_gauss_rand(0.5, 1.5) * kInterestSteps) / kInterestSteps; }
+
+}  // namespace
+
 void init_character_interest(Cache& cache) {
   std::vector<int> knowledge_ids, language_ids;
   for (const auto& entry : game_data().config_knowledge) knowledge_ids.push_back(entry.first);
@@ -117,9 +129,9 @@ void init_character_interest(Cache& cache) {
   for (int id : sorted_character_ids(cache)) {
     Character& character = cache.character_data.at(id);
     std::shuffle(knowledge_ids.begin(), knowledge_ids.end(), rng());
-    for (int knowledge : knowledge_ids) character.knowledge_interest[knowledge] = get_gauss_rand(0.5, 1.5);
+    for (int knowledge : knowledge_ids) character.knowledge_interest[knowledge] = draw_interest();
     std::shuffle(language_ids.begin(), language_ids.end(), rng());
-    for (int language : language_ids) character.language_interest[language] = get_gauss_rand(0.5, 1.5);
+    for (int language : language_ids) character.language_interest[language] = draw_interest();
   }
 }
 

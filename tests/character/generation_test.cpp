@@ -156,7 +156,12 @@ TEST(SeededWorld, BodiesAreFiniteAndWithinTheirModels) {
     for (const auto& [nature, value] : c.nature) EXPECT_TRUE(value >= 0 && value <= 100);
     EXPECT_EQ(c.knowledge_interest.size(), data.config_knowledge.size());
     EXPECT_EQ(c.language_interest.size(), data.config_language.size());
-    for (const auto& [skill, value] : c.knowledge_interest) EXPECT_TRUE(value >= 0.5 && value <= 1.5);
+    // Interests lie on a grid of 1/1024 (their random low bits would bloat every save).
+    for (const auto* interests : {&c.knowledge_interest, &c.language_interest})
+      for (const auto& [skill, value] : *interests) {
+        EXPECT_TRUE(value >= 0.5 && value <= 1.5) << value;
+        EXPECT_EQ(value * 1024, std::round(value * 1024)) << value;
+      }
     // Dressed from suit 0 of its sex: one garment per slot of the suit, indexed by template.
     EXPECT_FALSE(c.clothing.empty());
     std::size_t indexed = 0;
