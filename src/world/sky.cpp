@@ -26,6 +26,45 @@ long long start_of_day(long long time) {
   return from_civil_time(civil.year, civil.month, civil.day);
 }
 
+// Remembered answers of a costly pure function of an instant (a planetary series behind each
+// one), in a table indexed by the instant's minute: the premises of a slice ask about the same
+// few instants for thousands of characters, and the sun's day cache refills whole days when an
+// older day is asked again. Per thread and made on first use, so threads that never ask
+// carry no table.
+template <class Value, std::size_t Size>
+class InstantMemo {
+ public:
+  template <class Compute>
+  Value get(long long time, double longitude, double latitude, Compute&& compute) {
+    if (slots_.empty()) slots_.resize(Size);
+    long long minute = time / 60;
+    if (time < 0 && time % 60 != 0) --minute;
+    Slot& slot = slots_[static_cast<std::size_t>(minute) % Size];
+    if (!slot.filled || slot.time != time || slot.longitude != longitude || slot.latitude != latitude)
+      slot = {true, time, longitude, latitude, compute()};
+    return slot.value;
+  }
+
+ private:
+  struct Slot {
+    bool filled = false;
+    long long time = 0;
+    double longitude = 0;
+    double latitude = 0;
+    Value value{};
+  };
+  std::vector<Slot> slots_;
+};
+
+// Three days of minutes: a fill spans a day, and characters lag behind the clock by hours.
+constexpr std::size_t kSunMemoMinutes = 3 * 1440;
+
+int sun_phase_at(long long time, double longitude, double latitude) {
+  static thread_local InstantMemo<int, kSunMemoMinutes> memo;
+  return memo.get(time, longitude, latitude,
+                  [&] { return get_sun_phase_for_sun_az(get_sun_azimuth(time, longitude, latitude)); });
+}
+
 }  // namespace
 
 double julian_day(long long time) { return static_cast<double>(time) / kDay + 2440587.5; }
@@ -39,10 +78,19 @@ double ecliptic_lon(long long time) {
   return ecliptic.lng * std::numbers::pi / 180.0;
 }
 
-int get_solar_period(long long time) {
+namespace {
+
+int solar_period_of(long long time) {
   double degrees = std::fmod(ecliptic_lon(time) * 180.0 / std::numbers::pi, 360.0);
   if (degrees < 0) degrees += 360.0;
   return static_cast<int>(degrees / 15.0) % 24;
+}
+
+}  // namespace
+
+int get_solar_period(long long time) {
+  static thread_local InstantMemo<int, 1024> memo;
+  return memo.get(time, 0, 0, [time] { return solar_period_of(time); });
 }
 
 int get_season(long long time) {
@@ -98,8 +146,8 @@ int get_sun_time(Cache& cache, long long time) {
   for (int i = 0; i < kSunFillMinutes; ++i) {
     long long instant = time + 60LL * i;
     CivilTime at = to_civil_time(instant);
-    double azimuth = get_sun_azimuth(instant, cache.school_longitude, cache.school_latitude);
-    cache.sun_phase[get_date_key(instant)][at.hour][at.minute] = get_sun_phase_for_sun_az(azimuth);
+    cache.sun_phase[get_date_key(instant)][at.hour][at.minute] =
+        sun_phase_at(instant, cache.school_longitude, cache.school_latitude);
   }
   if (cache.sun_phase.size() > 1) {
     // Text order, not date order: "2007/10/1" comes before "2007/9/30".
