@@ -24,6 +24,7 @@
 #include "core/ordered.h"
 #include "core/rng.h"
 #include "core/shared_value.h"
+#include "core/target_index.h"
 
 namespace velmora {
 
@@ -527,6 +528,8 @@ struct Cache {
   // copies of the world state share it; a rebuild replaces the pointer. Its dense matrix is
   // written to character_vector_data only on request (fill_character_vector_data).
   std::shared_ptr<const SimilarCharacterSearcher> similar_character_searcher;
+  // Who is busy with whom, from the other side (core/character_target.h); rebuilt, not stored.
+  TargetIndex targeted_by;
   // --- end of the character caches ---
   OrderedMap<std::string, OrderedSet<int>> classroom_students_data;
 
@@ -590,6 +593,7 @@ struct Fields<Cache> {
       record_field("average_bodyfat_by_age", &Cache::average_bodyfat_by_age),
       record_field("character_vector_data", &Cache::character_vector_data),
       record_field("similar_character_searcher", &Cache::similar_character_searcher),
+      record_field("targeted_by", &Cache::targeted_by),
       record_field("classroom_students_data", &Cache::classroom_students_data),
       record_field("map_data", &Cache::map_data),
       record_field("scene_data", &Cache::scene_data),

@@ -159,6 +159,8 @@ FieldJson write(const T& value) {
     // A derived index shared between copies of the world (the similar-character index): it
     // is rebuilt from the records, never stored.
     return nullptr;
+  } else if constexpr (DerivedIndex<T>) {
+    return nullptr;  // rebuilt from the records, never stored
   } else if constexpr (is_ordered_map<T>::value) {
     FieldJson object = FieldJson::object();
     for (const auto& [key, item] : value) object[key_text(key)] = write(item);
@@ -225,6 +227,9 @@ void read(const FieldJson& json, T& value, const Where& where) {
   } else if constexpr (is_shared_ptr<T>::value) {
     if (!json.is_null()) fail(where, "a derived index is never stored");
     value.reset();
+  } else if constexpr (DerivedIndex<T>) {
+    if (!json.is_null()) fail(where, "a derived index is never stored");
+    value = T{};
   } else if constexpr (is_optional<T>::value) {
     if (json.is_null()) {
       value.reset();

@@ -85,6 +85,11 @@ constexpr bool fields_cover_record() {
   return detail::declared_layout_size<Record>() == sizeof(Record);
 }
 
+// A member derived from the rest of the world state (it declares `kDerivedIndex`): the save
+// body and the field dumps skip it, and it is rebuilt from the records after a load.
+template <class T>
+concept DerivedIndex = requires { T::kDerivedIndex; };
+
 #define VELMORA_FIELDS_COVER(Record) \
   static_assert(::velmora::fields_cover_record<Record>(), #Record ": a member is missing from Fields<" #Record ">")
 

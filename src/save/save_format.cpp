@@ -267,6 +267,8 @@ struct Writer {
   void put(const T& value) {
     if constexpr (DeclaredRecord<T>) {
       for_each_field(value, [&](std::string_view, const auto& member) { put(member); });
+    } else if constexpr (DerivedIndex<T>) {
+      // rebuilt from the records after a load, never stored
     } else if constexpr (std::is_same_v<T, bool>) {
       ar(static_cast<std::uint8_t>(value ? 1 : 0));
     } else if constexpr (in_lane<T>) {
@@ -360,6 +362,8 @@ struct Reader {
   void get(T& value) {
     if constexpr (DeclaredRecord<T>) {
       for_each_field(value, [&](std::string_view, auto& member) { get(member); });
+    } else if constexpr (DerivedIndex<T>) {
+      value = T{};
     } else if constexpr (std::is_same_v<T, bool>) {
       const std::uint8_t flag = byte();
       if (flag > 1) throw DecodeFault("a flag is neither true nor false");

@@ -7,6 +7,7 @@
 #include "character/food.h"
 #include "core/behavior_ids.h"
 #include "core/catalogue.h"
+#include "core/character_target.h"
 #include "core/config.h"
 #include "data/game_data.h"
 #include "settle/effect_support.h"
@@ -29,22 +30,9 @@ constexpr double kFeelPerHunger = 100;
 void move_to_target_scene(Cache& world, int character_id, int add_time, CharacterStatusChange&) {
   Character* actor = timed_actor(world, character_id, add_time);
   if (!actor || actor->behavior.move_target.empty()) return;
-  // Whoever was busy with the actor here is left behind. A busy square holds a hundred
-  // people and walkers leave it all the time: their records are looked up first and read in
-  // a second pass, so the reads of the records overlap instead of waiting one by one.
-  if (auto scene = world.scene_data.find(get_map_system_path_str(actor->position)); scene != world.scene_data.end()) {
-    static thread_local std::vector<Character*> others;
-    others.clear();
-    for (int other_id : scene->second.character_list) {
-      if (other_id == character_id) continue;
-      if (Character* other = find_character(world, other_id)) {
-        __builtin_prefetch(&other->target_character_id);
-        others.push_back(other);
-      }
-    }
-    for (Character* other : others)
-      if (other->target_character_id == character_id) other->target_character_id = kPlayerId;
-  }
+  // Whoever was busy with the actor here is left behind.
+  if (auto scene = world.scene_data.find(get_map_system_path_str(actor->position)); scene != world.scene_data.end())
+    release_busy_with(world, character_id, scene->second.character_list);
   // Copies: the move rewrites both fields while it still reads the paths.
   const ScenePath from = actor->position;
   const ScenePath to = actor->behavior.move_target;

@@ -2,6 +2,7 @@
 // scene, alone, or in a lesson that lasts until its slot ends.
 #include "core/behavior_ids.h"
 #include "core/character_lookup.h"
+#include "core/character_target.h"
 #include "data/game_data.h"
 #include "state_machine/state_machines.h"
 #include "world/calendar.h"
@@ -138,7 +139,7 @@ void register_activity_machines(Registry& registry) {
     registry.add_state_machine(machine.id, [machine](Cache& world, int character_id) {
       auto partner = partner_in_scene(world, character_id, machine.who);
       if (!partner) return;
-      world.character_data.at(character_id).target_character_id = *partner;
+      set_target_character(world, character_id, *partner);
       start_behavior(world, character_id, machine.behavior, machine.minutes);
     });
   for (const SoloMachine& machine : kSoloMachines)

@@ -1,5 +1,6 @@
 #include "world/character_move.h"
 
+#include "core/character_target.h"
 #include "core/registry.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
@@ -76,7 +77,7 @@ void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinut
     // repeat for ever.
     if (player().position == before) break;
   }
-  player().target_character_id = 0;
+  set_target_character(cache, 0, 0);
   cache.now_panel_id = IN_SCENE;
 }
 

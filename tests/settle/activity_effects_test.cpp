@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/character_target.h"
 #include "settle/settle_fixture.h"
 #include "support/display_capture.h"
 
@@ -79,6 +80,32 @@ TEST_F(ActivityEffects, ArrivingMovesTheActorAndLeavesThoseBusyWithItBehind) {
   EXPECT_EQ(character(3).target_character_id, 0);
   EXPECT_EQ(target().target_character_id, 0);
   EXPECT_EQ(player().target_character_id, 0);  // the player too has lost its partner
+}
+
+// Who is busy with the walker is looked up from the walker's side; targets that change after
+// that lookup was first made must still be found, and only those of the scene it leaves.
+TEST_F(ActivityEffects, WalkingOnLeavesBehindThoseBusyWithItNowAndHereOnly) {
+  for (int id : {3, 4, 5}) world.character_data[id] = crafted_character(id, "旁人" + std::to_string(id));
+  actor().behavior.move_target = {"school", "garden"};
+  run("move_to_target_scene", 10);  // the first walk: the lookup now exists
+  place(3, kGarden);
+  place(4, kHall);
+  place(5, kGarden);
+  set_target_character(world, 3, kActor);  // busy with it, beside it
+  set_target_character(world, 4, kActor);  // busy with it from the other scene
+  set_target_character(world, 5, kActor);
+  set_target_character(world, 5, 5);  // ... and busy with nobody since
+  const Cache before = world;
+  actor().behavior.move_target = {"school", "hall"};
+  run("move_to_target_scene", 10);
+  EXPECT_EQ(character(3).target_character_id, 0);
+  EXPECT_EQ(character(4).target_character_id, kActor);
+  EXPECT_EQ(character(5).target_character_id, 5);
+  // A copy of the world keeps its own lookup: the walk above left it untouched.
+  world = before;
+  actor().behavior.move_target = {"school", "hall"};
+  run("move_to_target_scene", 10);
+  EXPECT_EQ(character(3).target_character_id, 0);
 }
 
 Behavior busy(long long start_time, int duration, int behavior_id) {

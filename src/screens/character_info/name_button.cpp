@@ -1,6 +1,7 @@
 #include "screens/character_info/name_button.h"
 
 #include "core/cache.h"
+#include "core/character_target.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/text.h"
@@ -40,7 +41,7 @@ void SeeCharacterInfoByNameDraw::choose() {
 }
 
 void SeeCharacterInfoByNameDrawInScene::choose() {
-  cache().character_data.at(kPlayerId).target_character_id = character_id;
+  set_target_character(cache(), kPlayerId, character_id);
   clr_cmd();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/behavior_ids.h"
 #include "core/catalogue.h"
+#include "core/character_target.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
@@ -142,11 +143,11 @@ std::vector<int> scene_character_list(const Cache& world) {
 }
 
 void update_scene_target(Cache& world, const std::vector<int>& list) {
-  int& target = world.character_data.at(kPlayerCharacterId).target_character_id;
+  const int target = world.character_data.at(kPlayerCharacterId).target_character_id;
   if (list.empty())
-    target = 0;
+    set_target_character(world, kPlayerCharacterId, 0);
   else if (std::find(list.begin(), list.end(), target) == list.end())
-    target = list.front();
+    set_target_character(world, kPlayerCharacterId, list.front());
 }
 
 InScenePanel::InScenePanel(const Registry& registry, Cache& world, int width)

@@ -1,0 +1,53 @@
+#include "core/character_target.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/character_lookup.h"
+
+namespace velmora {
+
+namespace {
+
+// Nobody is left behind by the player (0: a target of 0 already means "nobody else"), and a
+// character is never left behind by itself.
+bool indexed(int character_id, int target_id) { return target_id != character_id && target_id != 0; }
+
+TargetIndex& built_index(Cache& world) {
+  TargetIndex& index = world.targeted_by;
+  if (index.built) return index;
+  index.busy_with.clear();
+  for (const auto& [id, character] : world.character_data)
+    if (indexed(id, character.target_character_id)) index.busy_with[character.target_character_id].push_back(id);
+  index.built = true;
+  return index;
+}
+
+}  // namespace
+
+void set_target_character(Cache& world, int character_id, int target_id) {
+  Character* character = character_by_id(world, character_id);
+  if (character == nullptr) throw std::out_of_range("no character " + std::to_string(character_id));
+  character->target_character_id = target_id;
+  // Before the first lookup the index is built from the records, this change included.
+  if (!world.targeted_by.built || !indexed(character_id, target_id)) return;
+  std::vector<int>& busy = world.targeted_by.busy_with[target_id];
+  if (std::find(busy.begin(), busy.end(), character_id) == busy.end()) busy.push_back(character_id);
+}
+
+void release_busy_with(Cache& world, int character_id, const OrderedSet<int>& occupants) {
+  TargetIndex& index = built_index(world);
+  const auto found = index.busy_with.find(character_id);
+  if (found == index.busy_with.end()) return;
+  std::erase_if(found->second, [&](int other_id) {
+    Character* other = character_by_id(world, other_id);
+    if (other == nullptr || other->target_character_id != character_id) return true;  // stale
+    if (!occupants.contains(other_id)) return false;  // busy with it from another scene
+    other->target_character_id = 0;
+    return true;
+  });
+  if (found->second.empty()) index.busy_with.erase(found);
+}
+
+}  // namespace velmora
