@@ -1,7 +1,8 @@
 // The living world at full size, seeded and headless, on the shipped data and town:
-//   game_day: one game day of the default 2800 characters with the player idle, with the
-//             processor seconds spent rebuilding the similar-character index, planning
-//             (premises and state machines), choosing events and settling, and peak memory
+//   game_day: one game day of the default 2800 characters with the player idle, and peak
+//             memory
+//   game_day_phases: the same day with the seconds spent rebuilding the similar-character
+//             index, planning (premises and state machines), choosing events and settling
 //   game_day_literal_similarity: the same day with the documented literal rebuild of the
 //             similar-character index at every slice beside the incremental one
 //   instruction: a ten-minute player instruction in the middle of a school morning
@@ -59,7 +60,9 @@ void record_phases(benchmark::State& state, const BehaviorEngine& engine) {
   state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 
-void game_day(benchmark::State& state) {
+// The day as the game runs it, or with the phases timed (the clock is read around every
+// character's planning, events and settlement, which itself costs a few per cent).
+void day(benchmark::State& state, bool timed_phases) {
   Town& base = town();
   for (auto _ : state) {
     state.PauseTiming();
@@ -67,16 +70,22 @@ void game_day(benchmark::State& state) {
     world->random_engine.seed(2);
     BehaviorEngine engine(base.registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
-    engine.phases.enabled = true;
+    engine.phases.enabled = timed_phases;
     state.ResumeTiming();
     run_simulation(*world, engine, {1, nullptr});
     state.PauseTiming();
-    record_phases(state, engine);
+    if (timed_phases) record_phases(state, engine);
+    state.counters["peak_MB"] = bench::peak_resident_mb();
     world.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(game_day)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+
+void game_day(benchmark::State& state) { day(state, false); }
+BENCHMARK(game_day)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+void game_day_phases(benchmark::State& state) { day(state, true); }
+BENCHMARK(game_day_phases)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
 
 // The same day with the similar-character index also rebuilt the documented way at every
 // slice: text-keyed feature dictionaries, the text-sorted column union, the dense matrix and a

@@ -85,11 +85,12 @@ bool player_watches(const Cache& world, int character_id) {
 SettleHook settle_through_catalogue() {
   return [](Cache& world, const Registry& registry, int character_id, long long end_time,
             const std::string& event_id) -> std::optional<SettleOutcome> {
-    auto change = settle_behavior_effects(world, registry, character_id, end_time, event_id);
+    static thread_local CharacterStatusChange change;
+    if (!settle_behavior_effects(world, registry, character_id, end_time, event_id, change)) return std::nullopt;
     // The loop shows a report only to a player watching the character once it is settled;
     // the rest of the town settles without writing one.
-    if (!change || !player_watches(world, character_id)) return std::nullopt;
-    auto result = settle_behavior_report(world, character_id, *change);
+    if (!player_watches(world, character_id)) return std::nullopt;
+    auto result = settle_behavior_report(world, character_id, change);
     if (!result) return std::nullopt;
     return SettleOutcome{result->panel, result->self};
   };

@@ -1,6 +1,8 @@
 #include "settle/settle_behavior.h"
 
 #include <climits>
+#include <string_view>
+#include <type_traits>
 
 #include "core/config.h"
 #include "data/game_data.h"
@@ -116,12 +118,17 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
   }
 }
 
-std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const Registry& registry,
-                                                             int character_id, long long now_time,
-                                                             const std::string& event_id) {
+bool settle_behavior_effects(Cache& world, const Registry& registry, int character_id, long long now_time,
+                             const std::string& event_id, CharacterStatusChange& change) {
   Character* character = settle::find_character(world, character_id);
-  if (!character) return std::nullopt;
-  CharacterStatusChange change;
+  if (!character) return false;
+  // Emptied member by member: the maps keep the memory they had.
+  for_each_field(change, [](std::string_view, auto& member) {
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(member)>>)
+      member = 0;
+    else
+      member.clear();
+  });
   const int add_time = behaviour_minutes(character->behavior.start_time, now_time);
   const auto& events = game_data().config_event;
   if (auto event = events.find(event_id); event != events.end()) {
@@ -133,6 +140,14 @@ std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const
   }
   change_character_favorability_for_time(world, character_id, now_time);
   change_character_social(world, character_id, change);
+  return true;
+}
+
+std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const Registry& registry,
+                                                             int character_id, long long now_time,
+                                                             const std::string& event_id) {
+  CharacterStatusChange change;
+  if (!settle_behavior_effects(world, registry, character_id, now_time, event_id, change)) return std::nullopt;
   return change;
 }
 

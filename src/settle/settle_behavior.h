@@ -37,6 +37,11 @@ std::optional<SettleResult> handle_settle_behavior(Cache& world, const Registry&
 std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const Registry& registry,
                                                              int character_id, long long now_time,
                                                              const std::string& event_id);
+// The same into a record the caller keeps (emptied first), for the loop of the whole town:
+// a change record holds several maps, and making a fresh one for each of the day's hundreds
+// of thousands of settlements costs more than some effects do. False for an unknown character.
+bool settle_behavior_effects(Cache& world, const Registry& registry, int character_id, long long now_time,
+                             const std::string& event_id, CharacterStatusChange& change);
 std::optional<SettleResult> settle_behavior_report(const Cache& world, int character_id,
                                                    const CharacterStatusChange& change);
 
