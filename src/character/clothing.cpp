@@ -7,6 +7,7 @@
 #include "core/rng.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "ui/fill_text.h"
 
 namespace velmora {
 
@@ -110,7 +111,9 @@ std::string get_clothing_name(const Clothing& clothing) {
   std::string name;
   const auto& templates = game_data().config_clothing_tem;
   if (auto tem = templates.find(clothing.tem_id); tem != templates.end()) name = tem->second.name;
-  return clothing.evaluation + value_word(strongest) + name;
+  // One pattern rather than glued words, so a language that spaces its words can say so.
+  return fill_text(_("{quality}{value}{garment}"),
+                   {{"quality", clothing.evaluation}, {"value", value_word(strongest)}, {"garment", name}});
 }
 
 std::string get_clothing_value_text(const Clothing& clothing) {

@@ -231,7 +231,7 @@ TEST_F(SettleReportText, EnglishReportUsesTheCatalogueAndTheTranslatedTables) {
   const std::vector<std::string> expected = {
       "Health: +12.34",      "Stamina: -3.0", "Happiness:15.0",
       "Rage:-2.5",           "Mathematics:+1K", "English:0.75",
-      "\nPut on: [好的cute socks]",
+      "\nPut on: [好的 cute socks]",
       "\n小周: liking for 玩家 +30.46 level 5->level 6 Antipathy-10.0",
       "\n玩家: liking for 玩家 +5.0",
       "\n小赵: liking for 玩家 +2.0"};
