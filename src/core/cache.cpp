@@ -4,6 +4,20 @@
 
 namespace velmora {
 
+Character::Character() = default;
+Character::Character(const Character&) = default;
+Character::Character(Character&&) noexcept = default;
+Character& Character::operator=(const Character&) = default;
+Character& Character::operator=(Character&&) noexcept = default;
+Character::~Character() = default;
+
+Cache::Cache() = default;
+Cache::Cache(const Cache&) = default;
+Cache::Cache(Cache&&) noexcept = default;
+Cache& Cache::operator=(const Cache&) = default;
+Cache& Cache::operator=(Cache&&) noexcept = default;
+Cache::~Cache() = default;
+
 Cache& cache() {
   static Cache instance;
   return instance;

@@ -199,6 +199,14 @@ struct Fields<Behavior> {
 VELMORA_FIELDS_COVER(Behavior);
 
 struct Character {
+  // Out of line: the implicit members of a record this large would be generated in every file.
+  Character();
+  Character(const Character&);
+  Character(Character&&) noexcept;
+  Character& operator=(const Character&);
+  Character& operator=(Character&&) noexcept;
+  ~Character();
+
   int cid = 0;
   std::string name;
   std::string nick_name;
@@ -498,6 +506,14 @@ VELMORA_FIELDS_COVER(CharacterStatusChange);
 using AgeSexTable = OrderedMap<int, OrderedMap<int, double>>;
 
 struct Cache {
+  // Out of line: the implicit members of a record this large would be generated in every file.
+  Cache();
+  Cache(const Cache&);
+  Cache(Cache&&) noexcept;
+  Cache& operator=(const Cache&);
+  Cache& operator=(Cache&&) noexcept;
+  ~Cache();
+
   // Screens and input.
   int now_panel_id = 0;
   int back_save_panel = 0;

@@ -8,6 +8,13 @@
 
 namespace velmora {
 
+GameData::GameData() = default;
+GameData::GameData(const GameData&) = default;
+GameData::GameData(GameData&&) noexcept = default;
+GameData& GameData::operator=(const GameData&) = default;
+GameData& GameData::operator=(GameData&&) noexcept = default;
+GameData::~GameData() = default;
+
 namespace {
 GameData& shared_game_data() {
   static GameData data;

@@ -27,6 +27,14 @@ template <class Row>
 using TableOf = OrderedMap<RowKey<Row>, Row>;
 
 struct GameData {
+  // Out of line: the implicit members of this many tables would be generated in every file.
+  GameData();
+  GameData(const GameData&);
+  GameData(GameData&&) noexcept;
+  GameData& operator=(const GameData&);
+  GameData& operator=(GameData&&) noexcept;
+  ~GameData();
+
   // Table maps, by `cid` (goals and events by `uid`), rows in file order; a later row with
   // the same key replaces the earlier one in its place. One member per line of game_tables.h,
   // named there (config_age_tem, config_bar, ..., config_weight_tem).
