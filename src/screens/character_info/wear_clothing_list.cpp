@@ -1,5 +1,6 @@
 #include "screens/character_info/wear_clothing_list.h"
 
+#include "character/clothing.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "ui/fill_text.h"
@@ -20,13 +21,8 @@ std::string clothing_describe_word(const Clothing& clothing) {
 }
 
 std::string worn_clothing_text(const Clothing& clothing) {
-  const auto& templates = game_data().config_clothing_tem;
-  auto tem = templates.find(clothing.tem_id);
-  const std::string name = tem == templates.end() ? std::to_string(clothing.tem_id) : tem->second.name;
-  return fill_text(_("[{evaluation}{describe}{clothing_name}]"),
-                   {{"evaluation", clothing.evaluation},
-                    {"describe", clothing_describe_word(clothing)},
-                    {"clothing_name", name}});
+  // The one garment name of the game, so every list says it the same way in every language.
+  return "[" + get_clothing_name(clothing) + "]";
 }
 
 std::vector<std::string> CharacterWearClothingList::texts() const {
