@@ -4,19 +4,9 @@
 
 namespace velmora {
 
-Character::Character() = default;
-Character::Character(const Character&) = default;
-Character::Character(Character&&) noexcept = default;
-Character& Character::operator=(const Character&) = default;
-Character& Character::operator=(Character&&) noexcept = default;
-Character::~Character() = default;
+VELMORA_DEFINE_MEMBERWISE(Character);
 
-Cache::Cache() = default;
-Cache::Cache(const Cache&) = default;
-Cache::Cache(Cache&&) noexcept = default;
-Cache& Cache::operator=(const Cache&) = default;
-Cache& Cache::operator=(Cache&&) noexcept = default;
-Cache::~Cache() = default;
+VELMORA_DEFINE_MEMBERWISE(Cache);
 
 Cache& cache() {
   static Cache instance;

@@ -22,6 +22,7 @@
 
 #include "core/fields.h"
 #include "core/ordered.h"
+#include "core/out_of_line_members.h"
 #include "core/rng.h"
 #include "core/shared_value.h"
 #include "core/target_index.h"
@@ -199,13 +200,7 @@ struct Fields<Behavior> {
 VELMORA_FIELDS_COVER(Behavior);
 
 struct Character {
-  // Out of line: the implicit members of a record this large would be generated in every file.
-  Character();
-  Character(const Character&);
-  Character(Character&&) noexcept;
-  Character& operator=(const Character&);
-  Character& operator=(Character&&) noexcept;
-  ~Character();
+  VELMORA_DECLARE_MEMBERWISE(Character);  // defaulted once, in the .cpp
 
   int cid = 0;
   std::string name;
@@ -506,13 +501,7 @@ VELMORA_FIELDS_COVER(CharacterStatusChange);
 using AgeSexTable = OrderedMap<int, OrderedMap<int, double>>;
 
 struct Cache {
-  // Out of line: the implicit members of a record this large would be generated in every file.
-  Cache();
-  Cache(const Cache&);
-  Cache(Cache&&) noexcept;
-  Cache& operator=(const Cache&);
-  Cache& operator=(Cache&&) noexcept;
-  ~Cache();
+  VELMORA_DECLARE_MEMBERWISE(Cache);  // defaulted once, in the .cpp
 
   // Screens and input.
   int now_panel_id = 0;

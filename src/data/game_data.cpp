@@ -8,12 +8,7 @@
 
 namespace velmora {
 
-GameData::GameData() = default;
-GameData::GameData(const GameData&) = default;
-GameData::GameData(GameData&&) noexcept = default;
-GameData& GameData::operator=(const GameData&) = default;
-GameData& GameData::operator=(GameData&&) noexcept = default;
-GameData::~GameData() = default;
+VELMORA_DEFINE_MEMBERWISE(GameData);
 
 namespace {
 GameData& shared_game_data() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ordered.h"
+#include "core/out_of_line_members.h"
 #include "data/data_problem.h"
 #include "data/event_target.h"
 #include "data/game_tables.h"
@@ -27,13 +28,7 @@ template <class Row>
 using TableOf = OrderedMap<RowKey<Row>, Row>;
 
 struct GameData {
-  // Out of line: the implicit members of this many tables would be generated in every file.
-  GameData();
-  GameData(const GameData&);
-  GameData(GameData&&) noexcept;
-  GameData& operator=(const GameData&);
-  GameData& operator=(GameData&&) noexcept;
-  ~GameData();
+  VELMORA_DECLARE_MEMBERWISE(GameData);  // defaulted once, in the .cpp
 
   // Table maps, by `cid` (goals and events by `uid`), rows in file order; a later row with
   // the same key replaces the earlier one in its place. One member per line of game_tables.h,
