@@ -104,16 +104,20 @@ void init_clothing_shop_data(Cache& cache) {
   }
 }
 
-std::string get_clothing_name(const Clothing& clothing) {
+std::string clothing_value_word(const Clothing& clothing) {
   std::size_t strongest = 0;
   for (std::size_t i = 1; i < std::size(kValues); ++i)
     if (clothing.*kValues[i] > clothing.*kValues[strongest]) strongest = i;
+  return value_word(strongest);
+}
+
+std::string get_clothing_name(const Clothing& clothing) {
   std::string name;
   const auto& templates = game_data().config_clothing_tem;
   if (auto tem = templates.find(clothing.tem_id); tem != templates.end()) name = tem->second.name;
   // One pattern rather than glued words, so a language that spaces its words can say so.
   return fill_text(_("{quality}{value}{garment}"),
-                   {{"quality", clothing.evaluation}, {"value", value_word(strongest)}, {"garment", name}});
+                   {{"quality", clothing.evaluation}, {"value", clothing_value_word(clothing)}, {"garment", name}});
 }
 
 std::string get_clothing_value_text(const Clothing& clothing) {

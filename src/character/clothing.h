@@ -18,6 +18,9 @@ void init_clothing_shop_data(Cache& cache);
 
 // Position of the quality word for a price: floor(price / 480) - 1, at least 0.
 int clothing_evaluation_position(double price);
+// The word for the garment's strongest value, ties going to the earlier of sweet, sexy,
+// handsome, fresh, elegant, cleanliness and warm ("可爱的" ... "保暖的").
+std::string clothing_value_word(const Clothing& clothing);
 // Quality word, word of the strongest value and the template's name.
 std::string get_clothing_name(const Clothing& clothing);
 // "|可爱:   5|性感:  12|...|" with each value right-aligned in 4 columns.

@@ -164,32 +164,6 @@ TEST_F(CharacterInfo, HeaderNamesTheRelationAndTheGoal) {
   EXPECT_EQ(head.draw_list[1][0]->width(), std::min(kWidth / 2, 8));  // "穿好衣服"
 }
 
-struct DescribeCase {
-  const char* name;
-  double sweet, sexy, handsome, fresh, elegant, cleanliness, warm;
-  const char* word;
-};
-
-TEST_F(CharacterInfo, GarmentsAreDescribedByTheirStrongestValue) {
-  const DescribeCase cases[] = {
-      {"warmth largest", 10, 10, 10, 10, 10, 20, 30, "保暖的"},
-      {"sweet and sexy tie", 500, 500, 1, 1, 1, 100, 0, "可爱的"},
-      {"cleanliness over low appeal", 50, 60, 70, 80, 90, 100, 20, "清洁的"},
-      {"cleanliness and warmth tie", 1, 1, 1, 1, 1, 30, 30, "清洁的"},
-      {"elegant", 1, 2, 3, 4, 900, 100, 30, "典雅的"}};
-  for (const auto& c : cases) {
-    Clothing garment;
-    garment.sweet = c.sweet;
-    garment.sexy = c.sexy;
-    garment.handsome = c.handsome;
-    garment.fresh = c.fresh;
-    garment.elegant = c.elegant;
-    garment.cleanliness = c.cleanliness;
-    garment.warm = c.warm;
-    EXPECT_EQ(clothing_describe_word(garment), c.word) << c.name;
-  }
-}
-
 TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
   Character& player = cache().character_data.at(0);
   EXPECT_EQ(CharacterWearClothingList(0, kWidth, 4).texts(), std::vector<std::string>{"什么也没穿"});

@@ -3,22 +3,10 @@
 #include "character/clothing.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
-#include "ui/fill_text.h"
 #include "ui/line_draw.h"
 #include "ui/text_panel.h"
 
 namespace velmora {
-
-std::string clothing_describe_word(const Clothing& clothing) {
-  const std::pair<double, std::string> values[] = {
-      {clothing.sweet, _("可爱的")},   {clothing.sexy, _("性感的")},    {clothing.handsome, _("帅气的")},
-      {clothing.fresh, _("清新的")},   {clothing.elegant, _("典雅的")}, {clothing.cleanliness, _("清洁的")},
-      {clothing.warm, _("保暖的")}};
-  const auto* best = &values[0];
-  for (const auto& value : values)
-    if (value.first > best->first) best = &value;
-  return best->second;
-}
 
 std::string worn_clothing_text(const Clothing& clothing) {
   // The one garment name of the game, so every list says it the same way in every language.

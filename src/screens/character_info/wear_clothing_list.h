@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-// The word for the garment's strongest value, ties going to the earlier of sweet, sexy,
-// handsome, fresh, elegant, cleanliness and warm ("可爱的" ... "保暖的").
-std::string clothing_describe_word(const Clothing& clothing);
 // "[" evaluation + describing word + template name "]".
 std::string worn_clothing_text(const Clothing& clothing);
 
