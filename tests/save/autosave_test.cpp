@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -135,11 +136,8 @@ TEST_F(AutosaveTest, AGameKilledAtRandomMomentsDuringAutosavesLeavesEverySlotLoa
     cache() = sample_world(400, 1);
     establish_save("auto");
   }
-  std::mt19937 random(15);
-  std::uniform_int_distribution<int> delay_us(0, 60000);
-  const int rounds = 40;
-  long long last_seen = 0;
-  for (int round = 0; round < rounds; ++round) {
+  // The game of one round, in a child of its own group; it runs until it is killed.
+  const auto start_game = [](long long round) {
     const pid_t game = fork();
     if (game == 0) {
       setpgid(0, 0);
@@ -156,12 +154,40 @@ TEST_F(AutosaveTest, AGameKilledAtRandomMomentsDuringAutosavesLeavesEverySlotLoa
       }
     }
     setpgid(game, game);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    return game;
+  };
+  const auto kill_game = [](pid_t game) {
     kill(-game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
     // Writers forked by the game are in its group too; let them be reaped by init.
     std::this_thread::sleep_for(2ms);
+  };
+
+  // The kills must fall before, during and after autosaves on any build, so they are spread
+  // over three times what this build takes from starting the game to its first autosave on
+  // disk (a sanitizer build forks and writes several times slower than a release build).
+  const int rounds = 40;
+  const auto probe_started = std::chrono::steady_clock::now();
+  const pid_t probe = start_game(rounds);
+  while (load_save_info_head("auto").game_time == 1 &&
+         std::chrono::steady_clock::now() - probe_started < 60s)
+    std::this_thread::sleep_for(1ms);
+  const auto first_autosave = std::chrono::steady_clock::now() - probe_started;
+  kill_game(probe);
+  ASSERT_LT(first_autosave, 60s) << "the game never autosaved";
+  {
+    WorldLock lock;
+    establish_save("auto");  // back to the starting world, before any round
+  }
+  const auto first_autosave_us = std::chrono::duration_cast<std::chrono::microseconds>(first_autosave).count();
+  std::mt19937 random(15);
+  std::uniform_int_distribution<int> delay_us(0, static_cast<int>(std::max<long long>(60000, 3 * first_autosave_us)));
+  long long last_seen = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t game = start_game(round);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    kill_game(game);
 
     for (const std::string slot : {"auto", "0", "1", "2"}) {
       if (!judge_save_file_exist(slot)) continue;
