@@ -5,6 +5,7 @@
 
 #include "behavior/events.h"
 #include "character/similar_character.h"
+#include "core/behavior_ids.h"
 
 namespace velmora {
 
@@ -160,7 +161,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const Event* event = choose_event(world, engine, character_id, 1);
-  auto player = world.character_data.find(0);
+  auto player = world.character_data.find(kPlayerCharacterId);
   if (event && player != world.character_data.end() && player->second.target_character_id == character_id) {
     DrawEventTextPanel panel(world, *event, character_id, engine.width());
     if (!panel.text.empty()) engine.output->event_text(panel);

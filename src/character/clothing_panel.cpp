@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/clothing.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/display.h"
@@ -17,7 +18,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlayer = 0;
 constexpr std::size_t kGarmentsPerPage = 10;
 
 const Clothing* worn_in(const Character& character, int slot) {
@@ -65,7 +65,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
   int counted = 0;
   for (const auto& [slot, type] : game_data().config_clothing_type) {
     const Clothing* worn = worn_in(character, slot);
-    if (!worn && character_id_ != kPlayer) continue;
+    if (!worn && character_id_ != kPlayerCharacterId) continue;
     if (worn)
       name_width = std::max(name_width, get_text_index("[" + std::to_string(counted) + "] " +
                                                        get_clothing_name(*worn)) + 2);
@@ -86,14 +86,14 @@ void SeeCharacterPutOnClothingListPanel::draw() {
                WaitDraw(describe_of(garment), width).draw();
                era_print("\n");
                const Character& who = cache->character_data.at(owner);
-               if (owner == kPlayer && get_map_system_path_str(who.position) == who.dormitory)
+               if (owner == kPlayerCharacterId && get_map_system_path_str(who.position) == who.dormitory)
                  see_wear_clothing_list(*cache, slot, width);
              });
       button.set_width(width_);
       button.draw();
       return_list.push_back(id);
       ++number;
-    } else if (character_id_ == kPlayer) {
+    } else if (character_id_ == kPlayerCharacterId) {
       Cache* cache = &cache_;
       const int width = width_;
       Button button("[" + id + "] " + _("未穿戴"), id, "standard", "onbutton",
@@ -110,7 +110,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
 }
 
 void see_wear_clothing_list(Cache& cache, int slot, int width) {
-  Character& player = cache.character_data.at(kPlayer);
+  Character& player = cache.character_data.at(kPlayerCharacterId);
   auto owned = player.clothing.find(slot);
   if (owned == player.clothing.end() || owned->second.empty()) {
     WaitDraw(_("空无一物"), width).draw();
@@ -144,7 +144,7 @@ void see_wear_clothing_list(Cache& cache, int slot, int width) {
       const std::string line = garment_line(number, shown_name(i), name_width, garment, width);
       Button button(align(line, Just::center, false, 1, width), std::to_string(number), "standard", "onbutton",
                     [&cache, slot, uid, width] {
-                      Character& who = cache.character_data.at(kPlayer);
+                      Character& who = cache.character_data.at(kPlayerCharacterId);
                       WaitDraw(describe_of(who.clothing.at(slot).at(uid)), width).draw();
                       era_print("\n");
                       toggle_put_on(who, slot, uid);

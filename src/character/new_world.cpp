@@ -6,6 +6,7 @@
 #include "character/clothing.h"
 #include "character/food.h"
 #include "character/similar_character.h"
+#include "core/behavior_ids.h"
 #include "world/character_move.h"
 #include "world/school_timetable.h"
 #include "world/sky.h"
@@ -22,8 +23,8 @@ void populate_new_world(Cache& cache, const PopulationSettings& population, cons
   cache.similar_character_searcher.reset();
   cache.character_vector_data.clear();
   Character player;
-  player.cid = 0;
-  cache.character_data[0] = player;
+  player.cid = kPlayerCharacterId;
+  cache.character_data[kPlayerCharacterId] = player;
   init_character_list(cache, population, progress);
 }
 
@@ -32,7 +33,7 @@ void create_new_world(Cache& cache, const NewWorldOptions& options) {
   if (options.player_setup)
     options.player_setup(cache);
   else
-    init_attr(cache, 0);
+    init_attr(cache, kPlayerCharacterId);
   init_no_character_scene(cache);
   init_character_dormitory(cache);
   init_character_position(cache);
@@ -60,8 +61,8 @@ void game_start(Cache& cache, const GameStartProgress& progress) {
       // The player is put into the room it was given as if it came from the town's gate,
       // which also records where its first walk starts.
       [](Cache& world) {
-        const ScenePath position = world.character_data.at(0).position;
-        character_move_scene(world, ScenePath{"0"}, position, 0);
+        const ScenePath position = world.character_data.at(kPlayerCharacterId).position;
+        character_move_scene(world, ScenePath{"0"}, position, kPlayerCharacterId);
       },
       init_school_location,
   };

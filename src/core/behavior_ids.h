@@ -63,6 +63,7 @@ enum CauseOfDeath : int {
   DEATH_EXHAUSTION = 3,
 };
 
+// The player is always character 0; a `target_character_id` of 0 also names the player.
 inline constexpr int kPlayerCharacterId = 0;
 
 }  // namespace velmora

@@ -14,7 +14,6 @@ namespace {
 
 using namespace premise_id;
 
-constexpr int kPlayerId = 0;
 constexpr int kOldestPupilAge = 18;
 constexpr int kOldestPrimaryPupilAge = 12;
 // Food feel keys.
@@ -108,11 +107,11 @@ bool owns_type(const Character& character, int type) {
 }
 
 // The player marks and the player's target are read from the player's record.
-const Character* player(Cache& world) { return find_character(world, kPlayerId); }
+const Character* player(Cache& world) { return find_character(world, kPlayerCharacterId); }
 
 void register_identity(Registry& registry) {
-  add_subject_premise(registry, kIsPlayer, [](Cache&, int id, Character&) { return id == kPlayerId; });
-  add_subject_premise(registry, kNoPlayer, [](Cache&, int id, Character&) { return id != kPlayerId; });
+  add_subject_premise(registry, kIsPlayer, [](Cache&, int id, Character&) { return id == kPlayerCharacterId; });
+  add_subject_premise(registry, kNoPlayer, [](Cache&, int id, Character&) { return id != kPlayerCharacterId; });
   add_record_premise(registry, kIsStudent, Whom::kSubject,
                      [](Cache&, Character& c) { return c.age <= kOldestPupilAge; });
   add_record_premise(registry, kIsPrimarySchoolStudents, Whom::kSubject,
@@ -122,12 +121,12 @@ void register_identity(Registry& registry) {
   add_record_premise(registry, kTargetIsStudent, Whom::kTarget,
                      [](Cache&, Character& c) { return c.age <= kOldestPupilAge; });
   add_subject_premise(registry, kTargetIsPlayer,
-                      [](Cache&, int, Character& c) { return c.target_character_id == kPlayerId; });
+                      [](Cache&, int, Character& c) { return c.target_character_id == kPlayerCharacterId; });
   add_subject_premise(registry, kTargetNoPlayer,
-                      [](Cache&, int, Character& c) { return c.target_character_id > kPlayerId; });
+                      [](Cache&, int, Character& c) { return c.target_character_id > kPlayerCharacterId; });
   add_subject_premise(registry, kIsPlayerTarget, [](Cache& world, int id, Character&) {
     const Character* p = player(world);
-    return id != kPlayerId && p != nullptr && p->target_character_id == id;
+    return id != kPlayerCharacterId && p != nullptr && p->target_character_id == id;
   });
 
   for (const SexRow& row : kSexRows)
@@ -141,7 +140,8 @@ void register_following(Registry& registry) {
   add_record_premise(registry, kTargetIsLive, Whom::kTarget, [](Cache&, Character& t) { return t.dead == 0; });
   add_record_premise(registry, kNoFollow, Whom::kSubject, [](Cache&, Character& c) { return c.follow == -1; });
   add_subject_premise(registry, kHaveFollow, [](Cache&, int id, Character& c) { return c.follow != -1 && c.follow != id; });
-  add_record_premise(registry, kIsFollowPlayer, Whom::kSubject, [](Cache&, Character& c) { return c.follow == kPlayerId; });
+  add_record_premise(registry, kIsFollowPlayer, Whom::kSubject,
+                     [](Cache&, Character& c) { return c.follow == kPlayerCharacterId; });
   add_record_premise(registry, kNoInFollowTargetScene, Whom::kSubject, [](Cache& world, Character& c) {
     if (c.follow == -1) return false;
     const Character* followed = find_character(world, c.follow);
@@ -150,14 +150,14 @@ void register_following(Registry& registry) {
   // Both need a real target other than the player; a target following nobody is "not
   // following the player".
   add_subject_premise(registry, kTargetIsFollowPlayer, [](Cache& world, int id, Character& c) {
-    if (c.target_character_id == kPlayerId || c.target_character_id == id) return false;
+    if (c.target_character_id == kPlayerCharacterId || c.target_character_id == id) return false;
     const Character* target = target_of(world, c);
-    return target != nullptr && target->follow == kPlayerId;
+    return target != nullptr && target->follow == kPlayerCharacterId;
   });
   add_subject_premise(registry, kTargetNotFollowPlayer, [](Cache& world, int id, Character& c) {
-    if (c.target_character_id == kPlayerId || c.target_character_id == id) return false;
+    if (c.target_character_id == kPlayerCharacterId || c.target_character_id == id) return false;
     const Character* target = target_of(world, c);
-    return target != nullptr && target->follow != kPlayerId;
+    return target != nullptr && target->follow != kPlayerCharacterId;
   });
   add_subject_premise(registry, kIsCollectionSystem, [](Cache& world, int, Character&) { return world.is_collection != 0; });
   add_subject_premise(registry, kUnCollectionSystem, [](Cache& world, int, Character&) { return world.is_collection == 0; });

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/behavior_ids.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace premise_id;
 
-constexpr int kPlayerId = 0;
 constexpr int kAdmire = 9;
 constexpr int kAdore = 10;
 
@@ -133,7 +133,7 @@ void register_relation_premises(Registry& registry) {
     add_subject_premise(registry, row.id, [row](Cache& world, int id, Character& s) {
       switch (row.member) {
         case Member::kTargetInMine: return relation_set(s, row.type).contains(s.target_character_id);
-        case Member::kPlayerInMine: return relation_set(s, row.type).contains(kPlayerId);
+        case Member::kPlayerInMine: return relation_set(s, row.type).contains(kPlayerCharacterId);
         case Member::kMeInTargets: {
           Character* target = target_of(world, s);
           return target != nullptr && relation_set(*target, row.type).contains(id);

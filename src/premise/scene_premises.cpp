@@ -22,7 +22,6 @@ namespace {
 
 using namespace premise_id;
 
-constexpr int kPlayerId = 0;
 constexpr int kOldestPupilAge = 18;
 constexpr int kFeelThirst = 28;  // food feel key
 
@@ -136,7 +135,7 @@ constexpr std::array kSeasonRows{SeasonRow{kIsSpring, 0}, SeasonRow{kIsSummer, 1
 // Moon table ids of the full moon, waxing and waning.
 constexpr std::array kFullMoonPhases{11, 12};
 
-const Character* player(Cache& world) { return find_character(world, kPlayerId); }
+const Character* player(Cache& world) { return find_character(world, kPlayerCharacterId); }
 
 // The lesson periods of a school in table order.
 template <class Visit>
@@ -295,7 +294,7 @@ void register_company(Registry& registry) {
     });
   add_record_premise(registry, kSceneCharacterOnlyPlayerAndOne, Whom::kSubject, [](Cache& world, Character& c) {
     const Scene* scene = scene_of(world, c);
-    return stands_in(scene, kPlayerId) && scene->character_list.size() == 2;
+    return stands_in(scene, kPlayerCharacterId) && scene->character_list.size() == 2;
   });
   for (const SceneBehaviourRow& row : kSceneBehaviourRows)
     add_subject_premise(registry, row.id, [row](Cache& world, int id, Character& c) {
@@ -311,11 +310,12 @@ void register_company(Registry& registry) {
   // Whether the player waits at the end of the character's walk.
   auto player_at_walk_end = [](Cache& world, int id, Character& c) {
     const Character* p = player(world);
-    return id != kPlayerId && !c.behavior.move_target.empty() && p != nullptr && p->position == c.behavior.move_target;
+    return id != kPlayerCharacterId && !c.behavior.move_target.empty() && p != nullptr &&
+           p->position == c.behavior.move_target;
   };
   add_subject_premise(registry, kPlayerInTargetScene, player_at_walk_end);
   add_subject_premise(registry, kPlayerNotInTargetScene, [player_at_walk_end](Cache& world, int id, Character& c) {
-    return id != kPlayerId && !player_at_walk_end(world, id, c);
+    return id != kPlayerCharacterId && !player_at_walk_end(world, id, c);
   });
   add_subject_premise(registry, kHasNoCharacterScene,
                       [](Cache& world, int, Character&) { return !world.no_character_scene_set.empty(); });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
@@ -13,8 +14,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kPlayerId = 0;
 
 template <class Table>
 const std::string* name_in(const Table& table, int id) {
@@ -44,11 +43,11 @@ GameTimeInfoPanel::GameTimeInfoPanel(Cache& world, int width) : width_(width), l
   if (sun_phase <= 2 || sun_phase >= 10)
     if (const std::string* name = name_in(data.config_moon, get_moon_phase(world, now))) add(*name, "moon");
 
-  if (!world.character_data.count(kPlayerId)) return;
-  add(judge_attend_class_today(world, kPlayerId) ? _("(上学)") : _("(休息)"));
+  if (!world.character_data.count(kPlayerCharacterId)) return;
+  add(judge_attend_class_today(world, kPlayerCharacterId) ? _("(上学)") : _("(休息)"));
 
   // The lesson of the moment, while the player is in one.
-  if (std::string lesson = class_time_lesson_text(world, kPlayerId); !lesson.empty()) add("(" + lesson + ")");
+  if (std::string lesson = class_time_lesson_text(world, kPlayerCharacterId); !lesson.empty()) add("(" + lesson + ")");
 }
 
 void GameTimeInfoPanel::add(std::string text, StyleList style) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "behavior/time_advance.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
@@ -24,7 +25,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlayerId = 0;
 constexpr int kAdultAge = 18;
 constexpr int kColumns = 5;
 
@@ -64,12 +64,12 @@ SchoolTimeTablePanel::SchoolTimeTablePanel(Cache& cache, int width, AdvanceMinut
 }
 
 void SchoolTimeTablePanel::draw() {
-  const Character& player = cache_.character_data.at(kPlayerId);
+  const Character& player = cache_.character_data.at(kPlayerCharacterId);
   if (player.age <= kAdultAge) {
     draw_pupil();
     return;
   }
-  auto timetable = cache_.teacher_school_timetable.find(kPlayerId);
+  auto timetable = cache_.teacher_school_timetable.find(kPlayerCharacterId);
   if (timetable != cache_.teacher_school_timetable.end() && !timetable->second.empty())
     draw_teacher();
   else
@@ -78,7 +78,7 @@ void SchoolTimeTablePanel::draw() {
 
 void SchoolTimeTablePanel::draw_pupil() {
   const GameData& data = game_data();
-  const Character& player = cache_.character_data.at(kPlayerId);
+  const Character& player = cache_.character_data.at(kPlayerCharacterId);
   const CivilTime now = to_civil_time(cache_.game_time);
 
   // The week-day bar: the shown day as plain text, the others as buttons answered by name.
@@ -105,7 +105,7 @@ void SchoolTimeTablePanel::draw_pupil() {
   LineDraw("+", width_).draw();
 
   std::vector<std::string> cells = {_("课时"), _("科目"), _("教师"), _("上课时间"), _("下课时间")};
-  const SchoolPhase grade = get_character_school_phase(cache_, kPlayerId);
+  const SchoolPhase grade = get_character_school_phase(cache_, kPlayerCharacterId);
   const auto* phases = find_in(cache_.course_time_table_data, grade.school);
   const auto* week = phases ? find_in(*phases, grade.phase) : nullptr;
   const auto* lessons = week ? find_in(*week, shown_day_) : nullptr;
@@ -159,7 +159,7 @@ void SchoolTimeTablePanel::draw_pupil() {
 void SchoolTimeTablePanel::draw_teacher() {
   const GameData& data = game_data();
   TitleLineDraw(_("课程表"), width_).draw();
-  const std::vector<TeacherTimeTable> timetable = cache_.teacher_school_timetable.at(kPlayerId);
+  const std::vector<TeacherTimeTable> timetable = cache_.teacher_school_timetable.at(kPlayerCharacterId);
   std::vector<std::string> texts;
   std::vector<CommandAction> walks;
   for (const TeacherTimeTable& entry : timetable) {

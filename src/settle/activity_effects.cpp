@@ -89,7 +89,9 @@ void interrupt_target_activity(Cache& world, int character_id, int add_time, Cha
   target->behavior = Behavior{};
   target->behavior.start_time = actor_start;
   target->state = STATUS_ARDER;
-  if (target_end >= actor_start && (character_id == kPlayerId || actor->target_character_id == kPlayerId)) {
+  const bool player_concerned =
+      character_id == kPlayerCharacterId || actor->target_character_id == kPlayerCharacterId;
+  if (target_end >= actor_start && player_concerned) {
     NormalDraw line("\n" + target->name + _("停止了") + state_name(stopped_state) + "\n", config_normal().text_width);
     line.draw();
   }
@@ -97,7 +99,7 @@ void interrupt_target_activity(Cache& world, int character_id, int add_time, Cha
 
 void target_follow_self(Cache& world, int character_id, int, CharacterStatusChange&) {
   Character* actor = find_character(world, character_id);
-  if (!actor || actor->target_character_id == kPlayerId) return;
+  if (!actor || actor->target_character_id == kPlayerCharacterId) return;
   Character* target = living_target(world, *actor, character_id);
   if (!target || target->position != actor->position) return;
   target->follow = character_id;

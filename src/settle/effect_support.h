@@ -6,9 +6,6 @@
 
 namespace velmora::settle {
 
-// The player is always character 0; a `target_character_id` of 0 also names the player.
-inline constexpr int kPlayerId = 0;
-
 // The character, or nullptr when there is none under that id.
 inline Character* find_character(Cache& world, int character_id) { return character_by_id(world, character_id); }
 

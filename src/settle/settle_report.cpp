@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "character/clothing.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/text.h"
 #include "data/game_data.h"
@@ -14,8 +15,6 @@
 namespace velmora {
 
 namespace {
-
-using settle::kPlayerId;
 
 // The name of a row of a game table, or the id itself when the table has no such row, so a
 // report never loses a line because a name is missing.
@@ -33,15 +32,15 @@ std::string signed_hundredths(double value) { return number_to_symbol_string(rou
 // Whether the player should hear of this character's settlement at all: the player itself,
 // the player's partner, and anybody busy with the player (a target id of 0).
 bool concerns_player(const Cache& world, int character_id, const Character& actor) {
-  if (character_id == kPlayerId || actor.target_character_id == kPlayerId) return true;
-  auto player = world.character_data.find(kPlayerId);
+  if (character_id == kPlayerCharacterId || actor.target_character_id == kPlayerCharacterId) return true;
+  auto player = world.character_data.find(kPlayerCharacterId);
   return player != world.character_data.end() && player->second.target_character_id == character_id;
 }
 
 bool reportable(int character_id, const CharacterStatusChange& change) {
   return change.hit_point != 0 || change.mana_point != 0 || !change.knowledge.empty() ||
          !change.language.empty() || !change.status.empty() || !change.wear.empty() ||
-         (character_id == kPlayerId && !change.target_change.empty());
+         (character_id == kPlayerCharacterId && !change.target_change.empty());
 }
 
 // "\n<name>: 对<actor>好感+3.5 陌生->朋友 愤怒-1.0", or empty when nothing changed for that
@@ -99,7 +98,7 @@ std::optional<SettleReport> settle_report(const Cache& world, int character_id,
   }
   for (const auto& [other_id, entry] : change.target_change) {
     // Another character's settlement tells the player only what concerns the player.
-    if (character_id != kPlayerId && other_id != kPlayerId) continue;
+    if (character_id != kPlayerCharacterId && other_id != kPlayerCharacterId) continue;
     if (std::string line = target_line(world, actor, other_id, entry); !line.empty())
       report.lines.push_back(std::move(line));
   }

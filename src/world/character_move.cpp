@@ -1,19 +1,12 @@
 #include "world/character_move.h"
 
+#include "core/behavior_ids.h"
 #include "core/character_target.h"
 #include "core/registry.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
 
 namespace velmora {
-
-namespace {
-
-// Behaviour MOVE and its state STATUS_MOVE share the number 1.
-constexpr int kMoveBehavior = 1;
-constexpr int kMoveState = 1;
-
-}  // namespace
 
 CharacterMove character_move(const Cache& cache, int character_id, const ScenePath& target) {
   CharacterMove move;
@@ -58,26 +51,26 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
 
 void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinutes& advance) {
   // The record is looked up afresh after every step: advancing the game may touch the table.
-  auto player = [&cache]() -> Character& { return cache.character_data.at(0); };
+  auto player = [&cache]() -> Character& { return cache.character_data.at(kPlayerCharacterId); };
   while (player().position != target) {
-    CharacterMove move = character_move(cache, 0, target);
+    CharacterMove move = character_move(cache, kPlayerCharacterId, target);
     if (move.flag == "null" || move.next_scene.empty()) break;
     // Each step starts now: the time advance runs the player's behaviour from its start time.
     player().behavior.start_time = cache.game_time;
-    player().behavior.behavior_id = kMoveBehavior;
+    player().behavior.behavior_id = behavior::MOVE;
     player().behavior.move_target = move.next_scene;
     // Where the step leaves from, so that the walk's start and end texts can name it; the
     // arrival sets it again to the same scene.
     player().behavior.move_src = player().position;
     player().behavior.duration = move.minutes;
-    player().state = kMoveState;
+    player().state = STATUS_MOVE;
     ScenePath before = player().position;
     advance(move.minutes);
     // A step that did not move the player (it died, or the move was not settled) would
     // repeat for ever.
     if (player().position == before) break;
   }
-  set_target_character(cache, 0, 0);
+  set_target_character(cache, kPlayerCharacterId, kPlayerCharacterId);
   cache.now_panel_id = IN_SCENE;
 }
 

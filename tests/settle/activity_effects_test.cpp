@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/behavior_ids.h"
 #include "core/character_target.h"
 #include "settle/settle_fixture.h"
 #include "support/display_capture.h"
@@ -134,7 +135,7 @@ TEST_F(ActivityEffects, InterruptingResetsABusyTargetThatStartedFirst) {
   player().behavior.start_time = kNow - 600;
   target().behavior = busy(kNow - 1200, 30, 5);
   target().state = 5;
-  run("interrupt_target_activity", 10, kPlayer);
+  run("interrupt_target_activity", 10, kPlayerCharacterId);
   EXPECT_EQ(target().state, 0);
   EXPECT_EQ(drain_display().text, "\n小周停止了闲聊\n");
 
@@ -172,7 +173,7 @@ TEST_F(ActivityEffects, FollowingNeedsAPartnerInTheSameScene) {
   EXPECT_EQ(target().follow, -1);
 
   // Target id 0 is nobody to be followed by, even though it names the player.
-  actor().target_character_id = kPlayer;
+  actor().target_character_id = kPlayerCharacterId;
   run("target_follow_self", 10);
   EXPECT_EQ(player().follow, -1);
 }

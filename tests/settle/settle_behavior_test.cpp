@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "behavior/behavior_engine.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"
@@ -135,7 +136,7 @@ TEST_F(SettleFramework, TheLoopWritesAReportOnlyForACharacterThePlayerWatches) {
   actor().behavior.start_time = kNow - 10 * 60;
   // Busy with the player, so its report would concern the player, but the player watches
   // someone else: settled all the same, without a report.
-  actor().target_character_id = kPlayer;
+  actor().target_character_id = kPlayerCharacterId;
   player().target_character_id = kTarget;
   EXPECT_FALSE(settle(world, registry, kActor, kNow, "happy_twice"));
   EXPECT_NEAR(actor().status[8], 21, 1e-9);
@@ -178,7 +179,7 @@ void fill_record(Cache&, int, int, CharacterStatusChange& change, long long) {
   partner.old_social = 5;
   partner.new_social = 6;
   partner.status = {{12, -10}, {9, 0}};
-  change.target_change[kPlayer].favorability = 5;
+  change.target_change[kPlayerCharacterId].favorability = 5;
   change.target_change[3].favorability = 2;
   change.target_change[4];  // nothing changed for 4: no line
 }
@@ -205,13 +206,13 @@ class SettleReportText : public SettleTest {
 };
 
 TEST_F(SettleReportText, ThePlayerReadsEveryChangeInOrder) {
-  auto result = handle_settle_behavior(world, registry, kPlayer, kNow, "crafted");
+  auto result = handle_settle_behavior(world, registry, kPlayerCharacterId, kNow, "crafted");
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->self);
   const std::vector<std::string> expected = {
       "健康:+12.34", "体力:-3.0", "快乐:15.0", "愤怒:-2.5", "数学:+1K", "英语:0.75", "\n穿上了:[好的可爱的袜子]",
       "\n小周: 对玩家好感+30.46 关系5->关系6 反感-10.0", "\n玩家: 对玩家好感+5.0", "\n小赵: 对玩家好感+2.0"};
-  EXPECT_EQ(lines(kPlayer), expected);
+  EXPECT_EQ(lines(kPlayerCharacterId), expected);
   // The panel holds the same lines, eight to a row.
   std::vector<std::string> shown;
   for (const auto& row : result->panel->draw_list) {
@@ -226,7 +227,7 @@ TEST_F(SettleReportText, EnglishReportUsesTheCatalogueAndTheTranslatedTables) {
   Translator saved = translator();
   ScopedGameData english(settle_tables(true));
   translator().load(std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "po", "en_US");
-  const std::vector<std::string> got = lines(kPlayer);
+  const std::vector<std::string> got = lines(kPlayerCharacterId);
   translator() = saved;
   const std::vector<std::string> expected = {
       "Health: +12.34",      "Stamina: -3.0", "Happiness:15.0",
@@ -247,15 +248,15 @@ TEST_F(SettleReportText, OthersSettlementsShowOnlyWhatConcernsThePlayer) {
   character(3).target_character_id = 4;
   EXPECT_TRUE(lines(3).empty());
   // ... but everything when it is busy with the player (target id 0).
-  character(3).target_character_id = kPlayer;
+  character(3).target_character_id = kPlayerCharacterId;
   EXPECT_EQ(lines(3).size(), 8u);
 
   // Changes of feeling alone are news only for the player's own settlement.
   CharacterStatusChange feelings;
-  feelings.target_change[kPlayer].favorability = 4;
+  feelings.target_change[kPlayerCharacterId].favorability = 4;
   EXPECT_FALSE(settle_report(world, kActor, feelings));
   feelings.target_change[kActor].favorability = 4;
-  auto own = settle_report(world, kPlayer, feelings);
+  auto own = settle_report(world, kPlayerCharacterId, feelings);
   ASSERT_TRUE(own);
   EXPECT_FALSE(own->self);
   EXPECT_EQ(own->lines, (std::vector<std::string>{"\n玩家: 对玩家好感+4.0", "\n小林: 对玩家好感+4.0"}));
@@ -264,9 +265,9 @@ TEST_F(SettleReportText, OthersSettlementsShowOnlyWhatConcernsThePlayer) {
 TEST_F(SettleReportText, AChangeTooSmallToShowGivesNoPanel) {
   CharacterStatusChange tiny;
   tiny.hit_point = 0.004;
-  EXPECT_FALSE(settle_report(world, kPlayer, tiny));
+  EXPECT_FALSE(settle_report(world, kPlayerCharacterId, tiny));
   tiny.mana_point = -0.006;
-  auto report = settle_report(world, kPlayer, tiny);
+  auto report = settle_report(world, kPlayerCharacterId, tiny);
   ASSERT_TRUE(report);
   EXPECT_EQ(report->lines, std::vector<std::string>{"体力:-0.01"});
 }

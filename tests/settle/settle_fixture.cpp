@@ -1,5 +1,6 @@
 #include "settle/settle_fixture.h"
 
+#include "core/behavior_ids.h"
 #include "settle/register_settle_effects.h"
 
 namespace velmora::test {
@@ -69,10 +70,10 @@ SettleTest::SettleTest() {
     world.scene_data[scene].scene_path = scene;
     world.no_character_scene_set.insert(scene);
   }
-  world.character_data[kPlayer] = crafted_character(kPlayer, "玩家");
+  world.character_data[kPlayerCharacterId] = crafted_character(kPlayerCharacterId, "玩家");
   world.character_data[kActor] = crafted_character(kActor, "小林");
   world.character_data[kTarget] = crafted_character(kTarget, "小周");
-  for (int id : {kPlayer, kActor, kTarget}) place(id, kHall);
+  for (int id : {kPlayerCharacterId, kActor, kTarget}) place(id, kHall);
   actor().target_character_id = kTarget;
   player().target_character_id = kActor;
   target().target_character_id = kActor;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/registry.h"
 #include "data/game_data.h"
@@ -12,7 +13,6 @@
 
 namespace velmora::test {
 
-inline constexpr int kPlayer = 0;
 inline constexpr int kActor = 1;
 inline constexpr int kTarget = 2;
 inline constexpr long long kNow = 1'700'000'000;
@@ -36,7 +36,7 @@ class SettleTest : public ::testing::Test {
  protected:
   SettleTest();
 
-  Character& player() { return world.character_data[kPlayer]; }
+  Character& player() { return world.character_data[kPlayerCharacterId]; }
   Character& actor() { return world.character_data[kActor]; }
   Character& target() { return world.character_data[kTarget]; }
   Character& character(int id) { return world.character_data[id]; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/behavior_ids.h"
 #include "settle/settle_fixture.h"
 #include "settle/status_effects.h"
 
@@ -138,15 +139,15 @@ TEST_F(StatusEffects, NothingHappensWithoutTimeOrWithoutALivingSubject) {
 }
 
 TEST_F(StatusEffects, TargetIdZeroIsThePlayerAndNobodyIsTheirOwnTarget) {
-  actor().target_character_id = kPlayer;
+  actor().target_character_id = kPlayerCharacterId;
   player().status[9] = 0;
   CharacterStatusChange change = run("target_add_small_pain", 10);
   EXPECT_NEAR(player().status[9], 10, 1e-9);
-  EXPECT_NEAR(change.target_change.at(kPlayer).status.at(9), 10, 1e-9);
+  EXPECT_NEAR(change.target_change.at(kPlayerCharacterId).status.at(9), 10, 1e-9);
 
   // The player without a partner has target id 0, which is the player itself.
-  player().target_character_id = kPlayer;
-  change = run("target_add_small_pain", 10, kPlayer);
+  player().target_character_id = kPlayerCharacterId;
+  change = run("target_add_small_pain", 10, kPlayerCharacterId);
   EXPECT_NEAR(player().status[9], 10, 1e-9);
   EXPECT_TRUE(empty_change(change));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "data/game_data.h"
@@ -14,7 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlayerId = 0;
 // The relation shown when the player holds none towards the character.
 constexpr int kNoRelationType = 5;
 constexpr double kBarScale = 0.8;
@@ -35,10 +35,10 @@ std::string character_identity_text(const Cache& cache, int character_id) {
       {"character_id", std::to_string(character_id)},
       {"character_name", character.name},
       {"sex_text", sex_text}};
-  if (character_id == kPlayerId)
+  if (character_id == kPlayerCharacterId)
     return fill_text(_("No.{character_id}: {character_name} {sex_text}"), fields);
   int social = kNoRelationType;
-  if (auto player = cache.character_data.find(kPlayerId); player != cache.character_data.end())
+  if (auto player = cache.character_data.find(kPlayerCharacterId); player != cache.character_data.end())
     if (auto held = player->second.social_contact_data.find(character_id);
         held != player->second.social_contact_data.end())
       social = held->second;

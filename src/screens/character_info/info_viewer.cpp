@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
@@ -13,8 +14,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kPlayerId = 0;
 
 // The position of `id` in `list`, or -1.
 int index_in(const std::vector<int>& list, int id) {
@@ -47,16 +46,16 @@ int SeeCharacterInfoHandle::next_character() const {
 int SeeCharacterInfoHandleInScene::previous_character() const {
   if (character_list.empty()) return character_id;
   const int at = index_in(character_list, character_id);
-  if (character_id == kPlayerId || at < 0) return character_list.back();
-  if (at == 0) return kPlayerId;
+  if (character_id == kPlayerCharacterId || at < 0) return character_list.back();
+  if (at == 0) return kPlayerCharacterId;
   return character_list[static_cast<std::size_t>(at - 1)];
 }
 
 int SeeCharacterInfoHandleInScene::next_character() const {
   if (character_list.empty()) return character_id;
   const int at = index_in(character_list, character_id);
-  if (character_id == kPlayerId || at < 0) return character_list.front();
-  if (at + 1 == static_cast<int>(character_list.size())) return kPlayerId;
+  if (character_id == kPlayerCharacterId || at < 0) return character_list.front();
+  if (at + 1 == static_cast<int>(character_list.size())) return kPlayerCharacterId;
   return character_list[static_cast<std::size_t>(at + 1)];
 }
 
@@ -101,13 +100,13 @@ void SeeCharacterInfoHandle::draw() {
 std::vector<int> in_scene_character_list() {
   const Cache& world = cache();
   std::vector<int> list;
-  auto player = world.character_data.find(kPlayerId);
+  auto player = world.character_data.find(kPlayerCharacterId);
   if (player == world.character_data.end()) return list;
   auto scene = world.scene_data.find(get_map_system_path_str(player->second.position));
   if (scene == world.scene_data.end()) return list;
   const auto& marked = player->second.collection_character;
   for (int id : scene->second.character_list) {
-    if (id == kPlayerId) continue;
+    if (id == kPlayerCharacterId) continue;
     if (world.is_collection && marked.count(id) == 0) continue;
     list.push_back(id);
   }

@@ -1,5 +1,6 @@
 #include "screens/character_info/name_button.h"
 
+#include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/character_target.h"
 #include "core/commands.h"
@@ -9,10 +10,6 @@
 #include "ui/text_draw.h"
 
 namespace velmora {
-
-namespace {
-constexpr int kPlayerId = 0;
-}  // namespace
 
 SeeCharacterInfoByNameDraw::SeeCharacterInfoByNameDraw(int character_id, int width, bool is_button,
                                                        bool num_button, int button_id)
@@ -41,7 +38,7 @@ void SeeCharacterInfoByNameDraw::choose() {
 }
 
 void SeeCharacterInfoByNameDrawInScene::choose() {
-  set_target_character(cache(), kPlayerId, character_id);
+  set_target_character(cache(), kPlayerCharacterId, character_id);
   clr_cmd();
 }
 

@@ -5,6 +5,7 @@
 
 #include "character/character_generation.h"
 #include "character/new_world.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
@@ -22,8 +23,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kPlayerId = 0;
 
 // Progress is shown about a hundred times over a whole run, whatever its size: enough to see
 // it move, few enough that the window never queues a backlog of lines.
@@ -98,11 +97,11 @@ std::string CreatorCharacterFlow::ask_name(const std::string& prompt, bool nickn
 }
 
 std::string CreatorCharacterFlow::nick_name_text(const std::string& pattern) const {
-  return fill_text(pattern, {{"character_nick_name", cache_.character_data.at(kPlayerId).nick_name}});
+  return fill_text(pattern, {{"character_nick_name", cache_.character_data.at(kPlayerCharacterId).nick_name}});
 }
 
 void CreatorCharacterFlow::ask_player() {
-  Character& player = cache_.character_data.at(kPlayerId);
+  Character& player = cache_.character_data.at(kPlayerCharacterId);
   player.name = ask_name(_("请问能告诉我你的名字吗？"), false);
   player.nick_name = ask_name(fill_text(_("该怎么称呼{character_name}好呢？"), {{"character_name", player.name}}), true);
 
@@ -125,12 +124,12 @@ void CreatorCharacterFlow::ask_details() {
   for (int index : draw_creation_questions(static_cast<int>(questions.size()))) {
     const CreationQuestion& question = questions[static_cast<std::size_t>(index)];
     const int chosen = ask_choice(nick_name_text(question.prompt), question.answers);
-    apply_creation_answer(cache_.character_data.at(kPlayerId), question, chosen);
+    apply_creation_answer(cache_.character_data.at(kPlayerCharacterId), question, chosen);
   }
 }
 
 void CreatorCharacterFlow::settle_player() {
-  init_attr(cache_, kPlayerId);
+  init_attr(cache_, kPlayerCharacterId);
   game_start(cache_, [](int done, int total) {
     progress_print(fill_text(_("正在布置世界：{now}/{total}"),
                              {{"now", std::to_string(done)}, {"total", std::to_string(total)}}));
@@ -139,7 +138,7 @@ void CreatorCharacterFlow::settle_player() {
 }
 
 bool CreatorCharacterFlow::confirm() {
-  SeeCharacterInfoPanel panel(kPlayerId, width_);
+  SeeCharacterInfoPanel panel(kPlayerCharacterId, width_);
   while (true) {
     era_print("\n");
     panel.draw();

@@ -6,6 +6,7 @@
 
 #include "behavior/behavior_engine.h"
 #include "behavior/time_advance.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
@@ -27,7 +28,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlayer = 0;
 constexpr int kExitsPerRow = 4;
 constexpr int kNodesPerRow = 4;
 // The class shown for someone the player holds in no class at all.
@@ -44,7 +44,7 @@ const std::vector<ScenePath>& town_shortcuts() {
 }
 
 int walking_minutes(const Cache& cache, const ScenePath& to) {
-  const ScenePath& from = cache.character_data.at(kPlayer).position;
+  const ScenePath& from = cache.character_data.at(kPlayerCharacterId).position;
   if (from == to) return 0;
   return scene_move_time().find(get_map_system_path_str(from), get_map_system_path_str(to)).value_or(0);
 }
@@ -70,7 +70,7 @@ std::string social_class_name(int social_class) {
 }
 
 int player_class_toward(const Cache& cache, int character_id) {
-  for (const auto& [social_class, ids] : cache.character_data.at(kPlayer).social_contact)
+  for (const auto& [social_class, ids] : cache.character_data.at(kPlayerCharacterId).social_contact)
     if (ids.count(character_id)) return social_class;
   return kStrangerClass;
 }
@@ -155,7 +155,7 @@ PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id
 }
 
 std::vector<ScenePath> GlobalSceneNamePanel::scenes() const {
-  const Character& player = cache_.character_data.at(kPlayer);
+  const Character& player = cache_.character_data.at(kPlayerCharacterId);
   std::vector<ScenePath> candidates;
   if (!player.dormitory.empty()) candidates.push_back(get_map_system_path_for_str(player.dormitory));
   if (!player.classroom.empty()) candidates.push_back(get_map_system_path_for_str(player.classroom));
@@ -182,13 +182,13 @@ std::vector<PagedMoveMenu::Destination> GlobalSceneNamePanel::destinations() con
 SocialSceneNamePanel::SocialSceneNamePanel(Cache& cache, int width, MoveAction move)
     : PagedMoveMenu(cache, width, std::move(move), 20, 2) {
   std::vector<int> classes;
-  for (const auto& [social_class, ids] : cache.character_data.at(kPlayer).social_contact)
+  for (const auto& [social_class, ids] : cache.character_data.at(kPlayerCharacterId).social_contact)
     if (social_class != 0) classes.push_back(social_class);
   std::sort(classes.begin(), classes.end());
-  const auto& contacts = cache.character_data.at(kPlayer).social_contact;
+  const auto& contacts = cache.character_data.at(kPlayerCharacterId).social_contact;
   for (int social_class : classes)
     for (int id : contacts.at(social_class))
-      if (id != kPlayer && cache.character_data.contains(id)) characters_.push_back(id);
+      if (id != kPlayerCharacterId && cache.character_data.contains(id)) characters_.push_back(id);
 }
 
 std::vector<PagedMoveMenu::Destination> SocialSceneNamePanel::destinations() const {
@@ -200,8 +200,8 @@ std::vector<PagedMoveMenu::Destination> SocialSceneNamePanel::destinations() con
 
 CollectionSceneNamePanel::CollectionSceneNamePanel(Cache& cache, int width, MoveAction move)
     : PagedMoveMenu(cache, width, std::move(move), 10, 2) {
-  for (int id : cache.character_data.at(kPlayer).collection_character)
-    if (id != kPlayer && cache.character_data.contains(id)) characters_.push_back(id);
+  for (int id : cache.character_data.at(kPlayerCharacterId).collection_character)
+    if (id != kPlayerCharacterId && cache.character_data.contains(id)) characters_.push_back(id);
 }
 
 std::vector<PagedMoveMenu::Destination> CollectionSceneNamePanel::destinations() const {
@@ -215,7 +215,7 @@ std::vector<PagedMoveMenu::Destination> CollectionSceneNamePanel::destinations()
 
 SeeMapPanel::SeeMapPanel(Cache& cache, int width, AdvanceMinutes advance)
     : cache_(cache), width_(width), advance_(std::move(advance)) {
-  shown_map_ = get_map_for_path(cache_, cache_.character_data.at(kPlayer).position);
+  shown_map_ = get_map_for_path(cache_, cache_.character_data.at(kPlayerCharacterId).position);
   MoveAction move = [this](const ScenePath& scene) { move_now(scene); };
   menus_.push_back(std::make_unique<MapSceneNameDraw>(cache_, width_, move));
   menus_.push_back(std::make_unique<GlobalSceneNamePanel>(cache_, width_, move));
@@ -228,7 +228,7 @@ void SeeMapPanel::draw() {
 }
 
 std::string SeeMapPanel::player_node() const {
-  const ScenePath& position = cache_.character_data.at(kPlayer).position;
+  const ScenePath& position = cache_.character_data.at(kPlayerCharacterId).position;
   return position.size() > shown_map_.size() ? position[shown_map_.size()] : std::string();
 }
 
@@ -237,7 +237,7 @@ void SeeMapPanel::up_map() {
 }
 
 void SeeMapPanel::down_map() {
-  const ScenePath& position = cache_.character_data.at(kPlayer).position;
+  const ScenePath& position = cache_.character_data.at(kPlayerCharacterId).position;
   // Only along the chain of maps above the player, never onto the player's scene itself.
   if (shown_map_ == get_map_for_path(cache_, position)) return;
   ScenePath below = shown_map_;
@@ -344,7 +344,7 @@ void SeeMapPanel::draw_pass() {
   LineDraw("=", width_).draw();
   const int cell = width_ / 3;
   const std::string blank(static_cast<std::size_t>(std::max(cell, 0)), ' ');
-  const Character& player = cache_.character_data.at(kPlayer);
+  const Character& player = cache_.character_data.at(kPlayerCharacterId);
   const bool can_go_up = !shown_map_.empty();
   const bool can_go_down = shown_map_ != get_map_for_path(cache_, player.position);
   auto numbered = [&](const std::string& label, CommandAction action) {

@@ -17,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlayer = 0;
 constexpr int kPerPage = 10;
 constexpr int kKindColumns = 5;
 constexpr int kEatMinutes = 1;
@@ -90,7 +89,7 @@ void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) 
     Food food = item->second;
     // The bag's key must be the item's own uid: eating finds the item by it.
     if (!food.uid) food.uid = item->first;
-    cache_.character_data.at(kPlayer).food_bag.insert_or_assign(item->first, std::move(food));
+    cache_.character_data.at(kPlayerCharacterId).food_bag.insert_or_assign(item->first, std::move(food));
     stock.value().erase(item);
   }
 }
@@ -116,7 +115,7 @@ void FoodBagPanel::draw_pass() {
   LineDraw("+", width_).draw();
   std::vector<std::string> names;
   for (const auto& [name, uids] :
-       get_character_food_bag_type_list_buy_food_type(cache_, kPlayer, food_category_name(category_)))
+       get_character_food_bag_type_list_buy_food_type(cache_, kPlayerCharacterId, food_category_name(category_)))
     names.push_back(name);
   shop::ChoiceList list(names, kPerPage, columns_, width_, now_page_);
   list.draw(answers);
@@ -137,9 +136,10 @@ void FoodBagPanel::see_name(const std::string& name) {
     TitleLineDraw(name, width_).draw();
     std::vector<std::string> uids;
     std::vector<std::string> lines;
-    const auto by_name = get_character_food_bag_type_list_buy_food_type(cache_, kPlayer, food_category_name(category_));
+    const auto by_name =
+        get_character_food_bag_type_list_buy_food_type(cache_, kPlayerCharacterId, food_category_name(category_));
     if (auto found = by_name.find(name); found != by_name.end()) {
-      const Character& player = cache_.character_data.at(kPlayer);
+      const Character& player = cache_.character_data.at(kPlayerCharacterId);
       for (const std::string& uid : found->second) {
         uids.push_back(uid);
         lines.push_back(food_line(cache_, player.food_bag.at(uid), false));
@@ -160,7 +160,7 @@ void FoodBagPanel::see_name(const std::string& name) {
 void FoodBagPanel::eat(const std::string& uid) {
   // The world first catches up with the present, so the meal starts now and not in the past.
   advance_(0);
-  Character& player = cache_.character_data.at(kPlayer);
+  Character& player = cache_.character_data.at(kPlayerCharacterId);
   auto food = player.food_bag.find(uid);
   if (food == player.food_bag.end() || player.state == STATUS_DEAD) {
     cache_.now_panel_id = IN_SCENE;

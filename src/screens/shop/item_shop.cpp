@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "character/clothing.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
@@ -23,7 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlayer = 0;
 constexpr int kPerPage = 10;
 constexpr int kColumns = 5;
 // The sex tabs of the clothing shop: the value of `ClothingTem` `sex` each one lists.
@@ -69,7 +69,7 @@ void ItemShopPanel::draw() {
 void ItemShopPanel::draw_pass() {
   era_print("\n");
   TitleLineDraw(shop::player_scene_name(cache_), width_).draw();
-  Character& player = cache_.character_data.at(kPlayer);
+  Character& player = cache_.character_data.at(kPlayerCharacterId);
   std::vector<int> ids;
   std::vector<std::string> names;
   for (const auto& [cid, item] : game_data().config_item) {
@@ -101,7 +101,7 @@ void ItemShopPanel::draw_pass() {
 // --- The clothing shop ---
 
 ClothingShopPanel::ClothingShopPanel(Cache& cache, int width) : cache_(cache), width_(width) {
-  const int sex = cache_.character_data.at(kPlayer).sex;
+  const int sex = cache_.character_data.at(kPlayerCharacterId).sex;
   sex_tab_ = sex == 1 || sex == 3 ? 1 : 0;
 }
 
@@ -230,7 +230,7 @@ void ClothingShopPanel::see_template(int tem_id) {
     auto garments = cache_.clothing_shop.find(tem_id);
     auto garment = garments.value().find(*chosen);
     if (garment == garments.value().end()) continue;
-    add_clothing_to_character(cache_.character_data.at(kPlayer), garment->second);
+    add_clothing_to_character(cache_.character_data.at(kPlayerCharacterId), garment->second);
     garments.value().erase(garment);
   }
 }

@@ -1,5 +1,6 @@
 #include "screens/shop/shop_common.h"
 
+#include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
@@ -59,7 +60,7 @@ void ChoiceList::draw(std::vector<std::string>& answers) {
 }
 
 std::string player_scene_name(const Cache& cache) {
-  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(0).position  /* the player */));
+  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(kPlayerCharacterId).position));
   return scene == cache.scene_data.end() ? std::string() : _(scene->second.scene_name);
 }
 
