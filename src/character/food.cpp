@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "character/random_uid.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "core/rng.h"
 #include "core/values.h"
@@ -32,9 +33,9 @@ std::vector<int> formula_foods(const OrderedMap<int, OrderedSet<int>>& formula, 
 const long long* raw_food_id(const Food& food) { return std::get_if<long long>(&food.id); }
 
 bool thirst_over_hunger(const OrderedMap<int, double>& amounts) {
-  auto thirst = amounts.find(kThirstFeel);
+  auto thirst = amounts.find(kThirstStatus);
   if (thirst == amounts.end() || thirst->second == 0) return false;
-  auto hunger = amounts.find(kHungerFeel);
+  auto hunger = amounts.find(kHungerStatus);
   return hunger == amounts.end() || thirst->second > hunger->second;
 }
 

@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-// Feel ids that eating lowers.
-inline constexpr int kHungerFeel = 27;
-inline constexpr int kThirstFeel = 28;
 // The food id a failed dish carries.
 inline constexpr int kFailedDishFoodId = 65;
 

@@ -50,8 +50,13 @@ enum BehaviorId : int {
 };
 }  // namespace behavior
 
-// Status values the behaviour loop writes.
+// The body's statuses, rows of the CharacterState table. A food's feel amounts are keyed by
+// the status they change, so these ids are also its feel ids: eating lowers hunger and thirst
+// and raises the rest.
+inline constexpr int kAcheStatus = 23;
+inline constexpr int kVertigoStatus = 24;
 inline constexpr int kTirednessStatus = 25;
+inline constexpr int kIntoxicationStatus = 26;
 inline constexpr int kHungerStatus = 27;
 inline constexpr int kThirstStatus = 28;
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "character/body_model.h"
+#include "core/behavior_ids.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"
@@ -37,13 +38,19 @@ struct StatusRow {
   double threshold;
 };
 constexpr std::array kBodyStatusRows{
-    StatusRow{kIsAche, 23, Compare::kAbove, 10},         StatusRow{kNotAche, 23, Compare::kAtMost, 10},
-    StatusRow{kIsVertigo, 24, Compare::kAbove, 10},      StatusRow{kNotVertigo, 24, Compare::kAtMost, 10},
-    StatusRow{kIsTired, 25, Compare::kAbove, 50},        StatusRow{kNotTired, 25, Compare::kAtMost, 50},
-    StatusRow{kIsExtremeExhaustion, 25, Compare::kAbove, 100},
-    StatusRow{kIsIntoxicated, 26, Compare::kAbove, 10},  StatusRow{kNotIntoxicated, 26, Compare::kAtMost, 10},
-    StatusRow{kHunger, 27, Compare::kAbove, 15},         StatusRow{kNotHunger, 27, Compare::kAtMost, 15},
-    StatusRow{kThirsty, 28, Compare::kAbove, 15},        StatusRow{kNotThirsty, 28, Compare::kAtMost, 15},
+    StatusRow{kIsAche, kAcheStatus, Compare::kAbove, 10},
+    StatusRow{kNotAche, kAcheStatus, Compare::kAtMost, 10},
+    StatusRow{kIsVertigo, kVertigoStatus, Compare::kAbove, 10},
+    StatusRow{kNotVertigo, kVertigoStatus, Compare::kAtMost, 10},
+    StatusRow{kIsTired, kTirednessStatus, Compare::kAbove, 50},
+    StatusRow{kNotTired, kTirednessStatus, Compare::kAtMost, 50},
+    StatusRow{kIsExtremeExhaustion, kTirednessStatus, Compare::kAbove, 100},
+    StatusRow{kIsIntoxicated, kIntoxicationStatus, Compare::kAbove, 10},
+    StatusRow{kNotIntoxicated, kIntoxicationStatus, Compare::kAtMost, 10},
+    StatusRow{kHunger, kHungerStatus, Compare::kAbove, 15},
+    StatusRow{kNotHunger, kHungerStatus, Compare::kAtMost, 15},
+    StatusRow{kThirsty, kThirstStatus, Compare::kAbove, 15},
+    StatusRow{kNotThirsty, kThirstStatus, Compare::kAtMost, 15},
 };
 
 // Moods leave a wide middle band: high above 100, low below 10.

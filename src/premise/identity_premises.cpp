@@ -16,9 +16,6 @@ using namespace premise_id;
 
 constexpr int kOldestPupilAge = 18;
 constexpr int kOldestPrimaryPupilAge = 12;
-// Food feel keys.
-constexpr int kFeelHunger = 27;
-constexpr int kFeelThirst = 28;
 
 // A sex-code row: met when the record's code is one of `codes` (a bit per code).
 struct SexRow {
@@ -74,8 +71,8 @@ struct FoodRow {
   int feel;
   bool present;
 };
-constexpr std::array kFoodRows{FoodRow{kHaveFood, kFeelHunger, true}, FoodRow{kNotHaveFood, kFeelHunger, false},
-                               FoodRow{kHaveDrinks, kFeelThirst, true}, FoodRow{kNoHaveDrinks, kFeelThirst, false}};
+constexpr std::array kFoodRows{FoodRow{kHaveFood, kHungerStatus, true}, FoodRow{kNotHaveFood, kHungerStatus, false},
+                               FoodRow{kHaveDrinks, kThirstStatus, true}, FoodRow{kNoHaveDrinks, kThirstStatus, false}};
 
 // Wear slots: owning, wearing and not wearing a garment of each type.
 struct ClothingRow {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/behavior_ids.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_support.h"
@@ -40,7 +41,8 @@ struct AppetiteRow {
   int status;
   double above;
 };
-constexpr std::array kAppetiteRows{AppetiteRow{"a_little_hungry", 27, 5}, AppetiteRow{"a_little_thirsty", 28, 5}};
+constexpr std::array kAppetiteRows{AppetiteRow{"a_little_hungry", kHungerStatus, 5},
+                                   AppetiteRow{"a_little_thirsty", kThirstStatus, 5}};
 
 // Kinds of place by their tag.
 struct TagRow {

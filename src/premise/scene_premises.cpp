@@ -23,7 +23,6 @@ namespace {
 using namespace premise_id;
 
 constexpr int kOldestPupilAge = 18;
-constexpr int kFeelThirst = 28;  // food feel key
 
 // The kind of scene by its tag; `in` says whether the tag must match or must not.
 struct SceneTagRow {
@@ -360,7 +359,7 @@ void register_cafeteria(Registry& registry) {
     return cafeteria_offers(world, [](const Food& food) { return food.eat; });
   });
   add_subject_premise(registry, kCafeteriaHasDrink, [](Cache& world, int, Character&) {
-    return cafeteria_offers(world, [](const Food& food) { return food.eat && food.feel.contains(kFeelThirst); });
+    return cafeteria_offers(world, [](const Food& food) { return food.eat && food.feel.contains(kThirstStatus); });
   });
 }
 

@@ -46,7 +46,7 @@ void eat_food(Cache& world, int character_id, int add_time, CharacterStatusChang
   const Food bite = separate_weight_food(food, std::min(kBiteWeight, food.weight));
   for (const auto& [status_id, amount] : bite.feel) {
     double& value = actor->status[status_id];
-    if (status_id == kHungerFeel || status_id == kThirstFeel) {
+    if (status_id == kHungerStatus || status_id == kThirstStatus) {
       // The record shows the whole relief even when the status stops at 0.
       value = std::max(0.0, value - amount / kFeelPerHunger);
       change.status[status_id] -= amount / kFeelPerHunger;

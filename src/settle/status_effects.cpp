@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "settle/effect_support.h"
 
@@ -27,8 +28,10 @@ constexpr Stem kStems[] = {
     {"antipathy", Rule::status, 12}, {"shame", Rule::status, 13},      {"depressed", Rule::status, 14},
     {"arrogant", Rule::status, 15},  {"envy", Rule::status, 16},       {"rage", Rule::status, 17},
     {"lazy", Rule::status, 18},      {"greedy", Rule::status, 19},     {"gluttony", Rule::status, 20},
-    {"ache", Rule::status, 23},      {"vertigo", Rule::status, 24},    {"tired", Rule::status, 25},
-    {"intoxicated", Rule::status, 26},
+    {"ache", Rule::status, kAcheStatus},
+    {"vertigo", Rule::status, kVertigoStatus},
+    {"tired", Rule::status, kTirednessStatus},
+    {"intoxicated", Rule::status, kIntoxicationStatus},
 };
 
 struct Size {

@@ -22,9 +22,6 @@ namespace {
 
 using namespace behavior;
 
-constexpr int kHungerFeel = 27;
-constexpr int kThirstFeel = 28;
-constexpr int kIntoxicationFeel = 26;
 constexpr int kOldestPupilAge = 18;
 // A portion served at the counter; a big raw item is never sold whole.
 constexpr double kServing = 400;
@@ -176,16 +173,16 @@ void buy_portion(Cache& world, int character_id, Wanted wanted) {
 
 // Pupils are not served anything that makes them drunk.
 bool allowed(const Character& buyer, const Food& food) {
-  return buyer.age > kOldestPupilAge || feel_of(food, kIntoxicationFeel) <= 0;
+  return buyer.age > kOldestPupilAge || feel_of(food, kIntoxicationStatus) <= 0;
 }
 
 bool is_meal(const Character& buyer, const Food& food) {
-  return food.eat && allowed(buyer, food) && feel_of(food, kHungerFeel) > 0 &&
-         feel_of(food, kHungerFeel) >= feel_of(food, kThirstFeel);
+  return food.eat && allowed(buyer, food) && feel_of(food, kHungerStatus) > 0 &&
+         feel_of(food, kHungerStatus) >= feel_of(food, kThirstStatus);
 }
 
 bool is_drink(const Character& buyer, const Food& food) {
-  return food.eat && allowed(buyer, food) && feel_of(food, kThirstFeel) > feel_of(food, kHungerFeel);
+  return food.eat && allowed(buyer, food) && feel_of(food, kThirstStatus) > feel_of(food, kHungerStatus);
 }
 
 // A bite from the bag that already knows what it is: the food's name and quality are on
@@ -196,7 +193,7 @@ void eat_from_bag(Cache& world, int character_id, bool drinks) {
   std::vector<const Food*> wanted, fallback;
   for (const auto& [uid, food] : eater.food_bag) {
     if (!food.eat) continue;
-    const double hunger = feel_of(food, kHungerFeel), thirst = feel_of(food, kThirstFeel);
+    const double hunger = feel_of(food, kHungerStatus), thirst = feel_of(food, kThirstStatus);
     if (!drinks && hunger > 0) wanted.push_back(&food);
     if (drinks && thirst > 0) (hunger > thirst ? fallback : wanted).push_back(&food);
   }

@@ -8,8 +8,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kHungerFeel = 27;
-constexpr int kThirstFeel = 28;
 constexpr int kGuitarItem = 4;
 
 double feel_of(const Food& food, int feel) {
@@ -28,7 +26,7 @@ void eat(Cache& world, int character_id, const std::vector<const Food*>& choices
 void eat_bag_rand_food(Cache& world, int character_id) {
   std::vector<const Food*> foods;
   for (const auto& [uid, food] : world.character_data.at(character_id).food_bag)
-    if (food.eat && has_feel(food, kHungerFeel)) foods.push_back(&food);
+    if (food.eat && has_feel(food, kHungerStatus)) foods.push_back(&food);
   eat(world, character_id, foods);
 }
 
@@ -37,8 +35,8 @@ void eat_bag_rand_food(Cache& world, int character_id) {
 void drink_rand_drinks(Cache& world, int character_id) {
   std::vector<const Food*> drinks, foods;
   for (const auto& [uid, food] : world.character_data.at(character_id).food_bag) {
-    if (!food.eat || !has_feel(food, kThirstFeel)) continue;
-    (feel_of(food, kHungerFeel) > feel_of(food, kThirstFeel) ? foods : drinks).push_back(&food);
+    if (!food.eat || !has_feel(food, kThirstStatus)) continue;
+    (feel_of(food, kHungerStatus) > feel_of(food, kThirstStatus) ? foods : drinks).push_back(&food);
   }
   eat(world, character_id, drinks.empty() ? foods : drinks);
 }
@@ -104,7 +102,7 @@ void register_shopping_machines(Registry& registry) {
     buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat; });
   });
   registry.add_state_machine("buy_rand_drinks_at_cafeteria", [](Cache& world, int character_id) {
-    buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat && has_feel(food, kThirstFeel); });
+    buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat && has_feel(food, kThirstStatus); });
   });
   registry.add_state_machine("buy_guitar", [](Cache& world, int character_id) {
     world.character_data.at(character_id).item.insert(kGuitarItem);

@@ -2,6 +2,7 @@
 
 #include "character/character_world_fixture.h"
 #include "character/food.h"
+#include "core/behavior_ids.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 
@@ -25,23 +26,23 @@ Food item(double weight, OrderedMap<int, double> feel) {
 }
 
 TEST(SeparateFood, SplitsWeightAndFeelsInProportion) {
-  Food big = item(400, {{kThirstFeel, 80}, {kHungerFeel, 0}});
+  Food big = item(400, {{kThirstStatus, 80}, {kHungerStatus, 0}});
   Food part = separate_weight_food(big, 100);
   EXPECT_EQ(part.weight, 100);
   EXPECT_EQ(big.weight, 300);
-  EXPECT_DOUBLE_EQ(part.feel.at(kThirstFeel), 20);
-  EXPECT_DOUBLE_EQ(big.feel.at(kThirstFeel), 60);
-  EXPECT_FALSE(part.feel.count(kHungerFeel));  // a zero feel is not copied
+  EXPECT_DOUBLE_EQ(part.feel.at(kThirstStatus), 20);
+  EXPECT_DOUBLE_EQ(big.feel.at(kThirstStatus), 60);
+  EXPECT_FALSE(part.feel.count(kHungerStatus));  // a zero feel is not copied
   EXPECT_EQ(part.quality, 2);
   EXPECT_TRUE(part.eat);
   EXPECT_NE(part.uid, big.uid);
 
-  Food small = item(20, {{kHungerFeel, 10}});
+  Food small = item(20, {{kHungerStatus, 10}});
   Food all = separate_weight_food(small, 30);
   EXPECT_EQ(all.weight, 20);
   EXPECT_EQ(small.weight, 0);
-  EXPECT_EQ(small.feel.at(kHungerFeel), 0);
-  EXPECT_EQ(all.feel.at(kHungerFeel), 10);
+  EXPECT_EQ(small.feel.at(kHungerStatus), 0);
+  EXPECT_EQ(all.feel.at(kHungerStatus), 10);
   Food nothing = separate_weight_food(small, 5);  // from an empty item: no division by zero
   EXPECT_EQ(nothing.weight, 0);
   EXPECT_TRUE(nothing.feel.empty());
@@ -49,10 +50,10 @@ TEST(SeparateFood, SplitsWeightAndFeelsInProportion) {
 
 TEST_F(ShippedFood, RawFoodTakesItsFeelsAndFlagsFromTheTables) {
   GameData data = game_data();
-  data.config_food_feel_data[0][kHungerFeel] = 0.5;  // as loaded: the file's value x 10
+  data.config_food_feel_data[0][kHungerStatus] = 0.5;  // as loaded: the file's value x 10
   test::ScopedGameData scoped(data);
   Food rice = create_food(0LL, 1, 1000);
-  EXPECT_DOUBLE_EQ(rice.feel.at(kHungerFeel), 500);
+  EXPECT_DOUBLE_EQ(rice.feel.at(kHungerStatus), 500);
   EXPECT_EQ(rice.cook, data.config_food.at(0).cook);
   EXPECT_EQ(rice.eat, data.config_food.at(0).eat);
   EXPECT_EQ(rice.recipe, -1);
@@ -62,7 +63,7 @@ TEST_F(ShippedFood, RawFoodTakesItsFeelsAndFlagsFromTheTables) {
     EXPECT_TRUE(random.weight >= 1 && random.weight <= 1000000);
     EXPECT_TRUE(random.quality >= 0 && random.quality <= 4);
   }
-  Food dish = create_food(std::string(), 3, 200, OrderedMap<int, double>{{kHungerFeel, 9}}, "厨师", 4, 2);
+  Food dish = create_food(std::string(), 3, 200, OrderedMap<int, double>{{kHungerStatus, 9}}, "厨师", 4, 2);
   EXPECT_TRUE(dish.eat);
   EXPECT_FALSE(dish.cook);
   EXPECT_FALSE(dish.seasoning);
@@ -119,12 +120,12 @@ TEST_F(ShippedFood, CookingMovesPortionsIntoTheDishOrFails) {
 TEST_F(ShippedFood, SoupsAreDrinksWhenThirstOutweighsHunger) {
   Cache world;
   init_recipes(world);
-  Food soup = create_food(std::string(), 1, 100, OrderedMap<int, double>{{kThirstFeel, 40}, {kHungerFeel, 10}}, "",
+  Food soup = create_food(std::string(), 1, 100, OrderedMap<int, double>{{kThirstStatus, 40}, {kHungerStatus, 10}}, "",
                           15, 5);
   EXPECT_TRUE(food_in_category(world, soup, FoodCategory::drink));
   EXPECT_TRUE(food_in_category(world, soup, FoodCategory::dish));
   EXPECT_FALSE(food_in_category(world, soup, FoodCategory::snack));
-  soup.feel[kHungerFeel] = 50;
+  soup.feel[kHungerStatus] = 50;
   EXPECT_FALSE(food_in_category(world, soup, FoodCategory::drink));
   EXPECT_TRUE(food_in_category(world, soup, FoodCategory::dish));
   EXPECT_EQ(get_food_name(world, soup), world.recipe_data.at(15).name);
@@ -158,8 +159,8 @@ TEST_F(ShippedFood, TheCafeteriaStocksOneDishPerCharacterAndListsByCategory) {
   for (const auto& [kind, name] : listing) EXPECT_TRUE(std::holds_alternative<std::string>(kind));
 
   Character& player = world.character_data[0];
-  Food a = create_food(std::string(), 1, 50, OrderedMap<int, double>{{kHungerFeel, 5}}, "", 7, 2);
-  Food b = create_food(std::string(), 2, 50, OrderedMap<int, double>{{kHungerFeel, 5}}, "", 7, 2);
+  Food a = create_food(std::string(), 1, 50, OrderedMap<int, double>{{kHungerStatus, 5}}, "", 7, 2);
+  Food b = create_food(std::string(), 2, 50, OrderedMap<int, double>{{kHungerStatus, 5}}, "", 7, 2);
   player.food_bag[*a.uid] = a;
   player.food_bag[*b.uid] = b;
   const auto bag = get_character_food_bag_type_list_buy_food_type(world, 0, "主食");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "character/food.h"
+#include "core/behavior_ids.h"
 #include "core/catalogue.h"
 #include "ui/fill_text.h"
 
@@ -39,8 +40,8 @@ std::string food_line(const Cache& cache, const Food& food, bool with_price) {
   };
   std::string line = fill_text(_("{food_name} 热量:{hunger} 水份:{thirst} 重量:{weight}克 品质:{quality}"),
                                {{"food_name", get_food_name(cache, food)},
-                                {"hunger", amount(kHungerFeel)},
-                                {"thirst", amount(kThirstFeel)},
+                                {"hunger", amount(kHungerStatus)},
+                                {"thirst", amount(kThirstStatus)},
                                 {"weight", two_decimals(food.weight)},
                                 {"quality", food_quality_word(food.quality)}});
   if (with_price) line += fill_text(_(" 售价:{price}"), {{"price", two_decimals(food_price(food))}});
