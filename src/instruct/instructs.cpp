@@ -30,10 +30,6 @@ namespace premise = premise_id;
 constexpr int kStrangeSpringMax = 5;
 constexpr int kSpringDrawMax = 100;
 
-int minutes_of_day(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
-
-int clock_face(const CivilTime& time) { return time.hour * 100 + time.minute; }
-
 Character& player(Cache& world) { return world.character_data.at(kPlayerCharacterId); }
 
 // A behaviour of fixed minutes: the player does it and the world lives the same minutes.

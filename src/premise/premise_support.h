@@ -45,9 +45,6 @@ std::string scene_path_string(const ScenePath& path);
 // when the behaviour has no start time.
 CivilTime behaviour_time(const Character& character);
 long long behaviour_moment_or_clock(const Cache& world, const Character& character);
-// hour * 100 + minute, as lesson periods write their times.
-inline int time_value(const CivilTime& time) { return time.hour * 100 + time.minute; }
-inline int minutes_of_day(int value) { return value / 100 * 60 + value % 100; }
 
 // A condition on one record: the subject's own or its target's.
 using RecordCondition = std::function<bool(Cache& world, Character& record)>;

@@ -71,7 +71,7 @@ int teaching_room(Cache& world, int id, Character& c) {
 void register_routine_premises(Registry& registry) {
   for (const ClockRow& row : kClockRows)
     add_record_premise(registry, row.id, Whom::kSubject,
-                       [row](Cache&, Character& c) { return in_window(time_value(behaviour_time(c)), row); });
+                       [row](Cache&, Character& c) { return in_window(clock_face(behaviour_time(c)), row); });
   for (const AppetiteRow& row : kAppetiteRows)
     add_record_premise(registry, row.id, Whom::kSubject,
                        [row](Cache&, Character& c) { return status_entry(c, row.status) > row.above; });

@@ -177,7 +177,7 @@ bool offer(std::optional<Candidate>& candidate, int now, int start, int end, int
 bool teacher_not_in_classroom(Cache& world, int character_id, Character& c) {
   if (!judge_attend_class_today(world, character_id) || c.classroom.empty()) return true;
   const CivilTime time = behaviour_time(c);
-  const int now = time_value(time);
+  const int now = clock_face(time);
   const SchoolPhase grade = get_character_school_phase(world, character_id);
   auto phases = world.course_time_table_data.find(grade.school);
   if (phases == world.course_time_table_data.end()) return true;
@@ -209,7 +209,7 @@ bool students_in_classroom(Cache& world, int character_id, Character& c) {
   auto timetable = world.teacher_school_timetable.find(character_id);
   if (timetable == world.teacher_school_timetable.end()) return false;
   const CivilTime time = behaviour_time(c);
-  const int now = time_value(time);
+  const int now = clock_face(time);
   const std::vector<TeacherTimeTable>& entries = timetable->second;
   std::optional<Candidate> candidate;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -231,7 +231,7 @@ bool students_in_classroom(Cache& world, int character_id, Character& c) {
 bool class_time_approaching(Cache& world, int character_id, Character& c) {
   constexpr int kSoonMinutes = 30;
   const CivilTime time = behaviour_time(c);
-  const int now = time_value(time);
+  const int now = clock_face(time);
   std::optional<int> next;
   auto take = [&](int start) {
     if (start > now && (!next || start < *next)) next = start;

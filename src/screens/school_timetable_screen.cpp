@@ -121,7 +121,7 @@ void SchoolTimeTablePanel::draw_pupil() {
     if (const auto* by_grade = find_in(cache_.class_timetable_teacher_data, grade.school))
       if (const auto* by_room = find_in(*by_grade, grade.phase))
         if (const auto* by_day = find_in(*by_room, player.classroom)) teachers = find_in(*by_day, shown_day_);
-    const int clock = now.hour * 100 + now.minute;
+    const int clock = clock_face(now);
     bool marked = shown_day_ != now.week_day;  // only today's page marks the lesson of the moment
     for (const auto& [slot, session] : lesson_slots(grade.school)) {
       std::string first = slot == 0 ? _("早读课") : fill_text(_("第{times}节"), {{"times", std::to_string(slot)}});

@@ -91,17 +91,9 @@ int random_course(Cache& world, int character_id) {
   return *(phase->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, phase->second.size())));
 }
 
-int minutes_of_day(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
-
-// The behaviour's start time on the clock face, hour x 100 + minute.
-int clock_face(const Character& character) {
-  const CivilTime civil = to_civil_time(character.behavior.start_time);
-  return civil.hour * 100 + civil.minute;
-}
-
 void attend_class(Cache& world, int character_id) {
   Character& character = world.character_data.at(character_id);
-  const int now = clock_face(character);
+  const int now = clock_face(to_civil_time(character.behavior.start_time));
   const SchoolPhase grade = get_character_school_phase(world, character_id);
   int minutes = 0;
   for (const auto& [cid, session] : game_data().config_school_session)
@@ -115,8 +107,9 @@ void attend_class(Cache& world, int character_id) {
 
 void teach_a_lesson(Cache& world, int character_id) {
   Character& character = world.character_data.at(character_id);
-  const int now = clock_face(character);
-  const int week_day = to_civil_time(character.behavior.start_time).week_day;
+  const CivilTime start = to_civil_time(character.behavior.start_time);
+  const int now = clock_face(start);
+  const int week_day = start.week_day;
   int minutes = 0, course = 0;
   if (auto slots = world.teacher_school_timetable.find(character_id); slots != world.teacher_school_timetable.end())
     for (const TeacherTimeTable& slot : slots->second)

@@ -95,8 +95,7 @@ void move_to_office(Cache& world, int character_id) {
 // first lesson; an early one sleeps no longer than a long night.
 void sleep_until_morning(Cache& world, int character_id) {
   const CivilTime civil = to_civil_time(moment_of(world, world.character_data.at(character_id)));
-  const int now = civil.hour * 60 + civil.minute;
-  int minutes = kWakeUpHour * 60 - now;
+  int minutes = kWakeUpHour * 60 - minutes_of_day(clock_face(civil));
   if (minutes <= 0) minutes += 24 * 60;
   start_behavior(world, character_id, SLEEP, std::clamp(minutes, kShortestSleep, kLongestSleep));
 }
@@ -108,7 +107,7 @@ void wait_for_lesson(Cache& world, int character_id) {
   const Character& character = world.character_data.at(character_id);
   const long long moment = moment_of(world, character);
   const CivilTime civil = to_civil_time(moment);
-  const int now = civil.hour * 100 + civil.minute;
+  const int now = clock_face(civil);
   int next = -1;
   auto take = [&](int start) {
     if (start > now && (next < 0 || start < next)) next = start;
@@ -121,7 +120,7 @@ void wait_for_lesson(Cache& world, int character_id) {
     take(slot->time);
   }
   if (next < 0) return;
-  const int minutes = next / 100 * 60 + next % 100 - (civil.hour * 60 + civil.minute);
+  const int minutes = minutes_of_day(next) - minutes_of_day(now);
   start_behavior(world, character_id, REST, std::clamp(minutes, 1, 30));
 }
 

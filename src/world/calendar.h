@@ -21,6 +21,12 @@ struct CivilTime {
 };
 
 CivilTime to_civil_time(long long time);
+
+// A time of day as lesson periods and timetables write it: hour x 100 + minute (8:30 is 830).
+inline int clock_face(const CivilTime& time) { return time.hour * 100 + time.minute; }
+// Minutes since midnight of a clock-face time (830 is 510).
+inline int minutes_of_day(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
+
 long long from_civil_time(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // "2007/5/13": the key of the sun and moon caches.
 std::string get_date_key(long long time);

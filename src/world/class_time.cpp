@@ -24,7 +24,7 @@ ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
   const Character& character = cache.character_data.at(character_id);
   const long long moment = character.behavior.start_time != 0 ? character.behavior.start_time : cache.game_time;
   const CivilTime civil = to_civil_time(moment);
-  const int now = civil.hour * 100 + civil.minute;
+  const int now = clock_face(civil);
   if (character.age <= kAdultAge) {
     const int school = lesson_school_for_age(character.age);
     if (school < 0) return {};

@@ -10,7 +10,7 @@ const TeacherTimeTable* teacher_slot_now_or_next(const Cache& world, int charact
   auto slots = world.teacher_school_timetable.find(character_id);
   if (slots == world.teacher_school_timetable.end()) return nullptr;
   const CivilTime civil = to_civil_time(moment);
-  const int now = civil.hour * 100 + civil.minute;
+  const int now = clock_face(civil);
   const TeacherTimeTable* best = nullptr;
   for (const TeacherTimeTable& slot : slots->second)
     if (slot.week_day == civil.week_day && slot.end_time >= now && (!best || slot.time < best->time)) best = &slot;
