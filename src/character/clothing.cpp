@@ -134,4 +134,14 @@ void add_clothing_to_character(Character& character, const Clothing& clothing) {
   character.clothing_data[clothing.tem_id].insert(clothing.uid);
 }
 
+const Clothing* wear_cleanest(Character& character, int slot) {
+  auto owned = character.clothing.find(slot);
+  if (owned == character.clothing.end() || owned->second.empty()) return nullptr;
+  auto cleanest = owned->second.begin();
+  for (auto it = owned->second.begin(); it != owned->second.end(); ++it)
+    if (it->second.cleanliness >= cleanest->second.cleanliness) cleanest = it;
+  character.put_on.insert_or_assign(slot, cleanest->first);
+  return &cleanest->second;
+}
+
 }  // namespace velmora

@@ -29,4 +29,8 @@ std::string get_clothing_value_text(const Clothing& clothing);
 // Puts `clothing` into the character's wardrobe and index of owned clothes.
 void add_clothing_to_character(Character& character, const Clothing& clothing);
 
+// Puts on the cleanest garment the character owns of the wear slot; among equally clean ones
+// the last in the wardrobe. Returns that garment, or nullptr when the slot holds none.
+const Clothing* wear_cleanest(Character& character, int slot);
+
 }  // namespace velmora

@@ -52,6 +52,11 @@ bool is_drink(const Food& food) {
 
 }  // namespace
 
+double feel_of(const Food& food, int feel_id) {
+  auto found = food.feel.find(feel_id);
+  return found == food.feel.end() ? 0 : found->second;
+}
+
 Recipes create_recipe(const std::string& name, int time, std::vector<int> base, std::vector<int> ingredients,
                       std::vector<int> seasoning, int cook_type) {
   Recipes recipe;

@@ -36,6 +36,10 @@ Food cook(Cache& cache, OrderedMap<int, Food>& foods, int recipe_id, int cook_le
 // ends), naming the data file.
 void init_restaurant_data(Cache& cache);
 
+// The amount of a feel the food carries (feel ids are status ids, core/behavior_ids.h), 0
+// when it has none.
+double feel_of(const Food& food, int feel_id);
+
 // The six categories, compared in translated form.
 enum class FoodCategory { dish, snack, drink, fruit, ingredient, seasoning };
 // Which category a translated category name is; nothing for an unknown name.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "character/clothing.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
 #include "core/catalogue.h"
@@ -109,18 +110,11 @@ void un_follow(Cache& world, int character_id, int, CharacterStatusChange&) {
   if (Character* actor = find_character(world, character_id)) actor->follow = -1;
 }
 
-// Puts on the cleanest garment the actor owns of that clothing type; among equally clean
-// ones the last in the wardrobe.
-void wear_cleanest(Cache& world, int character_id, int clothing_type, CharacterStatusChange& change) {
+// The actor dresses in the cleanest garment of that clothing type; the record shows it.
+void dress_cleanest(Cache& world, int character_id, int clothing_type, CharacterStatusChange& change) {
   Character* actor = find_character(world, character_id);
   if (!actor) return;
-  auto owned = actor->clothing.find(clothing_type);
-  if (owned == actor->clothing.end() || owned->second.empty()) return;
-  auto cleanest = owned->second.begin();
-  for (auto it = owned->second.begin(); it != owned->second.end(); ++it)
-    if (it->second.cleanliness >= cleanest->second.cleanliness) cleanest = it;
-  actor->put_on[clothing_type] = cleanest->first;
-  change.wear[clothing_type] = cleanest->second;
+  if (const Clothing* worn = wear_cleanest(*actor, clothing_type)) change.wear[clothing_type] = *worn;
 }
 
 struct Garment {
@@ -160,7 +154,7 @@ void register_activity_effects(Registry& registry) {
     const int clothing_type = garment.clothing_type;
     registry.add_settle_behavior_effect(
         garment.id, [clothing_type](Cache& world, int character_id, int, CharacterStatusChange& change, long long) {
-          wear_cleanest(world, character_id, clothing_type, change);
+          dress_cleanest(world, character_id, clothing_type, change);
         });
   }
 }

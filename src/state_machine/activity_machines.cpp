@@ -4,6 +4,7 @@
 #include "core/character_lookup.h"
 #include "core/character_target.h"
 #include "data/game_data.h"
+#include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 #include "world/calendar.h"
 #include "world/map_path.h"

@@ -8,9 +8,9 @@
 #include "character/food.h"
 #include "core/behavior_ids.h"
 #include "data/game_data.h"
+#include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 #include "world/calendar.h"
-#include "world/character_move.h"
 #include "world/class_time.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"
@@ -36,13 +36,6 @@ constexpr int kFootball = 1;
 // Bedrooms belong to the people who sleep there; strolls and random walks never end in one.
 constexpr std::array<std::string_view, 4> kPrivateTags{"MaleDormitory", "FemaleDormitory", "TeacherDormitory",
                                                        "Basement"};
-
-void walk_to(Cache& world, int character_id, const ScenePath& target) {
-  const CharacterMove move = character_move(world, character_id, target);
-  if (move.flag == "null") return;
-  world.character_data.at(character_id).behavior.move_target = move.next_scene;
-  start_behavior(world, character_id, MOVE, move.minutes);
-}
 
 long long moment_of(const Cache& world, const Character& character) {
   return character.behavior.start_time != 0 ? character.behavior.start_time : world.game_time;
@@ -122,16 +115,6 @@ void wait_for_lesson(Cache& world, int character_id) {
   if (next < 0) return;
   const int minutes = minutes_of_day(next) - minutes_of_day(now);
   start_behavior(world, character_id, REST, std::clamp(minutes, 1, 30));
-}
-
-double feel_of(const Food& food, int feel) {
-  auto found = food.feel.find(feel);
-  return found == food.feel.end() ? 0 : found->second;
-}
-
-void spend_a_minute(Cache& world, int character_id) {
-  Behavior& behavior = world.character_data.at(character_id).behavior;
-  if (behavior.start_time < world.game_time) behavior.start_time += 60;
 }
 
 // Serves a portion of a kind whose item on the counter `wanted` accepts. A raw food is cut

@@ -1,7 +1,10 @@
 // Machines that act at once: eating from the bag starts a meal of one minute; buying takes
 // an item from the cafeteria's stock (a minute of the buyer's time); dressing puts on the
 // cleanest garment of a slot.
+#include "character/clothing.h"
+#include "character/food.h"
 #include "core/behavior_ids.h"
+#include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 
 namespace velmora {
@@ -9,11 +12,6 @@ namespace velmora {
 namespace {
 
 constexpr int kGuitarItem = 4;
-
-double feel_of(const Food& food, int feel) {
-  auto found = food.feel.find(feel);
-  return found == food.feel.end() ? 0 : found->second;
-}
 
 bool has_feel(const Food& food, int feel) { return food.feel.contains(feel); }
 
@@ -39,12 +37,6 @@ void drink_rand_drinks(Cache& world, int character_id) {
     (feel_of(food, kHungerStatus) > feel_of(food, kThirstStatus) ? foods : drinks).push_back(&food);
   }
   eat(world, character_id, drinks.empty() ? foods : drinks);
-}
-
-// Buying takes one minute of the buyer's time, unless its clock is already at the world's.
-void spend_a_minute(Cache& world, int character_id) {
-  Behavior& behavior = world.character_data.at(character_id).behavior;
-  if (behavior.start_time < world.game_time) behavior.start_time += 60;
 }
 
 // Takes an item of a kind whose first stored item passes `wanted` out of the cafeteria's
@@ -78,21 +70,6 @@ constexpr DressingMachine kDressingMachines[] = {
     {"wear_clean_bra", 6},   {"wear_clean_underpants", 7},
 };
 
-// The cleanest owned garment of the slot; on a tie the one stored last.
-void wear_cleanest(Cache& world, int character_id, int slot) {
-  Character& character = world.character_data.at(character_id);
-  auto owned = character.clothing.find(slot);
-  if (owned == character.clothing.end() || owned->second.empty()) return;
-  const std::string* best = nullptr;
-  double cleanest = 0;
-  for (const auto& [uid, garment] : owned->second)
-    if (!best || garment.cleanliness >= cleanest) {
-      best = &uid;
-      cleanest = garment.cleanliness;
-    }
-  character.put_on.insert_or_assign(slot, *best);
-}
-
 }  // namespace
 
 void register_shopping_machines(Registry& registry) {
@@ -110,7 +87,7 @@ void register_shopping_machines(Registry& registry) {
   });
   for (const DressingMachine& machine : kDressingMachines)
     registry.add_state_machine(machine.id, [slot = machine.slot](Cache& world, int character_id) {
-      wear_cleanest(world, character_id, slot);
+      wear_cleanest(world.character_data.at(character_id), slot);
     });
 }
 

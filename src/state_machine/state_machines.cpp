@@ -2,6 +2,10 @@
 
 #include <random>
 
+#include "core/behavior_ids.h"
+#include "state_machine/machine_support.h"
+#include "world/character_move.h"
+
 namespace velmora {
 
 void register_state_machines(Registry& registry) {
@@ -20,6 +24,18 @@ void start_behavior(Cache& world, int character_id, int behavior_id, int minutes
   character.behavior.behavior_id = behavior_id;
   character.behavior.duration = minutes;
   character.state = behavior_id;
+}
+
+void walk_to(Cache& world, int character_id, const ScenePath& target) {
+  const CharacterMove move = character_move(world, character_id, target);
+  if (move.flag == "null") return;  // no known way there
+  world.character_data.at(character_id).behavior.move_target = move.next_scene;
+  start_behavior(world, character_id, behavior::MOVE, move.minutes);
+}
+
+void spend_a_minute(Cache& world, int character_id) {
+  Behavior& behavior = world.character_data.at(character_id).behavior;
+  if (behavior.start_time < world.game_time) behavior.start_time += 60;
 }
 
 }  // namespace velmora

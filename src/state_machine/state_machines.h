@@ -17,9 +17,4 @@ void register_shopping_machines(Registry& registry);
 // public strolls and portions at the counter.
 void register_routine_machines(Registry& registry);
 
-// Shared by the families: a uniform pick from the world's engine, and a character's
-// behaviour and state set together (they always carry the same number).
-std::size_t machine_pick(Cache& world, std::size_t count);
-void start_behavior(Cache& world, int character_id, int behavior_id, int minutes);
-
 }  // namespace velmora

@@ -2,9 +2,8 @@
 #include <limits>
 #include <optional>
 
-#include "core/behavior_ids.h"
+#include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
-#include "world/character_move.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
@@ -19,14 +18,6 @@ using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id
 // seeks out (4 is discontent and 5 a stranger), 0 to 4 for those it would rather avoid.
 constexpr int kLikeClasses[] = {6, 7, 8, 9, 10};
 constexpr int kDislikeClasses[] = {0, 1, 2, 3, 4};
-
-// The first step towards `target`. Standing on it already gives an empty step of no time.
-void walk_to(Cache& world, int character_id, const ScenePath& target) {
-  const CharacterMove move = character_move(world, character_id, target);
-  if (move.flag == "null") return;  // no known way there
-  world.character_data.at(character_id).behavior.move_target = move.next_scene;
-  start_behavior(world, character_id, behavior::MOVE, move.minutes);
-}
 
 const Character& character_at(const Cache& world, int id) { return world.character_data.at(id); }
 

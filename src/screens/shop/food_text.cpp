@@ -34,10 +34,7 @@ std::string two_decimals(double value) {
 }
 
 std::string food_line(const Cache& cache, const Food& food, bool with_price) {
-  auto amount = [&food](int feel) {
-    auto found = food.feel.find(feel);
-    return two_decimals(found == food.feel.end() ? 0.0 : found->second);
-  };
+  auto amount = [&food](int feel) { return two_decimals(feel_of(food, feel)); };
   std::string line = fill_text(_("{food_name} 热量:{hunger} 水份:{thirst} 重量:{weight}克 品质:{quality}"),
                                {{"food_name", get_food_name(cache, food)},
                                 {"hunger", amount(kHungerStatus)},
