@@ -39,22 +39,20 @@ bool thirst_over_hunger(const OrderedMap<int, double>& amounts) {
   return hunger == amounts.end() || thirst->second > hunger->second;
 }
 
-bool is_drink(const Food& food) {
-  if (food.recipe != -1) return food.cook_type == kDrinkCookType && thirst_over_hunger(food.feel);
-  const long long* id = raw_food_id(food);
-  if (!id) return false;
-  const auto& feels = game_data().config_food_feel_data;
-  auto factors = feels.find(static_cast<int>(*id));
-  if (factors == feels.end()) return false;
-  OrderedMap<int, double> amounts(factors->second.begin(), factors->second.end());
-  return thirst_over_hunger(amounts) && food.eat && food.liquid && !food.fruit;
-}
-
 }  // namespace
 
 double feel_of(const Food& food, int feel_id) {
   auto found = food.feel.find(feel_id);
   return found == food.feel.end() ? 0 : found->second;
+}
+
+bool is_drink(const Food& food) {
+  if (food.recipe != -1) return food.cook_type == kDrinkCookType && thirst_over_hunger(food.feel);
+  const long long* id = raw_food_id(food);
+  if (!id || !food.eat || !food.liquid || food.fruit) return false;
+  const auto& feels = game_data().config_food_feel_data;
+  auto factors = feels.find(static_cast<int>(*id));
+  return factors != feels.end() && thirst_over_hunger(factors->second);
 }
 
 Recipes create_recipe(const std::string& name, int time, std::vector<int> base, std::vector<int> ingredients,

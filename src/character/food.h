@@ -39,6 +39,10 @@ void init_restaurant_data(Cache& cache);
 // The amount of a feel the food carries (feel ids are status ids, core/behavior_ids.h), 0
 // when it has none.
 double feel_of(const Food& food, int feel_id);
+// A drink quenches more than it fills and is poured, not eaten: a dish of the drink cook type
+// (soups, tea, hot milk), or a raw food that is edible, liquid and no fruit. A raw food is
+// judged by its row of the FoodFeel table, so a portion is what its kind is.
+bool is_drink(const Food& food);
 
 // The six categories, compared in translated form.
 enum class FoodCategory { dish, snack, drink, fruit, ingredient, seasoning };

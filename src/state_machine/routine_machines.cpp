@@ -163,9 +163,7 @@ bool is_meal(const Character& buyer, const Food& food) {
          feel_of(food, kHungerStatus) >= feel_of(food, kThirstStatus);
 }
 
-bool is_drink(const Character& buyer, const Food& food) {
-  return food.eat && allowed(buyer, food) && feel_of(food, kThirstStatus) > feel_of(food, kHungerStatus);
-}
+bool is_drink_for(const Character& buyer, const Food& food) { return allowed(buyer, food) && is_drink(food); }
 
 // A bite from the bag that already knows what it is: the food's name and quality are on
 // the behaviour from its start, so the meal's texts name the food being eaten rather than
@@ -220,7 +218,7 @@ void register_routine_machines(Registry& registry) {
   registry.add_state_machine("buy_meal_at_cafeteria",
                              [](Cache& world, int character_id) { buy_portion(world, character_id, is_meal); });
   registry.add_state_machine("buy_drink_at_cafeteria",
-                             [](Cache& world, int character_id) { buy_portion(world, character_id, is_drink); });
+                             [](Cache& world, int character_id) { buy_portion(world, character_id, is_drink_for); });
   registry.add_state_machine("eat_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, false); });
   registry.add_state_machine("drink_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, true); });
   registry.add_state_machine("buy_ball", [](Cache& world, int character_id) {

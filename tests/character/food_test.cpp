@@ -133,6 +133,37 @@ TEST_F(ShippedFood, SoupsAreDrinksWhenThirstOutweighsHunger) {
   EXPECT_EQ(food_category_for_name("什么"), std::nullopt);
 }
 
+// The shop's drink shelf and the cafeteria's "something to drink" share this rule: poured,
+// not eaten, and quenching more than it fills. Raw foods are rows of the shipped Food table.
+TEST_F(ShippedFood, ADrinkIsPouredAndQuenchesMoreThanItFills) {
+  auto raw = [](long long food_id, double weight = 500) { return create_food(food_id, 1, weight); };
+  auto dish = [](int cook_type, double thirst, double hunger) {
+    return create_food(std::string(), 1, 100, OrderedMap<int, double>{{kThirstStatus, thirst}, {kHungerStatus, hunger}},
+                       "", 15, cook_type);
+  };
+  struct Case {
+    const char* what;
+    Food food;
+    bool drink;
+  };
+  const Case cases[] = {
+      {"mineral water", raw(39), true},
+      {"milk: more thirst than hunger", raw(40), true},
+      {"beer", raw(46), true},
+      {"an emptied bottle of water is still water", raw(39, 0), true},
+      {"yogurt: as filling as it is quenching", raw(47), false},
+      {"watermelon: a fruit, however juicy", raw(35), false},
+      {"cucumber: quenching, but eaten", raw(12), false},
+      {"vinegar: a liquid seasoning", raw(23), false},
+      {"bread", raw(48), false},
+      {"a soup that quenches more", dish(5, 40, 10), true},
+      {"a soup that fills more", dish(5, 40, 50), false},
+      {"a soup with no thirst at all", dish(5, 0, 0), false},
+      {"a salad that quenches more: served on a plate", dish(0, 40, 10), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_drink(c.food), c.drink) << c.what;
+}
+
 TEST_F(ShippedFood, TheCafeteriaStocksOneDishPerCharacterAndListsByCategory) {
   Cache world;
   for (int id = 0; id < 60; ++id) world.character_data[id] = Character{};

@@ -268,6 +268,7 @@ TEST_F(StateMachines, TheCounterServesPortionsAndTheKitchenRestocks) {
   Food beer;  // drinks: a pupil is never served anything that makes drunk
   beer.id = 46LL;
   beer.eat = true;
+  beer.liquid = true;
   beer.weight = 5000;
   beer.feel = {{28, 100}, {26, 2}};
   world.restaurant_data[TextOrNumber{46LL}]["beer"] = beer;
