@@ -1,6 +1,6 @@
 #pragma once
-// Behaviour ids and character states share one numbering: a behaviour and the state it puts
-// its character in always carry the same number (MOVE and STATUS_MOVE are both 1).
+// The ids the rules share: behaviours and the character states they put a character in, the
+// body's statuses, the causes of death and the player.
 namespace velmora {
 
 enum CharacterStatus : int {
@@ -27,27 +27,29 @@ enum CharacterStatus : int {
 };
 
 namespace behavior {
-enum BehaviorId : int {
-  SHARE_BLANKLY = 0,
-  MOVE = 1,
-  REST = 2,
-  ATTEND_CLASS = 3,
-  EAT = 4,
-  CHAT = 5,
-  PLAY_PIANO = 6,
-  SINGING = 7,
-  SLEEP = 9,
-  DEAD = 13,
-  TEACHING = 16,
-  PLAY_GUITAR = 17,
-  SELF_STUDY = 18,
-  DANCE = 20,
-  ABUSE = 21,
-  WEAR = 23,
-  WASH = 24,
-  PLAY_BALL = 25,
-  SWIM = 26,
-};
+// Behaviours and states are one numbering: a behaviour and the state it puts its character in
+// always carry the same number (MOVE and STATUS_MOVE are both 1), so a behaviour's id is its
+// state under a second name.
+using BehaviorId = CharacterStatus;
+inline constexpr BehaviorId SHARE_BLANKLY = STATUS_ARDER;
+inline constexpr BehaviorId MOVE = STATUS_MOVE;
+inline constexpr BehaviorId REST = STATUS_REST;
+inline constexpr BehaviorId ATTEND_CLASS = STATUS_ATTEND_CLASS;
+inline constexpr BehaviorId EAT = STATUS_EAT;
+inline constexpr BehaviorId CHAT = STATUS_CHAT;
+inline constexpr BehaviorId PLAY_PIANO = STATUS_PLAY_PIANO;
+inline constexpr BehaviorId SINGING = STATUS_SINGING;
+inline constexpr BehaviorId SLEEP = STATUS_SLEEP;
+inline constexpr BehaviorId DEAD = STATUS_DEAD;
+inline constexpr BehaviorId TEACHING = STATUS_TEACHING;
+inline constexpr BehaviorId PLAY_GUITAR = STATUS_PLAY_GUITAR;
+inline constexpr BehaviorId SELF_STUDY = STATUS_SELF_STUDY;
+inline constexpr BehaviorId DANCE = STATUS_DANCE;
+inline constexpr BehaviorId ABUSE = STATUS_ABUSE;
+inline constexpr BehaviorId WEAR = STATUS_WEAR;
+inline constexpr BehaviorId WASH = STATUS_WASH;
+inline constexpr BehaviorId PLAY_BALL = STATUS_PLAY_BALL;
+inline constexpr BehaviorId SWIM = STATUS_SWIM;
 }  // namespace behavior
 
 // The body's statuses, rows of the CharacterState table. A food's feel amounts are keyed by
