@@ -4,8 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <stdexcept>
-#include <string>
+#include <cerrno>
 #include <system_error>
 
 namespace velmora {
@@ -14,50 +13,62 @@ namespace {
 
 // Two writers of the same file (the logic thread and an autosave child, say) must not share a
 // temporary name: the process id and a counter keep them apart.
-std::filesystem::path temporary_name(const std::filesystem::path& file) {
+std::string temporary_name(const std::string& file) {
   static std::atomic<unsigned> counter{0};
-  return file.string() + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
+  return file + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
 }
 
-// The data must be on the disk before the rename makes it the file.
-bool sync_to_disk(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+// The folder entry made by the rename reaches the disk too. A folder that cannot be opened
+// or synced leaves the file written all the same.
+void sync_folder(const std::filesystem::path& file) {
+  const std::filesystem::path parent = file.parent_path();
+  const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
 }
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path file)
-    : file_(std::move(file)), temp_(temporary_name(file_)) {
-  out_.open(temp_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw std::runtime_error(file_.string() + ": cannot be written");
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& file)
+    : file_(file.string()), temp_(temporary_name(file_)) {
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) fail("cannot be written", errno);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
-  if (committed_) return;
-  out_.close();
-  std::error_code ignored;
-  std::filesystem::remove(temp_, ignored);
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_) ::unlink(temp_.c_str());
+}
+
+void AtomicFileWriter::fail(const char* what, int error) {
+  throw FileWriteError(file_ + ": " + what + ": " + std::system_category().message(error));
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      fail("writing failed", errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(done));
+  }
 }
 
 void AtomicFileWriter::commit() {
-  out_.flush();
-  bool ok = static_cast<bool>(out_);
-  out_.close();
-  if (!ok || out_.fail() || !sync_to_disk(temp_))
-    throw std::runtime_error(file_.string() + ": writing failed (disk full?)");
-  std::error_code error;
-  std::filesystem::rename(temp_, file_, error);
-  if (error) throw std::runtime_error(file_.string() + ": cannot be replaced: " + error.message());
+  if (::fsync(fd_) != 0) fail("writing failed", errno);
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0) fail("writing failed", errno);
+  if (::rename(temp_.c_str(), file_.c_str()) != 0) fail("cannot be replaced", errno);
   committed_ = true;
+  sync_folder(file_);
 }
 
 void write_file_atomically(const std::filesystem::path& file, std::string_view content) {
   AtomicFileWriter writer(file);
-  writer.stream().write(content.data(), static_cast<std::streamsize>(content.size()));
+  writer.write(content);
   writer.commit();
 }
 

@@ -1,10 +1,5 @@
 #include "save/save_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -12,6 +7,7 @@
 #include <type_traits>
 
 #include "character/similar_character.h"
+#include "core/atomic_file.h"
 #include "core/cache.h"
 #include "core/config.h"
 #include "core/paths.h"
@@ -25,43 +21,17 @@ namespace {
 const char* const kHeadFile = "0";
 const char* const kBodyFile = "1";
 
-std::string errno_text(int error) { return std::system_category().message(error); }
-
 SaveError unwritable(const fs::path& file, const std::string& what) {
   return SaveError(SaveFault::unwritable, file.string() + ": " + what);
 }
 
-// Writes the whole buffer, flushes it to the disk and renames it into place; the folder entry
-// is synced too, so the rename itself survives a power cut. Plain POSIX calls, because a
-// forked writer must not touch the locks of the C++ streams.
+// The game's one file writer (the autosave calls this from a forked child, which the writer
+// allows), its fault reported as a save fault.
 void write_durably(const fs::path& file, const std::string& bytes) {
-  static std::atomic<unsigned> counter{0};
-  const fs::path temp =
-      file.string() + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw unwritable(file, "cannot be written: " + errno_text(errno));
-  std::size_t written = 0;
-  int error = 0;
-  while (written < bytes.size()) {
-    const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    written += static_cast<std::size_t>(done);
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), file.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    throw unwritable(file, "writing failed: " + errno_text(error));
-  }
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  try {
+    write_file_atomically(file, bytes);
+  } catch (const FileWriteError& error) {
+    throw SaveError(SaveFault::unwritable, error.what());
   }
 }
 

@@ -11,9 +11,7 @@ namespace velmora {
 namespace {
 
 void write_json(const FieldJson& json, const std::filesystem::path& file) {
-  AtomicFileWriter writer(file);
-  writer.stream() << json.dump() << '\n';
-  writer.commit();
+  write_file_atomically(file, json.dump() + '\n');
 }
 
 FieldJson read_json(const std::filesystem::path& file) {

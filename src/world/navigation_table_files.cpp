@@ -196,23 +196,29 @@ void write_pair_table(const SceneIndex& index, const std::filesystem::path& file
                       CellWriter write_cell) {
   const std::vector<std::string> names = quoted_names(index);
   AtomicFileWriter writer(file);
-  std::ostream& out = writer.stream();
+  // One scene's row at a time: the whole table would be tens of megabytes in memory.
+  std::string row;
   std::ostringstream cell;
-  out << '{';
+  writer.write("{");
   for (int from = 0; from < index.size(); ++from) {
-    if (from > 0) out << ',';
-    out << names[from] << ":{";
+    row.clear();
+    if (from > 0) row += ',';
+    row += names[from];
+    row += ":{";
     bool first = true;
     for (int to = 0; to < index.size(); ++to) {
       cell.str({});
       if (!write_cell(from, to, cell)) continue;
-      if (!first) out << ',';
+      if (!first) row += ',';
       first = false;
-      out << names[to] << ':' << cell.view();
+      row += names[to];
+      row += ':';
+      row += cell.view();
     }
-    out << '}';
+    row += '}';
+    writer.write(row);
   }
-  out << "}\n";
+  writer.write("}\n");
   writer.commit();
 }
 
