@@ -7,6 +7,7 @@
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"
+#include "world/class_time.h"
 
 namespace velmora {
 
@@ -14,7 +15,6 @@ namespace {
 
 using namespace premise_id;
 
-constexpr int kOldestPupilAge = 18;
 constexpr int kOldestPrimaryPupilAge = 12;
 
 // A sex-code row: met when the record's code is one of `codes` (a bit per code).

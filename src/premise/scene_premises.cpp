@@ -22,8 +22,6 @@ namespace {
 
 using namespace premise_id;
 
-constexpr int kOldestPupilAge = 18;
-
 // The kind of scene by its tag; `in` says whether the tag must match or must not.
 struct SceneTagRow {
   std::string_view id;

@@ -18,6 +18,7 @@
 #include "ui/text_draw.h"
 #include "ui/text_panel.h"
 #include "world/calendar.h"
+#include "world/class_time.h"
 #include "world/place_text.h"
 #include "world/school_timetable.h"
 
@@ -25,7 +26,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kAdultAge = 18;
 constexpr int kColumns = 5;
 
 // A school's lesson slots by number, slot 0 (the morning reading) first.
@@ -65,7 +65,7 @@ SchoolTimeTablePanel::SchoolTimeTablePanel(Cache& cache, int width, AdvanceMinut
 
 void SchoolTimeTablePanel::draw() {
   const Character& player = cache_.character_data.at(kPlayerCharacterId);
-  if (player.age <= kAdultAge) {
+  if (player.age <= kOldestPupilAge) {
     draw_pupil();
     return;
   }

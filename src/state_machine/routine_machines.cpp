@@ -22,7 +22,6 @@ namespace {
 
 using namespace behavior;
 
-constexpr int kOldestPupilAge = 18;
 // A portion served at the counter; a big raw item is never sold whole.
 constexpr double kServing = 400;
 // The kitchen's delivery of a raw food, per character of the town, as the first stock had it.

@@ -9,8 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kAdultAge = 18;
-
 }  // namespace
 
 int lesson_school_for_age(int age) {
@@ -25,7 +23,7 @@ ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
   const long long moment = character.behavior.start_time != 0 ? character.behavior.start_time : cache.game_time;
   const CivilTime civil = to_civil_time(moment);
   const int now = clock_face(civil);
-  if (character.age <= kAdultAge) {
+  if (character.age <= kOldestPupilAge) {
     const int school = lesson_school_for_age(character.age);
     if (school < 0) return {};
     for (const auto& [cid, session] : game_data().config_school_session)
@@ -46,7 +44,7 @@ std::string class_time_lesson_text(const Cache& cache, int character_id) {
   if (!lesson.in_class) return "";
   const GameData& data = game_data();
   int course = lesson.course;
-  if (cache.character_data.at(character_id).age <= kAdultAge) {
+  if (cache.character_data.at(character_id).age <= kOldestPupilAge) {
     if (lesson.class_times == 0) return _("早读课");
     const SchoolPhase grade = get_character_school_phase(cache, character_id);
     course = -1;

@@ -16,6 +16,10 @@ struct ClassTime {
   bool operator==(const ClassTime&) const = default;
 };
 
+// Characters up to this age are pupils, who keep their school's lesson times; older ones are
+// adults, who may teach.
+inline constexpr int kOldestPupilAge = 18;
+
 // A pupil (18 or younger) is in class whenever the time falls within one of its school's
 // lesson slots, whatever the week day; an adult only during one of its teaching slots on that
 // week day. Every value is 0 when not in class.

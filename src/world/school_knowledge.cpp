@@ -4,13 +4,12 @@
 
 #include "core/rng.h"
 #include "data/game_data.h"
+#include "world/class_time.h"
 #include "world/school_timetable.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kAdultAge = 18;
 
 double interest_in(const OrderedMap<int, double>& interests, int id) {
   auto found = interests.find(id);
@@ -43,7 +42,7 @@ SchoolPhase adult_school_phase() {
 void init_experience_for_grade(Cache& cache, int character_id) {
   Character& character = cache.character_data.at(character_id);
   const SchoolPhase now =
-      character.age > kAdultAge ? adult_school_phase() : get_character_school_phase(cache, character_id);
+      character.age > kOldestPupilAge ? adult_school_phase() : get_character_school_phase(cache, character_id);
   // The grades below the character's own grade, in each school below its own school. This
   // keeps the game's long-standing rule even though it credits a pupil with fewer years than
   // it sat (a first-grader of the middle school brings nothing): worlds and their teachers'
@@ -67,9 +66,9 @@ void init_character_knowledge(Cache& cache) {
     const int character_id = it->first;
     init_experience_for_grade(cache, character_id);
     Character& character = it.value();
-    if (character.age <= kAdultAge) continue;
+    if (character.age <= kOldestPupilAge) continue;
     // The years since school: each value grows at its own drawn pace.
-    const int years = character.age - kAdultAge;
+    const int years = character.age - kOldestPupilAge;
     for (auto value = character.knowledge.begin(); value != character.knowledge.end(); ++value)
       value.value() += value->second / 12 * years * random_real(0.25, 0.75);
     for (auto value = character.language.begin(); value != character.language.end(); ++value)

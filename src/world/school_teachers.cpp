@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "data/game_data.h"
+#include "world/class_time.h"
 #include "world/map_path.h"
 #include "world/school_timetable.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kAdultAge = 18;
 
 // Grades by classroom group, so that groups can be walked from the youngest or the oldest.
 std::map<int, SchoolPhase> grades_by_group(const Cache& cache) {
@@ -33,7 +32,7 @@ class Candidates {
  public:
   explicit Candidates(const Cache& cache) : cache_(cache) {
     for (const auto& [cid, character] : cache.character_data)
-      if (character.age > kAdultAge) adults_.push_back(cid);
+      if (character.age > kOldestPupilAge) adults_.push_back(cid);
   }
   int count() const { return static_cast<int>(adults_.size()); }
   const std::vector<int>& for_course(int course) {
