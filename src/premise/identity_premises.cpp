@@ -103,9 +103,6 @@ bool owns_type(const Character& character, int type) {
   return found != character.clothing.end() && !found->second.empty();
 }
 
-// The player marks and the player's target are read from the player's record.
-const Character* player(Cache& world) { return find_character(world, kPlayerCharacterId); }
-
 void register_identity(Registry& registry) {
   add_subject_premise(registry, kIsPlayer, [](Cache&, int id, Character&) { return id == kPlayerCharacterId; });
   add_subject_premise(registry, kNoPlayer, [](Cache&, int id, Character&) { return id != kPlayerCharacterId; });
@@ -122,7 +119,7 @@ void register_identity(Registry& registry) {
   add_subject_premise(registry, kTargetNoPlayer,
                       [](Cache&, int, Character& c) { return c.target_character_id > kPlayerCharacterId; });
   add_subject_premise(registry, kIsPlayerTarget, [](Cache& world, int id, Character&) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return id != kPlayerCharacterId && p != nullptr && p->target_character_id == id;
   });
 
@@ -159,22 +156,22 @@ void register_following(Registry& registry) {
   add_subject_premise(registry, kIsCollectionSystem, [](Cache& world, int, Character&) { return world.is_collection != 0; });
   add_subject_premise(registry, kUnCollectionSystem, [](Cache& world, int, Character&) { return world.is_collection == 0; });
   add_record_premise(registry, kTargetIsCollection, Whom::kSubject, [](Cache& world, Character& c) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return p != nullptr && p->collection_character.contains(c.target_character_id);
   });
   add_record_premise(registry, kTargetIsNotCollection, Whom::kSubject, [](Cache& world, Character& c) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return p == nullptr || !p->collection_character.contains(c.target_character_id);
   });
 }
 
 void register_activity(Registry& registry) {
   add_record_premise(registry, kGetIntoPlayerScene, Whom::kSubject, [](Cache& world, Character& c) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return p != nullptr && c.behavior.move_target == p->position;
   });
   add_record_premise(registry, kLeavePlayerScene, Whom::kSubject, [](Cache& world, Character& c) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return p != nullptr && c.behavior.move_src == p->position && c.behavior.move_target != p->position &&
            c.position != p->position;
   });

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "core/behavior_ids.h"
 #include "core/character_lookup.h"
 #include "world/map_path.h"
 
 namespace velmora {
 
 Character* find_character(Cache& world, int character_id) { return character_by_id(world, character_id); }
+
+Character* find_player(Cache& world) { return find_character(world, kPlayerCharacterId); }
 
 Character* target_of(Cache& world, const Character& subject) {
   return find_character(world, subject.target_character_id);

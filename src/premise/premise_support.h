@@ -21,6 +21,9 @@ enum class Whom { kSubject, kTarget };
 inline int met(bool condition) { return condition ? 1 : 0; }
 
 Character* find_character(Cache& world, int character_id);
+// The player's record, or nullptr when the world has no player: the player marks and the
+// player's target are read from it.
+Character* find_player(Cache& world);
 // The character's interaction target. Without a target (its target id is its own id) that
 // is the character itself: target conditions test the subject then, unless a row checks.
 Character* target_of(Cache& world, const Character& subject);

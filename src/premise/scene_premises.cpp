@@ -132,8 +132,6 @@ constexpr std::array kSeasonRows{SeasonRow{kIsSpring, 0}, SeasonRow{kIsSummer, 1
 // Moon table ids of the full moon, waxing and waning.
 constexpr std::array kFullMoonPhases{11, 12};
 
-const Character* player(Cache& world) { return find_character(world, kPlayerCharacterId); }
-
 // The lesson periods of a school in table order.
 template <class Visit>
 void for_each_period(int school, Visit visit) {
@@ -280,7 +278,7 @@ void register_places(Registry& registry) {
 
 void register_company(Registry& registry) {
   add_record_premise(registry, kInPlayerScene, Whom::kSubject, [](Cache& world, Character& c) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return p != nullptr && p->position == c.position;
   });
   for (const CompanyRow& row : kCompanyRows)
@@ -306,7 +304,7 @@ void register_company(Registry& registry) {
     });
   // Whether the player waits at the end of the character's walk.
   auto player_at_walk_end = [](Cache& world, int id, Character& c) {
-    const Character* p = player(world);
+    const Character* p = find_player(world);
     return id != kPlayerCharacterId && !c.behavior.move_target.empty() && p != nullptr &&
            p->position == c.behavior.move_target;
   };

@@ -6,6 +6,7 @@
 #include "core/cache.h"
 #include "data/game_data.h"
 #include "settle/effect_support.h"
+#include "world/school_timetable.h"
 
 namespace velmora {
 
@@ -55,13 +56,6 @@ constexpr Size kSizes[] = {{"small", 0.01}, {"medium", 0.05}, {"large", 0.1}};
 constexpr double kLessonMinutes = 45;
 // A teacher passes on this share of its own experience per lesson.
 constexpr double kTeachingShare = 1.0 / 1000;
-
-// How eagerly a character learns a skill; generation gives every character an interest in
-// every skill, so one without it learns at the plain rate.
-double interest_in(const OrderedMap<int, double>& interests, int id) {
-  auto found = interests.find(id);
-  return found == interests.end() ? 1.0 : found->second;
-}
 
 // Where a kind of skill lives on a character, on the change record and in the course table.
 struct SkillKind {

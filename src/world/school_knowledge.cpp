@@ -11,13 +11,6 @@ namespace velmora {
 
 namespace {
 
-double interest_in(const OrderedMap<int, double>& interests, int id) {
-  auto found = interests.find(id);
-  // Generation gives every character an interest in every skill; one without it learns at
-  // the average speed.
-  return found == interests.end() ? 1.0 : found->second;
-}
-
 void add_school_year(OrderedMap<int, double>& values, const OrderedMap<int, double>& interests,
                      const OrderedMap<int, OrderedMap<int, OrderedMap<int, double>>>& year_experience,
                      int school_id, int phase) {
@@ -38,6 +31,11 @@ SchoolPhase adult_school_phase() {
 }
 
 }  // namespace
+
+double interest_in(const OrderedMap<int, double>& interests, int skill_id) {
+  auto found = interests.find(skill_id);
+  return found == interests.end() ? 1.0 : found->second;
+}
 
 void init_experience_for_grade(Cache& cache, int character_id) {
   Character& character = cache.character_data.at(character_id);

@@ -63,6 +63,10 @@ void init_phase_course_hour_experience(Cache& cache);
 // each scaled by the character's interest in it: the grades below its own grade in every
 // school below its own. An adult counts as being in the last grade of the last school.
 void init_experience_for_grade(Cache& cache, int character_id);
+// How eagerly a character learns a skill: its interest in it (`interests` is one of its
+// interest tables). Generation gives every character an interest in every skill, so one
+// without it learns at the plain rate, 1.
+double interest_in(const OrderedMap<int, double>& interests, int skill_id);
 // Earlier school years for every character (the player included), then, for adults, the
 // growth of their years since school and their experience total per course.
 void init_character_knowledge(Cache& cache);
