@@ -32,7 +32,7 @@ std::string age_group_name(const GameData& data, int group) {
   return group < 0 ? "other" : "adults";
 }
 
-std::string status_name(const GameData& data, int id) {
+std::string state_label(const GameData& data, int id) {
   if (auto row = data.config_status.find(id); row != data.config_status.end()) return row->second.name;
   return "#" + std::to_string(id);
 }
@@ -214,7 +214,7 @@ std::string simulation_summary(const Cache& world, const GameData& data, const S
     if (total > busy) shares.emplace_back((total - busy) / total * 100, 0);
     std::sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     for (const auto& [share, id] : shares)
-      if (share >= 1) out << "  " << status_name(data, id) << " " << std::setprecision(0) << share << std::setprecision(2);
+      if (share >= 1) out << "  " << state_label(data, id) << " " << std::setprecision(0) << share << std::setprecision(2);
     out << "\n";
   }
   return out.str();

@@ -132,7 +132,7 @@ double worn_warmth(const Character& c) {
 constexpr double kWarmSplit = 50;
 
 // The nature value, or nothing when the record lacks it (then neither pole holds).
-bool nature_of(const Character& c, int nature, double& value) {
+bool read_nature(const Character& c, int nature, double& value) {
   auto found = c.nature.find(nature);
   if (found == c.nature.end()) return false;
   value = found->second;
@@ -169,18 +169,18 @@ void register_personality(Registry& registry) {
     const std::string target_low = row.target_low.empty() ? target_form(row.low) : std::string(row.target_low);
     add_mirrored_premise(registry, row.high, target_form(row.high), [row](Cache&, Character& c) {
       double value = 0;
-      return nature_of(c, row.nature, value) && value >= kNatureSplit;
+      return read_nature(c, row.nature, value) && value >= kNatureSplit;
     });
     add_mirrored_premise(registry, row.low, target_low, [row](Cache&, Character& c) {
       double value = 0;
-      return nature_of(c, row.nature, value) && value < kNatureSplit;
+      return read_nature(c, row.nature, value) && value < kNatureSplit;
     });
   }
   add_record_premise(registry, kIsHumorMan, Whom::kSubject, [](Cache&, Character& c) {
     double sum = 0;
     for (int nature : kHumorNatures) {
       double value = 0;
-      if (!nature_of(c, nature, value)) return false;
+      if (!read_nature(c, nature, value)) return false;
       sum += kNatureSplit - value;
     }
     return sum > 0;

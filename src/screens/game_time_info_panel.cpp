@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 template <class Table>
-const std::string* name_in(const Table& table, int id) {
+const std::string* name_or_null(const Table& table, int id) {
   auto row = table.find(id);
   return row == table.end() ? nullptr : &row->second.name;
 }
@@ -31,17 +31,17 @@ GameTimeInfoPanel::GameTimeInfoPanel(Cache& world, int width) : width_(width), l
 
   add(format_date_text(now) + " " + get_week_day_text(now));
 
-  if (const std::string* season = name_in(data.config_season, get_season(now))) add(*season, "season");
+  if (const std::string* season = name_or_null(data.config_season, get_season(now))) add(*season, "season");
 
   if (auto [begins, term] = judge_datetime_solar_period(now); begins == 1)
-    if (const std::string* name = name_in(data.config_solar_period, term)) add(*name, "solarperiod");
+    if (const std::string* name = name_or_null(data.config_solar_period, term)) add(*name, "solarperiod");
 
   const int sun_phase = get_sun_time(world, now);
-  if (const std::string* name = name_in(data.config_sun_time, sun_phase)) add(*name);
+  if (const std::string* name = name_or_null(data.config_sun_time, sun_phase)) add(*name);
 
   // The moon is only worth a word while the sun is down or low.
   if (sun_phase <= 2 || sun_phase >= 10)
-    if (const std::string* name = name_in(data.config_moon, get_moon_phase(world, now))) add(*name, "moon");
+    if (const std::string* name = name_or_null(data.config_moon, get_moon_phase(world, now))) add(*name, "moon");
 
   if (!world.character_data.count(kPlayerCharacterId)) return;
   add(judge_attend_class_today(world, kPlayerCharacterId) ? _("(上学)") : _("(休息)"));

@@ -106,7 +106,8 @@ struct StatusEffect {
   bool on_target;
 };
 
-void run(const StatusEffect& effect, Cache& world, int character_id, int add_time, CharacterStatusChange& change) {
+void apply_status_effect(const StatusEffect& effect, Cache& world, int character_id, int add_time,
+                         CharacterStatusChange& change) {
   Character* actor = timed_actor(world, character_id, add_time);
   if (!actor) return;
   Character* subject = actor;
@@ -155,7 +156,7 @@ void register_status_effects(Registry& registry) {
           const StatusEffect effect{stem, size, increase, on_target};
           registry.add_settle_behavior_effect(
               id, [effect](Cache& world, int character_id, int add_time, CharacterStatusChange& change, long long) {
-                run(effect, world, character_id, add_time, change);
+                apply_status_effect(effect, world, character_id, add_time, change);
               });
         }
 }

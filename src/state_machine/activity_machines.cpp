@@ -92,7 +92,7 @@ int random_course(Cache& world, int character_id) {
   return *(phase->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, phase->second.size())));
 }
 
-void attend_class(Cache& world, int character_id) {
+void start_attending_class(Cache& world, int character_id) {
   Character& character = world.character_data.at(character_id);
   const int now = clock_face(to_civil_time(character.behavior.start_time));
   const SchoolPhase grade = get_character_school_phase(world, character_id);
@@ -144,7 +144,7 @@ void register_activity_machines(Registry& registry) {
     world.character_data.at(character_id).behavior.course_id = random_course(world, character_id);
     start_behavior(world, character_id, SELF_STUDY, 10);
   });
-  registry.add_state_machine("attend_class", attend_class);
+  registry.add_state_machine("attend_class", start_attending_class);
   registry.add_state_machine("teach_a_lesson", teach_a_lesson);
 }
 

@@ -39,7 +39,7 @@ Table read_table(const std::filesystem::path& file) {
   return table;
 }
 
-[[noreturn]] void damaged(const std::filesystem::path& file, const std::string& problem) {
+[[noreturn]] void damaged_cache(const std::filesystem::path& file, const std::string& problem) {
   throw std::runtime_error(file.string() + ": damaged cache file (" + problem + ")");
 }
 
@@ -52,9 +52,9 @@ void write_scene_data(const OrderedMap<std::string, Scene>& scenes, const std::f
 OrderedMap<std::string, Scene> read_scene_data(const std::filesystem::path& file) {
   auto scenes = read_table<OrderedMap<std::string, Scene>>(file);
   for (const auto& [path, scene] : scenes) {
-    if (scene.scene_path != path) damaged(file, "scene \"" + path + "\" names another path");
+    if (scene.scene_path != path) damaged_cache(file, "scene \"" + path + "\" names another path");
     // The file keeps the scenes only; who stands where belongs to a game, not to the map.
-    if (!scene.character_list.empty()) damaged(file, "scene \"" + path + "\" lists characters");
+    if (!scene.character_list.empty()) damaged_cache(file, "scene \"" + path + "\" lists characters");
   }
   return scenes;
 }
@@ -66,14 +66,14 @@ void write_map_data(const OrderedMap<std::string, Map>& maps, const std::filesys
 OrderedMap<std::string, Map> read_map_data(const std::filesystem::path& file) {
   auto maps = read_table<OrderedMap<std::string, Map>>(file);
   for (const auto& [path, map] : maps) {
-    if (map.map_path != path) damaged(file, "map \"" + path + "\" names another path");
+    if (map.map_path != path) damaged_cache(file, "map \"" + path + "\" names another path");
     for (const auto& [node, exits] : map.path_edge)
       for (const auto& [next, minutes] : exits)
-        if (minutes < 0) damaged(file, "map \"" + path + "\": negative minutes from \"" + node + "\"");
+        if (minutes < 0) damaged_cache(file, "map \"" + path + "\": negative minutes from \"" + node + "\"");
     for (const auto& [start, targets] : map.sorted_path)
       for (const auto& [target, route] : targets)
         if (route.path.size() != route.time.size())
-          damaged(file, "map \"" + path + "\": route from \"" + start + "\" to \"" + target +
+          damaged_cache(file, "map \"" + path + "\": route from \"" + start + "\" to \"" + target +
                             "\" has " + std::to_string(route.path.size()) + " steps but " +
                             std::to_string(route.time.size()) + " times");
   }

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "data/game_data.h"
+#include "screens/row_names.h"
 #include "ui/bar_draw.h"
 #include "ui/fill_text.h"
 #include "ui/text_draw.h"
@@ -18,12 +19,6 @@ namespace {
 // The relation shown when the player holds none towards the character.
 constexpr int kNoRelationType = 5;
 constexpr double kBarScale = 0.8;
-
-template <class Map, class Key>
-std::string name_in(const Map& table, const Key& key) {
-  auto row = table.find(key);
-  return row == table.end() ? std::string() : row->second.name;
-}
 
 }  // namespace
 

@@ -14,11 +14,6 @@
 
 namespace velmora {
 
-namespace {
-// Type 0 holds statuses that are not shown to the player.
-constexpr int kHiddenStateType = 0;
-}  // namespace
-
 std::string status_value_text(double value) {
   std::string text = get_value_text(static_cast<long long>(std::llround(value)));
   if (!text.empty() && text.front() == '+') text.erase(0, 1);

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// Status rows of this type hold values the player is never shown.
+inline constexpr int kHiddenStateType = 0;
+
 struct TypedGroup {
   int type = 0;
   std::vector<int> ids;  // ascending

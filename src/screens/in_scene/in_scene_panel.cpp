@@ -35,8 +35,6 @@ namespace {
 constexpr int kNamesPerPage = 10;
 constexpr int kNameColumns = 5;
 constexpr double kBarScale = 0.8;
-// Status types of this number hold values the player is not shown.
-constexpr int kHiddenStateType = 0;
 
 // A name in the scene's list: chosen by the name itself (the numbers belong to the
 // instructions), and the current target shown as plain text.

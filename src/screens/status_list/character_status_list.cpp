@@ -13,6 +13,7 @@
 #include "core/display.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "screens/row_names.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
 #include "ui/entry_draw.h"
@@ -26,12 +27,6 @@ namespace velmora {
 namespace {
 
 constexpr int kPerPage = 10;
-
-template <class Table, class Key>
-std::string name_in(const Table& table, const Key& key) {
-  auto row = table.find(key);
-  return row == table.end() ? std::string() : row->second.name;
-}
 
 }  // namespace
 
