@@ -70,18 +70,6 @@ void start_player_behavior(Cache& world, int behavior_id, int minutes, int cours
   character.state = behavior_id;
 }
 
-int random_grade_course(Cache& world, int character_id) {
-  const SchoolPhase grade = get_character_school_phase(world, character_id);
-  const auto& courses = game_data().config_school_phase_course_data;
-  auto school = courses.find(grade.school);
-  if (school == courses.end()) return 0;
-  auto phase = school->second.find(grade.phase);
-  if (phase == school->second.end() || phase->second.empty()) return 0;
-  const std::size_t pick =
-      std::uniform_int_distribution<std::size_t>(0, phase->second.size() - 1)(world.random_engine);
-  return *(phase->second.begin() + static_cast<std::ptrdiff_t>(pick));
-}
-
 LessonSpan attend_class_span(Cache& world, int character_id) {
   const SchoolPhase grade = get_character_school_phase(world, character_id);
   const CivilTime time = to_civil_time(world.game_time);

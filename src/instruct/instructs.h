@@ -47,8 +47,6 @@ struct LessonSpan {
 LessonSpan attend_class_span(Cache& world, int character_id);
 // The teacher's current teaching slot on today's week day; 0 minutes and course 0 without one.
 LessonSpan teach_lesson_span(const Cache& world, int character_id);
-// A course of the character's school and grade drawn at random; 0 when the grade has none.
-int random_grade_course(Cache& world, int character_id);
 
 // Drinks from the fountain: a rare draw turns a player of sex 0 into sex 1 with a body drawn
 // anew; otherwise thirst is quenched. Returns the text the player is shown.

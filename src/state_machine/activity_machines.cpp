@@ -81,17 +81,6 @@ constexpr SoloMachine kSoloMachines[] = {
     {"wear_clothing", WEAR, 2},
 };
 
-// A course of the character's school and grade, drawn at random; 0 when it has none.
-int random_course(Cache& world, int character_id) {
-  const SchoolPhase grade = get_character_school_phase(world, character_id);
-  const auto& courses = game_data().config_school_phase_course_data;
-  auto school = courses.find(grade.school);
-  if (school == courses.end()) return 0;
-  auto phase = school->second.find(grade.phase);
-  if (phase == school->second.end() || phase->second.empty()) return 0;
-  return *(phase->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, phase->second.size())));
-}
-
 void start_attending_class(Cache& world, int character_id) {
   Character& character = world.character_data.at(character_id);
   const int now = clock_face(to_civil_time(character.behavior.start_time));
@@ -102,7 +91,7 @@ void start_attending_class(Cache& world, int character_id) {
       minutes = minutes_of_day(session.end_time) - minutes_of_day(now) + 1;
       break;
     }
-  character.behavior.course_id = random_course(world, character_id);
+  character.behavior.course_id = random_grade_course(world, character_id);
   start_behavior(world, character_id, ATTEND_CLASS, minutes);
 }
 
@@ -141,7 +130,7 @@ void register_activity_machines(Registry& registry) {
       start_behavior(world, character_id, machine.behavior, machine.minutes);
     });
   registry.add_state_machine("self_study", [](Cache& world, int character_id) {
-    world.character_data.at(character_id).behavior.course_id = random_course(world, character_id);
+    world.character_data.at(character_id).behavior.course_id = random_grade_course(world, character_id);
     start_behavior(world, character_id, SELF_STUDY, 10);
   });
   registry.add_state_machine("attend_class", start_attending_class);

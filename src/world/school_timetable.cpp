@@ -1,6 +1,7 @@
 #include "world/school_timetable.h"
 
 #include <cstdio>
+#include <random>
 
 #include "data/game_data.h"
 
@@ -11,6 +12,18 @@ SchoolPhase get_character_school_phase(const Cache& cache, int character_id) {
   for (const auto& [cid, school] : game_data().config_school)
     if (school.min_age <= age && age <= school.max_age) return {cid, age - school.min_age};
   return {};
+}
+
+int random_grade_course(Cache& cache, int character_id) {
+  const SchoolPhase grade = get_character_school_phase(cache, character_id);
+  const auto& courses = game_data().config_school_phase_course_data;
+  auto school = courses.find(grade.school);
+  if (school == courses.end()) return 0;
+  auto phase = school->second.find(grade.phase);
+  if (phase == school->second.end() || phase->second.empty()) return 0;
+  const std::size_t pick =
+      std::uniform_int_distribution<std::size_t>(0, phase->second.size() - 1)(cache.random_engine);
+  return *(phase->second.begin() + static_cast<std::ptrdiff_t>(pick));
 }
 
 int school_group(int school_id, int phase) {

@@ -40,6 +40,9 @@ struct SchoolPhase {
 // The first school (in table order) whose age range holds the character's age, and the grade
 // age - min_age in it; (0, 0) when no school fits.
 SchoolPhase get_character_school_phase(const Cache& cache, int character_id);
+// A course of the character's school and grade drawn from the world's engine; 0 when the
+// grade has none.
+int random_grade_course(Cache& cache, int character_id);
 
 // Classroom group of a grade: a pupil's age minus 6 (grade p of a school starting at 7 is
 // group 1 + p).
