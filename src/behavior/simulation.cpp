@@ -10,6 +10,7 @@
 #include "character/new_world.h"
 #include "core/behavior_ids.h"
 #include "world/calendar.h"
+#include "world/class_time.h"
 #include "world/school_day.h"
 #include "world/school_timetable.h"
 
@@ -24,7 +25,7 @@ int age_group(const GameData& data, int age) {
     if (age >= school.min_age && age <= school.max_age) return cid;
     group = std::max(group, cid + 1);
   }
-  return age > 18 ? group : -1;
+  return age > kOldestPupilAge ? group : -1;
 }
 
 std::string age_group_name(const GameData& data, int group) {

@@ -9,6 +9,7 @@
 #include "core/values.h"
 #include "data/game_data.h"
 #include "data/name_tables.h"
+#include "world/class_time.h"
 #include "world/map_loader.h"
 
 namespace velmora {
@@ -174,7 +175,7 @@ void init_attr(Cache& cache, int character_id) {
 }
 
 void init_class(Cache& cache, Character& character) {
-  if (character.age < 7 || character.age > 18) return;
+  if (character.age < 7 || character.age > kOldestPupilAge) return;
   const std::string tag = "Classroom_" + std::to_string(character.age - 6);
   auto rooms = place_data().find(tag);
   if (rooms == place_data().end() || rooms->second.empty())

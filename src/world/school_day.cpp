@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "world/calendar.h"
+#include "world/class_time.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ int judge_attend_class_today(const Cache& cache, int character_id) {
   CivilTime civil = to_civil_time(reference);
   // Winter holidays fill January and February, the summer holiday July.
   if (civil.month == 1 || civil.month == 2 || civil.month == 7) return 0;
-  if (character.age <= 18) {
+  if (character.age <= kOldestPupilAge) {
     // A pupil goes on the school days of its own school, counted from Monday, so that the
     // answer agrees with the timetable of that school (the senior school also has Sunday
     // lessons, the middle school Saturday ones). A child too young for any school stays home.
