@@ -51,10 +51,6 @@ bool stands_in(const Scene* scene, int character_id) {
 
 CivilTime behaviour_time(const Character& character) { return to_civil_time(character.behavior.start_time); }
 
-long long behaviour_moment_or_clock(const Cache& world, const Character& character) {
-  return character.behavior.start_time != 0 ? character.behavior.start_time : world.game_time;
-}
-
 void add_record_premise(Registry& registry, std::string_view id, Whom whom, RecordCondition condition) {
   registry.add_premise(std::string(id), [whom, condition = std::move(condition)](Cache& world, int character_id) {
     Character* subject = find_character(world, character_id);

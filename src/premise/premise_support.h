@@ -44,10 +44,9 @@ Scene* scene_of(Cache& world, const Character& character);
 bool stands_in(const Scene* scene, int character_id);
 std::string scene_path_string(const ScenePath& path);
 
-// The behaviour's start read on the game's zone; `_or_clock` reads the game clock instead
-// when the behaviour has no start time.
+// The behaviour's start read on the game's zone (world/calendar.h has the moment that falls
+// back on the game clock).
 CivilTime behaviour_time(const Character& character);
-long long behaviour_moment_or_clock(const Cache& world, const Character& character);
 
 // A condition on one record: the subject's own or its target's.
 using RecordCondition = std::function<bool(Cache& world, Character& record)>;

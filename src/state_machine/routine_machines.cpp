@@ -36,10 +36,6 @@ constexpr int kFootball = 1;
 constexpr std::array<std::string_view, 4> kPrivateTags{"MaleDormitory", "FemaleDormitory", "TeacherDormitory",
                                                        "Basement"};
 
-long long moment_of(const Cache& world, const Character& character) {
-  return character.behavior.start_time != 0 ? character.behavior.start_time : world.game_time;
-}
-
 bool is_private(const std::string& tag) {
   return std::find(kPrivateTags.begin(), kPrivateTags.end(), tag) != kPrivateTags.end();
 }
@@ -75,7 +71,8 @@ void move_to_tagged(Cache& world, int character_id, std::string_view tag) {
 
 void move_to_teaching_classroom(Cache& world, int character_id) {
   const Character& teacher = world.character_data.at(character_id);
-  const TeacherTimeTable* slot = teacher_slot_now_or_next(world, character_id, moment_of(world, teacher));
+  const long long moment = behaviour_moment_or_clock(world, teacher);
+  const TeacherTimeTable* slot = teacher_slot_now_or_next(world, character_id, moment);
   if (slot != nullptr && !slot->class_room.empty()) walk_to(world, character_id, slot->class_room);
 }
 
@@ -86,7 +83,7 @@ void move_to_office(Cache& world, int character_id) {
 // Sleep lasts until the next morning's waking hour, so a late sleeper still wakes for the
 // first lesson; an early one sleeps no longer than a long night.
 void sleep_until_morning(Cache& world, int character_id) {
-  const CivilTime civil = to_civil_time(moment_of(world, world.character_data.at(character_id)));
+  const CivilTime civil = to_civil_time(behaviour_moment_or_clock(world, world.character_data.at(character_id)));
   int minutes = kWakeUpHour * 60 - minutes_of_day(clock_face(civil));
   if (minutes <= 0) minutes += 24 * 60;
   start_behavior(world, character_id, SLEEP, std::clamp(minutes, kShortestSleep, kLongestSleep));
@@ -97,7 +94,7 @@ void sleep_until_morning(Cache& world, int character_id) {
 // its own next lesson; nothing to wait for leaves the character idle.
 void wait_for_lesson(Cache& world, int character_id) {
   const Character& character = world.character_data.at(character_id);
-  const long long moment = moment_of(world, character);
+  const long long moment = behaviour_moment_or_clock(world, character);
   const CivilTime civil = to_civil_time(moment);
   const int now = clock_face(civil);
   int next = -1;

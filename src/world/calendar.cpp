@@ -47,6 +47,10 @@ CivilTime to_civil_time(long long time) {
   return civil;
 }
 
+long long behaviour_moment_or_clock(const Cache& world, const Character& character) {
+  return character.behavior.start_time != 0 ? character.behavior.start_time : world.game_time;
+}
+
 long long from_civil_time(int year, int month, int day, int hour, int minute, int second) {
   year_month_day civil{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                        std::chrono::day{static_cast<unsigned>(day)}};

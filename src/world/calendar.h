@@ -21,6 +21,9 @@ struct CivilTime {
 };
 
 CivilTime to_civil_time(long long time);
+// The moment a character's current behaviour is at: its start, or the game clock when the
+// behaviour has no start time.
+long long behaviour_moment_or_clock(const Cache& world, const Character& character);
 
 // A time of day as lesson periods and timetables write it: hour x 100 + minute (8:30 is 830).
 inline int clock_face(const CivilTime& time) { return time.hour * 100 + time.minute; }

@@ -20,8 +20,7 @@ int lesson_school_for_age(int age) {
 
 ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
   const Character& character = cache.character_data.at(character_id);
-  const long long moment = character.behavior.start_time != 0 ? character.behavior.start_time : cache.game_time;
-  const CivilTime civil = to_civil_time(moment);
+  const CivilTime civil = to_civil_time(behaviour_moment_or_clock(cache, character));
   const int now = clock_face(civil);
   if (character.age <= kOldestPupilAge) {
     const int school = lesson_school_for_age(character.age);
