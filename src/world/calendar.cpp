@@ -19,7 +19,6 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr long long kDay = 86400;
 
 long long floor_div(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -32,8 +31,8 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 
 CivilTime to_civil_time(long long time) {
   long long local = time + kGameZoneOffset;
-  long long day_number = floor_div(local, kDay);
-  long long second_of_day = local - day_number * kDay;
+  long long day_number = floor_div(local, kSecondsPerDay);
+  long long second_of_day = local - day_number * kSecondsPerDay;
   sys_days day{days{day_number}};
   year_month_day date{day};
   CivilTime civil;
@@ -58,7 +57,7 @@ long long from_civil_time(int year, int month, int day, int hour, int minute, in
     throw std::invalid_argument("no such date: " + std::to_string(year) + "/" + std::to_string(month) + "/" +
                                 std::to_string(day));
   sys_days date{civil};
-  return static_cast<long long>(date.time_since_epoch().count()) * kDay + hour * 3600LL + minute * 60LL +
+  return static_cast<long long>(date.time_since_epoch().count()) * kSecondsPerDay + hour * 3600LL + minute * 60LL +
          second - kGameZoneOffset;
 }
 
@@ -140,7 +139,7 @@ long long add_to_date(long long old_date, double minute, long long hour, long lo
                                         std::chrono::last};
   int new_day = std::min(civil.day, static_cast<int>(static_cast<unsigned>(last.day())));
   long long moved = from_civil_time(new_year, new_month, new_day, civil.hour, civil.minute, civil.second);
-  return moved + day * kDay + hour * 3600 + std::llround(minute * 60);
+  return moved + day * kSecondsPerDay + hour * 3600 + std::llround(minute * 60);
 }
 
 long long get_sub_date(double minute, long long hour, long long day, long long month, long long year,
@@ -164,7 +163,7 @@ void to_next_day() { to_next_day(cache(), config_normal()); }
 long long get_rand_day_for_year(int year) {
   long long first = from_civil_time(year, 1, 1);
   long long last = from_civil_time(year, 12, 31, 23, 59, 59);
-  if (year > 1970) return first + random_int(0, (last - first) / kDay) * kDay;
+  if (year > 1970) return first + random_int(0, (last - first) / kSecondsPerDay) * kSecondsPerDay;
   return random_int(first, last);
 }
 

@@ -9,6 +9,7 @@
 namespace velmora {
 
 inline constexpr long long kGameZoneOffset = 8 * 3600;
+inline constexpr long long kSecondsPerDay = 86400;
 
 struct CivilTime {
   int year = 1970;

@@ -17,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr long long kDay = 86400;
 // 1,439, not 1,440: a fill started at 23:30 ends at 23:28 of the next day.
 constexpr int kSunFillMinutes = 1439;
 
@@ -67,7 +66,7 @@ int sun_phase_at(long long time, double longitude, double latitude) {
 
 }  // namespace
 
-double julian_day(long long time) { return static_cast<double>(time) / kDay + 2440587.5; }
+double julian_day(long long time) { return static_cast<double>(time) / kSecondsPerDay + 2440587.5; }
 
 double ecliptic_lon(long long time) {
   double jd = julian_day(time);
@@ -102,7 +101,7 @@ int get_season(long long time) {
 std::pair<int, int> judge_datetime_solar_period(long long time) {
   long long day_start = start_of_day(time);
   int before = get_solar_period(day_start - 1);
-  int at_end = get_solar_period(day_start + kDay - 1);
+  int at_end = get_solar_period(day_start + kSecondsPerDay - 1);
   if (before != at_end) return {1, at_end};
   return {0, 0};
 }
@@ -165,7 +164,7 @@ int get_moon_phase(Cache& cache, long long time) {
   if (auto it = cache.moon_phase.find(key); it != cache.moon_phase.end()) return it->second;
   long long midnight = start_of_day(time);
   double today = get_moon_illuminated_percent(midnight);
-  double tomorrow = get_moon_illuminated_percent(midnight + kDay);
+  double tomorrow = get_moon_illuminated_percent(midnight + kSecondsPerDay);
   int type = tomorrow > today ? 1 : 0;
   const GameData& data = game_data();
   auto of_type = data.config_moon_data.find(type);
