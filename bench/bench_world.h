@@ -14,7 +14,7 @@
 #include "core/config.h"
 #include "core/json_file.h"
 #include "core/rng.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "data/name_tables.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"

@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "character/new_world.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/json_file.h"
 #include "core/registry.h"
 #include "core/rng.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "data/name_tables.h"
 #include "premise/register_premises.h"
 #include "world/calendar.h"

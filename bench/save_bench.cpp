@@ -28,7 +28,7 @@
 #include "core/json_file.h"
 #include "core/paths.h"
 #include "core/rng.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "data/name_tables.h"
 #include "save/autosave.h"
 #include "save/save_files.h"

@@ -1,7 +1,7 @@
 // data/data.json: the JSON reader and the typed rows of every table, as the game loads them
 // (stopping at the first fault) and as the data checker reads them (collecting every fault).
 #include "core/json_file.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "targets.h"
 
 namespace velmora::fuzz {

@@ -78,7 +78,7 @@ void text_styles(const DataCheckInput& input, DataProblems& out) {
   // Every other style takes what it lacks from the standard row, so that one must be whole.
   for (const auto& read : rows_of<FontConfig>(input)) {
     if (read.row.cid != 0) continue;
-    const auto& fields = FontConfig::fields;
+    const RowFields<FontConfig> fields = FontConfig::fields;
     for (std::size_t f = 0; f < fields.size(); ++f) {
       if ((read.present & (FieldMask{1} << f)) == 0 && fields[f].name != "info") {
         out.push_back(row_problem(input, read,

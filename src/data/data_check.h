@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/data_problem.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 
 namespace velmora {
 

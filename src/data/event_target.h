@@ -19,7 +19,7 @@ struct Target {
   int needs_hierarchy = 0;       // lower levels weigh more
 
   static constexpr std::string_view table_name = "Target";
-  static inline const RowFields<Target> fields{
+  static constexpr Field<Target> fields[]{
       key("uid", &Target::uid),
       field("text", &Target::text),
       text_or_whole("state_machine_id", &Target::state_machine_id),
@@ -39,7 +39,7 @@ struct Event {
   IdList settle;       // settlement effect ids
 
   static constexpr std::string_view table_name = "Event";
-  static inline const RowFields<Event> fields{
+  static constexpr Field<Event> fields[]{
       key("uid", &Event::uid),
       text_or_whole("adv_id", &Event::adv_id),
       text_or_whole("status_id", &Event::status_id),

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/json_file.h"
+#include "data/game_data_loader.h"
 #include "core/text.h"
 
 namespace velmora {

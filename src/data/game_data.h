@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/ordered.h"
 #include "core/out_of_line_members.h"
-#include "data/data_problem.h"
 #include "data/event_target.h"
 #include "data/game_tables.h"
-#include "data/table_reader.h"
 #include "data/table_rows.h"
 
 namespace velmora {
@@ -70,24 +66,12 @@ struct GameData {
 // with the same key wins within a table.
 const std::vector<std::string>& game_table_names();
 
-struct GameDataSource {
-  std::string file = "data/data.json";  // how messages name the file
-  Translate translate;                  // applied to "gettext"-marked fields; empty: none
-  DataProblems* problems = nullptr;     // receives the faults a data author should hear of
-  bool collect = false;                 // see TableSource::collect
-};
-
-// Builds every table and index from a parsed data file. Throws std::runtime_error naming
-// file, table and row for a missing table, a row without its key or a wrongly typed field
-// (unless `collect`).
-GameData load_game_data(const Json& root, const GameDataSource& source);
-
 // The process-wide tables, empty until installed.
 const GameData& game_data();
 // Makes `data` the process-wide tables and tells the text measure the style names.
 void install_game_data(GameData data);
 // Start-up: reads the file (a byte-order mark is accepted), translates through `_`, loads
-// every table and installs the result. Throws std::runtime_error naming the file on any fault.
+// every table (game_data_loader.h) and installs the result. Throws std::runtime_error naming the file on any fault.
 void init_game_data(const std::filesystem::path& path = "data/data.json");
 
 }  // namespace velmora

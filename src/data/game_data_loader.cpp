@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 
 namespace velmora {
 

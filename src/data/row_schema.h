@@ -6,13 +6,14 @@
 //     int cid = 0;
 //     std::string name;
 //     static constexpr std::string_view table_name = "Season";  // its name in the data file
-//     static inline const RowFields<Season> fields{key("cid", &Season::cid), field("name", &Season::name)};
+//     static constexpr Field<Season> fields[]{key("cid", &Season::cid), field("name", &Season::name)};
 //   };
 //
 // The one generic reader (table_reader.h) turns any table's rows into records from these
 // declarations; no table has parsing code of its own. Registering the table is one line of
 // game_tables.h.
 #include <concepts>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -55,31 +56,33 @@ struct Field {
 };
 
 template <class Row, class T>
-Field<Row> key(std::string_view name, T Row::* member) {
+constexpr Field<Row> key(std::string_view name, T Row::* member) {
   return {name, member, Need::key, false};
 }
 template <class Row, class T>
-Field<Row> field(std::string_view name, T Row::* member) {
+constexpr Field<Row> field(std::string_view name, T Row::* member) {
   return {name, member, Need::expected, false};
 }
 template <class Row, class T>
-Field<Row> optional_field(std::string_view name, T Row::* member) {
+constexpr Field<Row> optional_field(std::string_view name, T Row::* member) {
   return {name, member, Need::optional, false};
 }
 template <class Row, class T>
-Field<Row> text_or_whole(std::string_view name, T Row::* member) {
+constexpr Field<Row> text_or_whole(std::string_view name, T Row::* member) {
   return {name, member, Need::expected, true};
 }
 
-// A row's declarations, in data-file order.
+// A row's declarations, in data-file order. Each row record holds them as a constant array,
+// built by the compiler: a header of vectors would construct every table's declarations
+// again at start-up in every file that includes it.
 template <class Row>
-using RowFields = std::vector<Field<Row>>;
+using RowFields = std::span<const Field<Row>>;
 
 // A record that declares itself a row of a data-file table.
 template <class Row>
 concept TableRow = requires {
   { Row::table_name } -> std::convertible_to<std::string_view>;
-  { Row::fields } -> std::convertible_to<const RowFields<Row>&>;
+  { RowFields<Row>(Row::fields) };
 };
 
 // Goals and events are keyed by `uid`, every other table by `cid`.

@@ -73,7 +73,7 @@ std::vector<std::string> translated_fields(const TableSource& source, std::strin
 template <class Row>
 std::vector<ReadRow<Row>> read_table(const TableSource& source) {
   const std::string table(Row::table_name);
-  const auto& fields = Row::fields;
+  const RowFields<Row> fields = Row::fields;
   static_assert(sizeof(FieldMask) * 8 >= 16);
   std::vector<ReadRow<Row>> rows;
   const Json* data = detail::table_rows(source, table);
@@ -138,7 +138,7 @@ std::vector<ReadRow<Row>> read_table(const TableSource& source) {
 // Copies every declared non-key field that `to` lacks from `from`.
 template <class Row>
 void copy_missing_fields(Row& to, FieldMask present, const Row& from) {
-  const auto& fields = Row::fields;
+  const RowFields<Row> fields = Row::fields;
   for (std::size_t f = 0; f < fields.size(); ++f) {
     if (fields[f].need == Need::key || (present & (FieldMask{1} << f)) != 0) continue;
     std::visit([&](auto member) { to.*member = from.*member; }, fields[f].member);

@@ -19,7 +19,7 @@ struct AgeTem {
   int max_age = 0;
 
   static constexpr std::string_view table_name = "AgeTem";
-  static inline const RowFields<AgeTem> fields{
+  static constexpr Field<AgeTem> fields[]{
       key("cid", &AgeTem::cid),
       field("min_age", &AgeTem::min_age),
       field("max_age", &AgeTem::max_age)};
@@ -31,7 +31,7 @@ struct EndAgeTem {
   int end_age = 0;
 
   static constexpr std::string_view table_name = "EndAgeTem";
-  static inline const RowFields<EndAgeTem> fields{
+  static constexpr Field<EndAgeTem> fields[]{
       key("cid", &EndAgeTem::cid),
       field("sex", &EndAgeTem::sex),
       field("end_age", &EndAgeTem::end_age)};
@@ -44,7 +44,7 @@ struct HeightTem {
   double max_value = 0;
 
   static constexpr std::string_view table_name = "HeightTem";
-  static inline const RowFields<HeightTem> fields{
+  static constexpr Field<HeightTem> fields[]{
       key("cid", &HeightTem::cid),
       field("sex", &HeightTem::sex),
       field("min_value", &HeightTem::min_value),
@@ -57,7 +57,7 @@ struct WeightTem {
   double max_value = 0;
 
   static constexpr std::string_view table_name = "WeightTem";
-  static inline const RowFields<WeightTem> fields{
+  static constexpr Field<WeightTem> fields[]{
       key("cid", &WeightTem::cid),
       field("min_value", &WeightTem::min_value),
       field("max_value", &WeightTem::max_value)};
@@ -71,7 +71,7 @@ struct BodyFatTem {
   double max_value = 0;
 
   static constexpr std::string_view table_name = "BodyFatTem";
-  static inline const RowFields<BodyFatTem> fields{
+  static constexpr Field<BodyFatTem> fields[]{
       key("cid", &BodyFatTem::cid),
       field("sex_type", &BodyFatTem::sex_type),
       field("sub_type", &BodyFatTem::sub_type),
@@ -84,7 +84,7 @@ struct HitPointTem {
   int max_value = 0;
 
   static constexpr std::string_view table_name = "HitPointTem";
-  static inline const RowFields<HitPointTem> fields{
+  static constexpr Field<HitPointTem> fields[]{
       key("cid", &HitPointTem::cid),
       field("max_value", &HitPointTem::max_value)};
 };
@@ -94,7 +94,7 @@ struct ManaPointTem {
   int max_value = 0;
 
   static constexpr std::string_view table_name = "ManaPointTem";
-  static inline const RowFields<ManaPointTem> fields{
+  static constexpr Field<ManaPointTem> fields[]{
       key("cid", &ManaPointTem::cid),
       field("max_value", &ManaPointTem::max_value)};
 };
@@ -105,7 +105,7 @@ struct SexTem {
   int region = 0;  // weight when a generated character's sex is drawn
 
   static constexpr std::string_view table_name = "SexTem";
-  static inline const RowFields<SexTem> fields{
+  static constexpr Field<SexTem> fields[]{
       key("cid", &SexTem::cid),
       field("name", &SexTem::name),
       field("region", &SexTem::region)};
@@ -118,7 +118,7 @@ struct OccupationAgeRegion {
   int region = 0;          // weight
 
   static constexpr std::string_view table_name = "OccupationAgeRegion";
-  static inline const RowFields<OccupationAgeRegion> fields{
+  static constexpr Field<OccupationAgeRegion> fields[]{
       key("cid", &OccupationAgeRegion::cid),
       field("occupation", &OccupationAgeRegion::occupation),
       field("age_region", &OccupationAgeRegion::age_region),
@@ -132,7 +132,7 @@ struct OccupationBMIRegion {
   int region = 0;
 
   static constexpr std::string_view table_name = "OccupationBMIRegion";
-  static inline const RowFields<OccupationBMIRegion> fields{
+  static constexpr Field<OccupationBMIRegion> fields[]{
       key("cid", &OccupationBMIRegion::cid),
       field("occupation", &OccupationBMIRegion::occupation),
       field("bmi_type", &OccupationBMIRegion::bmi_type),
@@ -146,7 +146,7 @@ struct Nature {
   std::string bad;
 
   static constexpr std::string_view table_name = "Nature";
-  static inline const RowFields<Nature> fields{
+  static constexpr Field<Nature> fields[]{
       key("cid", &Nature::cid),
       field("nature_type", &Nature::nature_type),
       field("good", &Nature::good),
@@ -159,7 +159,7 @@ struct NatureTag {
   std::string bad;
 
   static constexpr std::string_view table_name = "NatureTag";
-  static inline const RowFields<NatureTag> fields{
+  static constexpr Field<NatureTag> fields[]{
       key("cid", &NatureTag::cid),
       field("good", &NatureTag::good),
       field("bad", &NatureTag::bad)};
@@ -170,7 +170,7 @@ struct SocialType {
   std::string name;
 
   static constexpr std::string_view table_name = "SocialType";
-  static inline const RowFields<SocialType> fields{
+  static constexpr Field<SocialType> fields[]{
       key("cid", &SocialType::cid),
       field("name", &SocialType::name)};
 };
@@ -180,7 +180,7 @@ struct CauseOfDeath {
   std::string name;
 
   static constexpr std::string_view table_name = "CauseOfDeath";
-  static inline const RowFields<CauseOfDeath> fields{
+  static constexpr Field<CauseOfDeath> fields[]{
       key("cid", &CauseOfDeath::cid),
       field("name", &CauseOfDeath::name)};
 };
@@ -193,7 +193,7 @@ struct CharacterState {
   int type = 0;  // CharacterStateType id
 
   static constexpr std::string_view table_name = "CharacterState";
-  static inline const RowFields<CharacterState> fields{
+  static constexpr Field<CharacterState> fields[]{
       key("cid", &CharacterState::cid),
       field("name", &CharacterState::name),
       field("type", &CharacterState::type)};
@@ -204,7 +204,7 @@ struct CharacterStateType {
   std::string name;
 
   static constexpr std::string_view table_name = "CharacterStateType";
-  static inline const RowFields<CharacterStateType> fields{
+  static constexpr Field<CharacterStateType> fields[]{
       key("cid", &CharacterStateType::cid),
       field("name", &CharacterStateType::name)};
 };
@@ -214,7 +214,7 @@ struct Status {
   std::string name;
 
   static constexpr std::string_view table_name = "Status";
-  static inline const RowFields<Status> fields{
+  static constexpr Field<Status> fields[]{
       key("cid", &Status::cid),
       field("name", &Status::name)};
 };
@@ -225,7 +225,7 @@ struct Knowledge {
   int type = 0;  // KnowledgeType id
 
   static constexpr std::string_view table_name = "Knowledge";
-  static inline const RowFields<Knowledge> fields{
+  static constexpr Field<Knowledge> fields[]{
       key("cid", &Knowledge::cid),
       field("name", &Knowledge::name),
       field("type", &Knowledge::type)};
@@ -236,7 +236,7 @@ struct KnowledgeType {
   std::string name;
 
   static constexpr std::string_view table_name = "KnowledgeType";
-  static inline const RowFields<KnowledgeType> fields{
+  static constexpr Field<KnowledgeType> fields[]{
       key("cid", &KnowledgeType::cid),
       field("name", &KnowledgeType::name)};
 };
@@ -249,7 +249,7 @@ struct Language {
   std::string info;
 
   static constexpr std::string_view table_name = "Language";
-  static inline const RowFields<Language> fields{
+  static constexpr Field<Language> fields[]{
       key("cid", &Language::cid),
       field("name", &Language::name),
       field("difficulty", &Language::difficulty),
@@ -267,7 +267,7 @@ struct School {
   int max_age = 0;
 
   static constexpr std::string_view table_name = "School";
-  static inline const RowFields<School> fields{
+  static constexpr Field<School> fields[]{
       key("cid", &School::cid),
       field("name", &School::name),
       field("day", &School::day),
@@ -283,7 +283,7 @@ struct SchoolSession {
   int end_time = 0;
 
   static constexpr std::string_view table_name = "SchoolSession";
-  static inline const RowFields<SchoolSession> fields{
+  static constexpr Field<SchoolSession> fields[]{
       key("cid", &SchoolSession::cid),
       field("school_id", &SchoolSession::school_id),
       field("session", &SchoolSession::session),
@@ -298,7 +298,7 @@ struct SchoolPhaseCourse {
   int course = 0;
 
   static constexpr std::string_view table_name = "SchoolPhaseCourse";
-  static inline const RowFields<SchoolPhaseCourse> fields{
+  static constexpr Field<SchoolPhaseCourse> fields[]{
       key("cid", &SchoolPhaseCourse::cid),
       field("school", &SchoolPhaseCourse::school),
       field("phase", &SchoolPhaseCourse::phase),
@@ -310,7 +310,7 @@ struct Course {
   std::string name;
 
   static constexpr std::string_view table_name = "Course";
-  static inline const RowFields<Course> fields{
+  static constexpr Field<Course> fields[]{
       key("cid", &Course::cid),
       field("name", &Course::name)};
 };
@@ -323,7 +323,7 @@ struct CourseSkillExperience {
   double experience = 0;
 
   static constexpr std::string_view table_name = "CourseSkillExperience";
-  static inline const RowFields<CourseSkillExperience> fields{
+  static constexpr Field<CourseSkillExperience> fields[]{
       key("cid", &CourseSkillExperience::cid),
       field("course", &CourseSkillExperience::course),
       field("skill_type", &CourseSkillExperience::skill_type),
@@ -342,7 +342,7 @@ struct ClothingTem {
   std::string describe;
 
   static constexpr std::string_view table_name = "ClothingTem";
-  static inline const RowFields<ClothingTem> fields{
+  static constexpr Field<ClothingTem> fields[]{
       key("cid", &ClothingTem::cid),
       field("name", &ClothingTem::name),
       field("clothing_type", &ClothingTem::clothing_type),
@@ -356,7 +356,7 @@ struct ClothingType {
   std::string name;
 
   static constexpr std::string_view table_name = "ClothingType";
-  static inline const RowFields<ClothingType> fields{
+  static constexpr Field<ClothingType> fields[]{
       key("cid", &ClothingType::cid),
       field("name", &ClothingType::name)};
 };
@@ -368,7 +368,7 @@ struct ClothingSuit {
   int sex = 0;
 
   static constexpr std::string_view table_name = "ClothingSuit";
-  static inline const RowFields<ClothingSuit> fields{
+  static constexpr Field<ClothingSuit> fields[]{
       key("cid", &ClothingSuit::cid),
       field("clothing_id", &ClothingSuit::clothing_id),
       field("suit_type", &ClothingSuit::suit_type),
@@ -380,7 +380,7 @@ struct ClothingEvaluate {
   std::string name;
 
   static constexpr std::string_view table_name = "ClothingEvaluate";
-  static inline const RowFields<ClothingEvaluate> fields{
+  static constexpr Field<ClothingEvaluate> fields[]{
       key("cid", &ClothingEvaluate::cid),
       field("name", &ClothingEvaluate::name)};
 };
@@ -392,7 +392,7 @@ struct Item {
   std::string info;
 
   static constexpr std::string_view table_name = "Item";
-  static inline const RowFields<Item> fields{
+  static constexpr Field<Item> fields[]{
       key("cid", &Item::cid),
       field("name", &Item::name),
       field("tag", &Item::tag),
@@ -411,7 +411,7 @@ struct Food {
   bool liquid = false;
 
   static constexpr std::string_view table_name = "Food";
-  static inline const RowFields<Food> fields{
+  static constexpr Field<Food> fields[]{
       key("cid", &Food::cid),
       field("name", &Food::name),
       field("cook", &Food::cook),
@@ -428,7 +428,7 @@ struct FoodFeel {
   double feel_value = 0;
 
   static constexpr std::string_view table_name = "FoodFeel";
-  static inline const RowFields<FoodFeel> fields{
+  static constexpr Field<FoodFeel> fields[]{
       key("cid", &FoodFeel::cid),
       field("food_id", &FoodFeel::food_id),
       field("feel_id", &FoodFeel::feel_id),
@@ -442,7 +442,7 @@ struct FoodQualityWeight {
   int weight = 0;
 
   static constexpr std::string_view table_name = "FoodQualityWeight";
-  static inline const RowFields<FoodQualityWeight> fields{
+  static constexpr Field<FoodQualityWeight> fields[]{
       key("cid", &FoodQualityWeight::cid),
       field("level", &FoodQualityWeight::level),
       field("quality", &FoodQualityWeight::quality),
@@ -456,7 +456,7 @@ struct Recipes {
   int cook_type = 0;
 
   static constexpr std::string_view table_name = "Recipes";
-  static inline const RowFields<Recipes> fields{
+  static constexpr Field<Recipes> fields[]{
       key("cid", &Recipes::cid),
       field("name", &Recipes::name),
       field("time", &Recipes::time),
@@ -470,7 +470,7 @@ struct RecipesFormula {
   int food_id = 0;
 
   static constexpr std::string_view table_name = "RecipesFormula";
-  static inline const RowFields<RecipesFormula> fields{
+  static constexpr Field<RecipesFormula> fields[]{
       key("cid", &RecipesFormula::cid),
       field("recipe_id", &RecipesFormula::recipe_id),
       field("formula_type", &RecipesFormula::formula_type),
@@ -484,7 +484,7 @@ struct WeekDay {
   std::string name;
 
   static constexpr std::string_view table_name = "WeekDay";
-  static inline const RowFields<WeekDay> fields{
+  static constexpr Field<WeekDay> fields[]{
       key("cid", &WeekDay::cid),
       field("name", &WeekDay::name)};
 };
@@ -494,7 +494,7 @@ struct Season {
   std::string name;
 
   static constexpr std::string_view table_name = "Season";
-  static inline const RowFields<Season> fields{
+  static constexpr Field<Season> fields[]{
       key("cid", &Season::cid),
       field("name", &Season::name)};
 };
@@ -505,7 +505,7 @@ struct SolarPeriod {
   int season = 0;  // Season id
 
   static constexpr std::string_view table_name = "SolarPeriod";
-  static inline const RowFields<SolarPeriod> fields{
+  static constexpr Field<SolarPeriod> fields[]{
       key("cid", &SolarPeriod::cid),
       field("name", &SolarPeriod::name),
       field("season", &SolarPeriod::season)};
@@ -516,7 +516,7 @@ struct SunTime {
   std::string name;
 
   static constexpr std::string_view table_name = "SunTime";
-  static inline const RowFields<SunTime> fields{
+  static constexpr Field<SunTime> fields[]{
       key("cid", &SunTime::cid),
       field("name", &SunTime::name)};
 };
@@ -529,7 +529,7 @@ struct Moon {
   double max_phase = 0;
 
   static constexpr std::string_view table_name = "Moon";
-  static inline const RowFields<Moon> fields{
+  static constexpr Field<Moon> fields[]{
       key("cid", &Moon::cid),
       field("name", &Moon::name),
       field("type", &Moon::type),
@@ -553,7 +553,7 @@ struct FontConfig {
   std::string info;  // a note for data authors
 
   static constexpr std::string_view table_name = "FontConfig";
-  static inline const RowFields<FontConfig> fields{
+  static constexpr Field<FontConfig> fields[]{
       key("cid", &FontConfig::cid),
       field("name", &FontConfig::name),
       optional_field("foreground", &FontConfig::foreground),
@@ -575,7 +575,7 @@ struct BarConfig {
   int width = 0;         // columns one cell takes
 
   static constexpr std::string_view table_name = "BarConfig";
-  static inline const RowFields<BarConfig> fields{
+  static constexpr Field<BarConfig> fields[]{
       key("cid", &BarConfig::cid),
       field("name", &BarConfig::name),
       field("ture_bar", &BarConfig::ture_bar),
@@ -588,7 +588,7 @@ struct InstructType {
   std::string name;
 
   static constexpr std::string_view table_name = "InstructType";
-  static inline const RowFields<InstructType> fields{
+  static constexpr Field<InstructType> fields[]{
       key("cid", &InstructType::cid),
       field("name", &InstructType::name)};
 };
@@ -598,7 +598,7 @@ struct MoveMenuType {
   std::string name;
 
   static constexpr std::string_view table_name = "MoveMenuType";
-  static inline const RowFields<MoveMenuType> fields{
+  static constexpr Field<MoveMenuType> fields[]{
       key("cid", &MoveMenuType::cid),
       field("name", &MoveMenuType::name)};
 };
@@ -608,7 +608,7 @@ struct SystemLanguage {
   std::string name;
 
   static constexpr std::string_view table_name = "SystemLanguage";
-  static inline const RowFields<SystemLanguage> fields{
+  static constexpr Field<SystemLanguage> fields[]{
       key("cid", &SystemLanguage::cid),
       field("name", &SystemLanguage::name)};
 };

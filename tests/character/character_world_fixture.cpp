@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "character/new_world.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/json_file.h"
 #include "core/rng.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "data/name_tables.h"
 #include "world/calendar.h"
 #include "world/map_fixture.h"

@@ -2,7 +2,7 @@
 // The smallest game data that passes every check, for tests that break one thing at a time.
 #include <string>
 
-#include "data/table_reader.h"
+#include "data/game_data_loader.h"
 
 namespace velmora::test {
 

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "data/game_data_fixture.h"
 
 namespace velmora {
@@ -256,7 +256,7 @@ struct RowWithAnUndeclaredMember {
   double weight = 0;
   int undeclared = 0;
   static constexpr std::string_view table_name = "Test";
-  static inline const RowFields<RowWithAnUndeclaredMember> fields{
+  static constexpr Field<RowWithAnUndeclaredMember> fields[]{
       key("cid", &RowWithAnUndeclaredMember::cid), field("cid", &RowWithAnUndeclaredMember::weight)};
 };
 

@@ -11,7 +11,7 @@
 #include "app/registration.h"
 #include "core/json_file.h"
 #include "data/data_check.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "settle/register_settle_effects.h"
 #include "support/temp_folder.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 // Game tables for the clock and the sky: the week days, seasons, solar terms and sun phases
 // as the game names them, three schools by age, and a moon table with a full moon from 97 %.
-#include "data/game_data.h"
-#include "data/table_reader.h"
+#include "data/game_data_loader.h"
 
 namespace velmora::test {
 
