@@ -19,6 +19,7 @@
 #include "bench_world.h"
 #include "character/body_model.h"
 #include "character/similar_character.h"
+#include "core/cache.h"
 
 using namespace velmora;
 

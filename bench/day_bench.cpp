@@ -19,10 +19,11 @@
 #include "behavior/simulation.h"
 #include "behavior/time_advance.h"
 #include "character/similar_character.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/json_file.h"
 #include "core/rng.h"
-#include "data/game_data.h"
+#include "data/game_data_loader.h"
 #include "data/name_tables.h"
 #include "world/map_loader.h"
 

@@ -16,6 +16,7 @@
 #include "bench_world.h"
 #include "core/autosave_queue.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "instruct/instruct_ids.h"
 #include "instruct/instructs.h"
 

@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
+#include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/field_json.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/cache.h"
 #include "targets.h"
 #include "world/map_cache_files.h"
 #include "world/navigation_tables.h"

@@ -1,5 +1,6 @@
 // The files of the map tree a modder edits: a map's drawing `Map`, `Scene.json` and
 // `Map.json` (with its route table, computed as the map is read).
+#include "core/cache.h"
 #include "targets.h"
 #include "core/text.h"
 #include "world/map_drawing.h"

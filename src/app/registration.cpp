@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "core/cache.h"
 #include "data/check_rows.h"
 #include "instruct/instructs.h"
 #include "premise/register_premises.h"

@@ -4,6 +4,7 @@
 
 #include "behavior/events.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/ordered.h"
+#include "core/rng.h"
+#include "core/world_fwd.h"
 #include "core/registry.h"
 #include "data/game_data.h"
 #include "ui/drawable.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "world/map_path.h"
 

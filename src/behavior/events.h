@@ -6,7 +6,7 @@
 #include <string>
 
 #include "behavior/behavior_engine.h"
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "ui/text_draw.h"
 
 namespace velmora {

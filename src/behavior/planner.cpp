@@ -6,6 +6,7 @@
 #include "behavior/events.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 
 namespace velmora {
 

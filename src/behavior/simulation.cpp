@@ -9,6 +9,7 @@
 #include "character/character_generation.h"
 #include "character/new_world.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "world/calendar.h"
 #include "world/class_time.h"
 #include "world/school_day.h"

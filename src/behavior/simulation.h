@@ -8,7 +8,7 @@
 #include <string>
 
 #include "behavior/behavior_engine.h"
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/config.h"
 
 namespace velmora {

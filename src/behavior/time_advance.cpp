@@ -9,6 +9,7 @@
 #include "behavior/planner.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "world/calendar.h"
 
 namespace velmora {

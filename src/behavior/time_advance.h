@@ -6,7 +6,7 @@
 // then the death rules apply. Non-player characters go from the highest id down, the player
 // last, one step each per pass.
 #include "behavior/behavior_engine.h"
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/cache.h"
 #include "core/rng.h"
 #include "core/values.h"
 #include "data/game_data.h"

@@ -6,7 +6,7 @@
 // tables are read from game_data().
 #include <utility>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 
 #include "character/body_model.h"
 #include "character/clothing.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/values.h"
 #include "data/game_data.h"

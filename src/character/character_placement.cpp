@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "character/character_generation.h"
+#include "core/cache.h"
 #include "core/rng.h"
 #include "core/values.h"
 #include "data/game_data.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "character/random_uid.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/rng.h"
 #include "core/text.h"

@@ -4,7 +4,8 @@
 // shop's stock of a new world.
 #include <string>
 
-#include "core/cache.h"
+#include "core/ordered.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

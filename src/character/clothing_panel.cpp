@@ -4,6 +4,7 @@
 
 #include "character/clothing.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/display.h"

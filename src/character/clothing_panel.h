@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "ui/drawable.h"
 
 namespace velmora {

@@ -1,5 +1,7 @@
 #include "character/favorability.h"
 
+#include "core/cache.h"
+
 namespace velmora {
 
 namespace {

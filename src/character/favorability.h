@@ -2,7 +2,7 @@
 // Favorability: how a raw gain of liking is scaled by two characters' personalities and
 // relation, and how it is added: a limited number of feelings per character (the weakest is
 // evicted to make room), antipathy that absorbs gains first, and the mirrored gain.
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 
 #include "character/random_uid.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/rng.h"
 #include "core/values.h"

@@ -7,6 +7,7 @@
 #include "character/food.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "world/character_move.h"
 #include "world/school_timetable.h"
 #include "world/sky.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "character/character_generation.h"
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "character/hnsw_cosine_index.h"
+#include "core/cache.h"
 
 namespace velmora {
 

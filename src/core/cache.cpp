@@ -1,4 +1,5 @@
 #include "core/cache.h"
+#include "core/cache_fields.h"
 
 #include <cassert>
 

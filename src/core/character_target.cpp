@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/cache.h"
 #include "core/character_lookup.h"
 
 namespace velmora {

@@ -1,7 +1,8 @@
 #pragma once
 // Whom a character is busy with (`target_character_id`), changed in one place so that the
 // index of who is busy with whom (core/target_index.h) stays whole.
-#include "core/cache.h"
+#include "core/ordered.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/cache.h"
+#include "core/window_input.h"
 
 namespace velmora {
 

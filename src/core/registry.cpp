@@ -1,5 +1,7 @@
 #include "core/registry.h"
 
+#include "core/cache.h"
+
 namespace velmora {
 
 void Registry::add_panel(int panel_id, ScreenFunction screen) { panel_data[panel_id] = std::move(screen); }

@@ -8,6 +8,7 @@
 #include "character/body_model.h"
 #include "core/autosave_queue.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "data/game_data.h"

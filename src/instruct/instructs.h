@@ -5,7 +5,7 @@
 // world live those minutes with it.
 #include <functional>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/config.h"
 #include "core/registry.h"
 #include "instruct/instruct_ids.h"

@@ -8,6 +8,7 @@
 
 #include "character/body_model.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"

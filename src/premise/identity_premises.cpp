@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"

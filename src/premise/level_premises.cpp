@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "character/body_model.h"
+#include "core/cache.h"
 #include "premise/premise_families.h"
 #include "premise/premise_support.h"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/character_lookup.h"
 #include "world/map_path.h"
 

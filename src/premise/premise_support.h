@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/registry.h"
 #include "world/calendar.h"
 

@@ -9,6 +9,7 @@
 #include "character/similar_character.h"
 #include "core/atomic_file.h"
 #include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/config.h"
 #include "core/paths.h"
 

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/catalogue.h"
 #include "core/fields.h"
 #include "core/ordered.h"

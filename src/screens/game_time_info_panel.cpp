@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "world/calendar.h"

@@ -4,7 +4,7 @@
 // player has school today, and the lesson while the player is in one.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "ui/drawable.h"
 #include "ui/text_draw.h"
 

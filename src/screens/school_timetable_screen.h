@@ -3,7 +3,7 @@
 // (each a way to walk to its classroom), or a note that an adult has no lessons.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "world/character_move.h"
 
 namespace velmora {

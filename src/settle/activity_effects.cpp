@@ -7,6 +7,7 @@
 #include "character/clothing.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/character_target.h"
 #include "core/config.h"

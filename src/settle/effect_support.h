@@ -1,7 +1,7 @@
 #pragma once
 // What every settlement effect asks first: who acts, who is acted upon, and whether either
 // of them can still be changed. Shared by the effect families of this folder.
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/character_lookup.h"
 
 namespace velmora::settle {

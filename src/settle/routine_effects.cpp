@@ -1,5 +1,6 @@
 #include "settle/routine_effects.h"
 
+#include "core/cache.h"
 #include "settle/effect_support.h"
 
 namespace velmora {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/config.h"
 #include "data/game_data.h"
 #include "settle/effect_support.h"

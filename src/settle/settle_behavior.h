@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/registry.h"
 #include "ui/text_panel.h"
 

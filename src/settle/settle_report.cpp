@@ -6,6 +6,7 @@
 
 #include "character/clothing.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/text.h"
 #include "data/game_data.h"

@@ -1,6 +1,7 @@
 // Machines that start an activity where the character stands: with a partner drawn from the
 // scene, alone, or in a lesson that lasts until its slot ends.
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/character_lookup.h"
 #include "core/character_target.h"
 #include "data/game_data.h"

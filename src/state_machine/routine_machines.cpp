@@ -7,6 +7,7 @@
 
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "data/game_data.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"

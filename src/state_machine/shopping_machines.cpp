@@ -4,6 +4,7 @@
 #include "character/clothing.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "state_machine/machine_support.h"
 #include "world/character_move.h"
 

@@ -2,7 +2,7 @@
 // The state machines: what a chosen goal turns into. Most give the character a behaviour (what
 // it does, for how many minutes, where it walks, with whom); buying and dressing act at once.
 // Each family is a table of ids beside the one function that serves them.
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/registry.h"
 
 namespace velmora {

@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/cache.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 #include "world/map_loader.h"

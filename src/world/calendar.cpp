@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/paths.h"
 #include "core/rng.h"

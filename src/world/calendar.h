@@ -3,7 +3,7 @@
 // zone UTC+8 (no daylight-saving time), so no time-zone database is involved.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/config.h"
 
 namespace velmora {

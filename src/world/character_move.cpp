@@ -1,6 +1,7 @@
 #include "world/character_move.h"
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/character_target.h"
 #include "core/registry.h"
 #include "world/map_path.h"

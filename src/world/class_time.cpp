@@ -1,5 +1,6 @@
 #include "world/class_time.h"
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "world/calendar.h"

@@ -3,7 +3,7 @@
 // clock when the behaviour has no start): the time line, the premises and the behaviours ask.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/atomic_file.h"
+#include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/field_json.h"
 
 namespace velmora {

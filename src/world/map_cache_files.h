@@ -3,7 +3,7 @@
 // kept, so a table read back iterates exactly as the one that was written.
 #include <filesystem>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "world/map_loader.h"
 
 namespace velmora {

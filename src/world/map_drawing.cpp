@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cache.h"
 #include "core/text.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 // become buttons that walk the player to that node.
 #include <string_view>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/json_file.h"
 #include "world/map_cache_files.h"

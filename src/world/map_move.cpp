@@ -1,5 +1,6 @@
 #include "world/map_move.h"
 
+#include "core/cache.h"
 #include "world/map_path.h"
 
 namespace velmora {

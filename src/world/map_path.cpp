@@ -1,5 +1,7 @@
 #include "world/map_path.h"
 
+#include "core/cache.h"
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/atomic_file.h"
+#include "core/cache.h"
 #include "world/map_move.h"
 #include "world/map_path.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

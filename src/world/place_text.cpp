@@ -1,5 +1,6 @@
 #include "world/place_text.h"
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "world/map_path.h"
 

@@ -4,7 +4,7 @@
 // names stay untranslated in the world state, whose map caches serve every language.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -1,5 +1,7 @@
 #include "world/route_search.h"
 
+#include "core/cache.h"
+
 #include <algorithm>
 #include <limits>
 #include <queue>

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/ordered.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

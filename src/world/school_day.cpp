@@ -1,5 +1,6 @@
 #include "world/school_day.h"
 
+#include "core/cache.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 #include "world/class_time.h"

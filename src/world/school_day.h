@@ -1,5 +1,5 @@
 #pragma once
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 // the years since, and each adult's experience total per course (which decides teaching).
 #include <iterator>
 
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 #include "world/class_time.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 #include "world/school_timetable.h"

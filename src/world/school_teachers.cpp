@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/cache.h"
 #include "data/game_data.h"
 #include "world/class_time.h"
 #include "world/map_path.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "core/cache.h"
 #include "data/game_data.h"
 
 namespace velmora {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "world/map_loader.h"
 
 namespace velmora {

@@ -9,6 +9,7 @@
 #include <libnova/solar.h>
 #include <libnova/transform.h>
 
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 #include "world/calendar.h"

@@ -3,7 +3,7 @@
 // direction in twelve steps) and the moon's phase.
 #include <utility>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

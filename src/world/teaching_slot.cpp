@@ -1,5 +1,6 @@
 #include "world/teaching_slot.h"
 
+#include "core/cache.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

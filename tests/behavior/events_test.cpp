@@ -8,6 +8,7 @@
 #include "behavior/time_advance.h"
 #include "behavior_fixture.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
 

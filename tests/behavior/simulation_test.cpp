@@ -9,6 +9,7 @@
 #include "app/registration.h"
 #include "character/character_world_fixture.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/rng.h"
 #include "world/map_path.h"
 

@@ -6,6 +6,7 @@
 
 #include "behavior_fixture.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 
 namespace velmora::test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "character/body_model.h"
 #include "character/character_world_fixture.h"
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 #include "world/calendar.h"

@@ -3,6 +3,7 @@
 #include "character/character_world_fixture.h"
 #include "character/clothing.h"
 #include "character/clothing_panel.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/rng.h"
 #include "data/game_data.h"

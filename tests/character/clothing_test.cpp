@@ -2,6 +2,7 @@
 
 #include "character/character_world_fixture.h"
 #include "character/clothing.h"
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 

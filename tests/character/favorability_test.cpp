@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "character/favorability.h"
+#include "core/cache.h"
 
 namespace velmora {
 namespace {

@@ -3,6 +3,7 @@
 #include "character/character_world_fixture.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
 

@@ -10,6 +10,7 @@
 #include "character/character_placement.h"
 #include "character/character_world_fixture.h"
 #include "character/new_world.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/rng.h"
 #include "core/values.h"

@@ -8,6 +8,7 @@
 #include "character/character_world_fixture.h"
 #include "character/favorability.h"
 #include "character/similar_character.h"
+#include "core/cache.h"
 #include "core/rng.h"
 
 namespace velmora {

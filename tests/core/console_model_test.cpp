@@ -1,8 +1,9 @@
+#include "core/cache.h"
 #include "core/console_model.h"
 
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
+#include "core/window_input.h"
 
 namespace velmora {
 namespace {

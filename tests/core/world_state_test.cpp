@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/commands.h"
 #include "core/display.h"
 #include "core/field_json.h"

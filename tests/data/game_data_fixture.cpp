@@ -1,5 +1,6 @@
 #include "data/game_data_fixture.h"
 
+#include "core/cache.h"
 #include "data/game_data.h"
 
 namespace velmora::test {

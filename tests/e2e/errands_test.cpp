@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "character/food.h"
+#include "core/cache.h"
 #include "core/text.h"
 #include "screens/player_world_fixture.h"
 #include "screens/shop/food_text.h"

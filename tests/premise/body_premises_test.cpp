@@ -2,6 +2,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/cache.h"
 #include "premise/premise_world_fixture.h"
 
 namespace velmora::test {

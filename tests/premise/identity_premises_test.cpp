@@ -1,6 +1,7 @@
 // Who a character is, its target, following, marks, walks, possessions and clothes.
 #include <tuple>
 
+#include "core/cache.h"
 #include "premise/premise_world_fixture.h"
 
 namespace velmora::test {

@@ -1,5 +1,6 @@
 #include "premise/premise_world_fixture.h"
 
+#include "core/cache.h"
 #include "premise/register_premises.h"
 #include "world/calendar.h"
 #include "world/map_path.h"

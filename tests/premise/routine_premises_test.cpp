@@ -2,6 +2,7 @@
 // teacher's rooms.
 #include <gtest/gtest.h>
 
+#include "core/cache.h"
 #include "premise/premise_world_fixture.h"
 
 namespace velmora::test {

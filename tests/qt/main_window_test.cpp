@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
+#include "core/window_input.h"
 #include "core/config.h"
 #include "core/display.h"
 #include "frontend/qt/fonts.h"

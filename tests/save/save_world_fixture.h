@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/field_json.h"
 
 namespace velmora::test {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "character/character_world_fixture.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/config.h"
 #include "core/rng.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cache.h"
 #include "core/text.h"
 #include "support/display_capture.h"
 #include "support/scoped_game_data.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/cache.h"
 #include "core/text.h"
 #include "screens/map/see_map_panel.h"
 #include "screens/player_world_fixture.h"

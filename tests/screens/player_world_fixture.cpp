@@ -4,6 +4,7 @@
 
 #include "app/registration.h"
 #include "character/new_world.h"
+#include "core/cache.h"
 #include "core/config.h"
 #include "core/rng.h"
 #include "support/temp_home.h"

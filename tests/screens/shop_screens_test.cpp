@@ -4,6 +4,7 @@
 
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/text.h"
 #include "data/game_data.h"
 #include "screens/character_info/info_viewer.h"

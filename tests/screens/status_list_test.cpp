@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "screens/player_world_fixture.h"
 #include "screens/status_list/character_status_list.h"
 #include "support/screen_driver.h"

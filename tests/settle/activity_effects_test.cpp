@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/character_target.h"
 #include "settle/settle_fixture.h"
 #include "support/display_capture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cache.h"
 #include "settle/settle_fixture.h"
 
 namespace velmora::test {

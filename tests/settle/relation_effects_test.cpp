@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/cache.h"
 #include "settle/settle_fixture.h"
 
 namespace velmora::test {

@@ -5,6 +5,7 @@
 
 #include "behavior/behavior_engine.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"

@@ -1,6 +1,7 @@
 #include "settle/settle_fixture.h"
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "settle/register_settle_effects.h"
 
 namespace velmora::test {

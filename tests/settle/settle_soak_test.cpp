@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cache.h"
 #include "settle/register_settle_effects.h"
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "settle/settle_fixture.h"
 #include "settle/status_effects.h"
 

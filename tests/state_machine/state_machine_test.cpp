@@ -1,4 +1,5 @@
 // The state machines, each on the smallest world that shows its rule.
+#include "core/cache.h"
 #include "state_machine/state_machines.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/cache.h"
 #include "world/map_check.h"
 #include "world/map_fixture.h"
 

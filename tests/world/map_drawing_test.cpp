@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cache.h"
 #include "world/map_drawing.h"
 
 namespace velmora {

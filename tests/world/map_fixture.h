@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/cache.h"
 #include "support/temp_home.h"  // write_text
 
 namespace velmora::test {

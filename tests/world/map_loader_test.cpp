@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/cache.h"
+#include "core/cache_fields.h"
 #include "core/field_json.h"
 #include "world/map_cache_files.h"
 #include "world/map_fixture.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/cache.h"
 #include "core/registry.h"
 #include "world/character_move.h"
 #include "world/map_fixture.h"

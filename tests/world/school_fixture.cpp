@@ -1,5 +1,6 @@
 #include "world/school_fixture.h"
 
+#include "core/cache.h"
 #include "core/json_file.h"
 #include "world/map_fixture.h"
 #include "world/navigation_tables.h"

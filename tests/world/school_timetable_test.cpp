@@ -1,4 +1,5 @@
 // The school timetable of a new world, on the shipped tables and small crafted worlds.
+#include "core/cache.h"
 #include "world/school_timetable.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cache.h"
 #include "world/map_fixture.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"

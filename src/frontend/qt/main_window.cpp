@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "core/cache.h"
+#include "core/window_input.h"
 #include "core/config.h"
 #include "frontend/qt/fonts.h"
 

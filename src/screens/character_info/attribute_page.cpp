@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "screens/character_info/character_info_head.h"

@@ -3,7 +3,7 @@
 // and the body.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "screens/character_info/info_page.h"
 
 namespace velmora {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "data/game_data.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "ui/line_draw.h"

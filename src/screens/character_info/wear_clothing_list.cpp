@@ -1,6 +1,7 @@
 #include "screens/character_info/wear_clothing_list.h"
 
 #include "character/clothing.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "data/game_data.h"
 #include "ui/line_draw.h"

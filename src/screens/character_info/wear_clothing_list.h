@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "screens/character_info/info_page.h"
 
 namespace velmora {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "character/body_model.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/rng.h"
 

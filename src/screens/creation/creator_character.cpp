@@ -6,6 +6,7 @@
 #include "character/character_generation.h"
 #include "character/new_world.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"

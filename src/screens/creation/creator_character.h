@@ -4,7 +4,8 @@
 // confirmation. A refusal asks again on the same population.
 #include <functional>
 
-#include "core/cache.h"
+#include "core/ordered.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/character_target.h"
 #include "core/commands.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "core/registry.h"
 #include "instruct/instructs.h"
 #include "ui/page_panel.h"

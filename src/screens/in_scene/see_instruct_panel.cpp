@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/commands.h"
 #include "core/text.h"
 #include "core/display.h"

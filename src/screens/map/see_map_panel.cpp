@@ -7,6 +7,7 @@
 #include "behavior/behavior_engine.h"
 #include "behavior/time_advance.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"

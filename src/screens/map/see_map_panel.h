@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "ui/drawable.h"
 #include "ui/page_panel.h"
 #include "world/character_move.h"

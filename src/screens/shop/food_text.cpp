@@ -5,6 +5,7 @@
 
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/cache.h"
 #include "core/catalogue.h"
 #include "ui/fill_text.h"
 

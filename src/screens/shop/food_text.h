@@ -3,7 +3,7 @@
 // thirst, its weight and quality, and in the shop its price.
 #include <string>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "character/food.h"
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "world/character_move.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 #include "world/character_move.h"
 
 namespace velmora {
