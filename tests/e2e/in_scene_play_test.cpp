@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cache.h"
 #include "support/game_session.h"
 #include "support/temp_home.h"
 
@@ -15,12 +16,8 @@ namespace {
 
 using test::GameRun;
 using test::GameSession;
-using Orders = std::vector<std::string>;
-
-Orders operator+(Orders a, const Orders& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using test::Orders;
+using test::operator+;
 
 // An instruction and enough Enter presses for every text of the world that waits on the way;
 // the scene ignores the empty orders that are left over.

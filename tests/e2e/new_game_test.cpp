@@ -15,13 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using test::GameRun;
 using test::GameSession;
+using test::Orders;
+using test::operator+;
+using test::occurrences;
 using test::read_text;
 
-int count(const std::string& text, const std::string& piece) {
-  int found = 0;
-  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
-  return found;
-}
 
 // A session whose world has `population` characters.
 class NewGame : public testing::Test {
@@ -49,11 +47,6 @@ class NewGame : public testing::Test {
   std::string log_before_;
 };
 
-using Orders = std::vector<std::string>;
-Orders operator+(Orders a, const Orders& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The sixteen detail prompts as the player sees them for the nickname "小A".
 std::vector<std::string> detail_prompts() {
@@ -82,25 +75,25 @@ TEST_F(NewGame, RefusalsAskAgainAndARefusedCreationStartsOverOnTheSamePopulation
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const std::string& out = run.output;
 
-  EXPECT_EQ(count(out, "正在生成角色："), 1) << "the population is made once";
+  EXPECT_EQ(occurrences(out, "正在生成角色："), 1) << "the population is made once";
   EXPECT_NE(out.find("正在生成角色：48/48\n"), std::string::npos) << "the advancing line ends complete";
-  EXPECT_EQ(count(out, "请问能告诉我你的名字吗？"), 5);
-  EXPECT_EQ(count(out, "角色名不能为纯数字，请重新输入\n"), 1);
-  EXPECT_EQ(count(out, "角色名不能为系统保留字，请重新输入\n"), 1);
-  EXPECT_EQ(count(out, "输入的字符超长，最大10个英文字符，请重试。"), 1);
-  EXPECT_EQ(count(out, "该怎么称呼A123好呢？"), 4);
-  EXPECT_EQ(count(out, "角色昵称不能为纯数字，请重新输入"), 1);
-  EXPECT_EQ(count(out, "角色昵称不能为系统保留字，请重新输入"), 1);
+  EXPECT_EQ(occurrences(out, "请问能告诉我你的名字吗？"), 5);
+  EXPECT_EQ(occurrences(out, "角色名不能为纯数字，请重新输入\n"), 1);
+  EXPECT_EQ(occurrences(out, "角色名不能为系统保留字，请重新输入\n"), 1);
+  EXPECT_EQ(occurrences(out, "输入的字符超长，最大10个英文字符，请重试。"), 1);
+  EXPECT_EQ(occurrences(out, "该怎么称呼A123好呢？"), 4);
+  EXPECT_EQ(occurrences(out, "角色昵称不能为纯数字，请重新输入"), 1);
+  EXPECT_EQ(occurrences(out, "角色昵称不能为系统保留字，请重新输入"), 1);
   EXPECT_NE(out.find("那么小A的性别是？\n[000]"), std::string::npos) << out;
   EXPECT_NE(out.find("[004]随机\n"), std::string::npos);
-  EXPECT_EQ(count(out, "是否需要设置详细属性呢？将会随机抽取十道题目供小A进行选择。"), 2);
-  EXPECT_EQ(count(out, "正在布置世界：14/14\n"), 2) << "the world is set up after each attempt";
+  EXPECT_EQ(occurrences(out, "是否需要设置详细属性呢？将会随机抽取十道题目供小A进行选择。"), 2);
+  EXPECT_EQ(occurrences(out, "正在布置世界：14/14\n"), 2) << "the world is set up after each attempt";
 
   // Ten different questions, each on its own screen, only in the second attempt.
   int asked = 0;
   for (const std::string& prompt : detail_prompts()) {
-    EXPECT_LE(count(out, prompt), 1) << prompt;
-    asked += count(out, prompt);
+    EXPECT_LE(occurrences(out, prompt), 1) << prompt;
+    asked += occurrences(out, prompt);
   }
   EXPECT_EQ(asked, 10);
   const auto questions_start = out.rfind("是否需要设置详细属性呢？");
@@ -113,8 +106,8 @@ TEST_F(NewGame, RefusalsAskAgainAndARefusedCreationStartsOverOnTheSamePopulation
 
   // The confirmation: the player's panel with its page buttons, the rule, the two answers;
   // a page button shows the panel again on that page.
-  EXPECT_EQ(count(out, "就这样了可以吗?"), 3);
-  EXPECT_EQ(count(out, "[000]就这样开始新的人生吧\n[001]重头再来一次\n"), 3);
+  EXPECT_EQ(occurrences(out, "就这样了可以吗?"), 3);
+  EXPECT_EQ(occurrences(out, "[000]就这样开始新的人生吧\n[001]重头再来一次\n"), 3);
   const auto first_confirm = out.find("就这样了可以吗?");
   const auto status_page = out.find("状态\n", first_confirm);
   ASSERT_NE(status_page, std::string::npos);

@@ -12,13 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::GameSession;
+using test::occurrences;
 using test::read_text;
 
-int count(const std::string& text, const std::string& piece) {
-  int found = 0;
-  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
-  return found;
-}
 
 TEST(FirstStart, CreatesTheUserFilesAndShowsTheTitleMenu) {
   GameSession session;
@@ -36,9 +32,9 @@ TEST(TitleMenu, AcceptsTypedFullWidthAndZeroPaddedChoicesAndRefusesOthers) {
   // "９" is refused; full-width "２" and "002" both open the settings; 返回 goes back.
   const auto run = session.play({"９", "abc", "\uFF12", "返回", "002", "返回"});
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(count(run.output, "您输入的选项无效，请重试\n"), 2);
-  EXPECT_EQ(count(run.output, "请选择需要切换的语言"), 2);
-  EXPECT_EQ(count(run.output, "[000]开始游戏"), 3);
+  EXPECT_EQ(occurrences(run.output, "您输入的选项无效，请重试\n"), 2);
+  EXPECT_EQ(occurrences(run.output, "请选择需要切换的语言"), 2);
+  EXPECT_EQ(occurrences(run.output, "[000]开始游戏"), 3);
 }
 
 TEST(SettingsScreen, FlipsNsfwInTheFileAndAtOnceOnScreen) {

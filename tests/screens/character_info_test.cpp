@@ -28,15 +28,8 @@ namespace velmora::test {
 namespace {
 
 constexpr int kWidth = 120;
-const ScenePath kClassroom = {"4", "2", "5"};
 
-bool has_command(const DisplayCapture& shown, const std::string& order) {
-  return std::find(shown.commands.begin(), shown.commands.end(), order) != shown.commands.end();
-}
 
-bool shows(const DisplayCapture& shown, const std::string& text) {
-  return shown.text.find(text) != std::string::npos;
-}
 
 class CharacterInfo : public testing::Test {
  protected:
@@ -95,11 +88,11 @@ TEST_F(CharacterInfo, StatusPageGroupsStatusesByTypeWithoutTheHiddenOnes) {
   player.status[27] = 1234;  // hunger
   player.status[8] = 12.4;   // happiness
   const DisplayCapture shown = drawn(SeeCharacterStatusPanel(0, kWidth, 5, true));
-  EXPECT_TRUE(shows(shown, "人物状态"));
-  EXPECT_TRUE(shows(shown, "饥饿:1K"));
-  EXPECT_TRUE(shows(shown, "快乐:12"));
-  EXPECT_TRUE(shows(shown, "口渴:0"));  // absent values count as 0
-  EXPECT_FALSE(shows(shown, "隐藏"));
+  EXPECT_TRUE(shown.shows("人物状态"));
+  EXPECT_TRUE(shown.shows("饥饿:1K"));
+  EXPECT_TRUE(shown.shows("快乐:12"));
+  EXPECT_TRUE(shown.shows("口渴:0"));  // absent values count as 0
+  EXPECT_FALSE(shown.shows("隐藏"));
   EXPECT_LT(shown.text.find("身体"), shown.text.find("情绪"));
 }
 
@@ -137,18 +130,18 @@ TEST_F(CharacterInfo, AttributesPageShowsHeaderRoomsAgeAndBody) {
   pupil.hit_point = 80;
   pupil.state = 9;
   const DisplayCapture shown = drawn(SeeCharacterMainAttrPanel(3, kWidth));
-  EXPECT_TRUE(shows(shown, "人物属性"));
-  EXPECT_TRUE(shows(shown, "No.3: 角色3 女 陌生"));  // no relation held: type 5
-  EXPECT_TRUE(shows(shown, "睡觉"));
-  EXPECT_TRUE(shows(shown, "健康["));
-  EXPECT_TRUE(shows(shown, "](80/100)"));
-  EXPECT_TRUE(shows(shown, "体力["));
-  EXPECT_TRUE(shows(shown, "教室位置:小学部教学楼-二楼-四年级(1)班"));
-  EXPECT_TRUE(shows(shown, "年龄:10岁"));
-  EXPECT_TRUE(shows(shown, "生日:3月15日"));
-  EXPECT_TRUE(shows(shown, "身高:140.46cm"));
-  EXPECT_TRUE(shows(shown, "体重:35.0kg"));
-  EXPECT_TRUE(shows(shown, "体脂率:18.25%"));
+  EXPECT_TRUE(shown.shows("人物属性"));
+  EXPECT_TRUE(shown.shows("No.3: 角色3 女 陌生"));  // no relation held: type 5
+  EXPECT_TRUE(shown.shows("睡觉"));
+  EXPECT_TRUE(shown.shows("健康["));
+  EXPECT_TRUE(shown.shows("](80/100)"));
+  EXPECT_TRUE(shown.shows("体力["));
+  EXPECT_TRUE(shown.shows("教室位置:小学部教学楼-二楼-四年级(1)班"));
+  EXPECT_TRUE(shown.shows("年龄:10岁"));
+  EXPECT_TRUE(shown.shows("生日:3月15日"));
+  EXPECT_TRUE(shown.shows("身高:140.46cm"));
+  EXPECT_TRUE(shown.shows("体重:35.0kg"));
+  EXPECT_TRUE(shown.shows("体脂率:18.25%"));
 }
 
 TEST_F(CharacterInfo, HeaderNamesTheRelationAndTheGoal) {
@@ -187,7 +180,7 @@ TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
   EXPECT_EQ(CharacterWearClothingList(0, kWidth, 4).texts(),
             (std::vector<std::string>{"[破旧的保暖的白衬衫]", "[破旧的可爱的运动鞋]"}));
   const DisplayCapture shown = drawn(CharacterWearClothingList(0, kWidth, 4));
-  EXPECT_TRUE(shows(shown, "衣着"));
+  EXPECT_TRUE(shown.shows("衣着"));
   EXPECT_LT(shown.text.find("白衬衫"), shown.text.find("运动鞋"));
 }
 
@@ -196,10 +189,10 @@ TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
   player.knowledge[2] = 600;     // 文学
   player.knowledge[10] = 10000;  // 电脑
   const DisplayCapture shown = drawn(SeeCharacterKnowledgePanel(0, kWidth));
-  EXPECT_TRUE(shows(shown, "人物技能"));
-  EXPECT_TRUE(shows(shown, "文学C"));
-  EXPECT_TRUE(shows(shown, "电脑EX"));
-  EXPECT_TRUE(shows(shown, "伦理G"));
+  EXPECT_TRUE(shown.shows("人物技能"));
+  EXPECT_TRUE(shown.shows("文学C"));
+  EXPECT_TRUE(shown.shows("电脑EX"));
+  EXPECT_TRUE(shown.shows("伦理G"));
   EXPECT_LT(shown.text.find("人文"), shown.text.find("电脑"));  // types in table order
 }
 
@@ -213,9 +206,9 @@ TEST_F(CharacterInfo, PersonalityFollowsHalfOfTheTagsTotal) {
   player.nature[15] = 21;  // exactly half
   EXPECT_EQ(nature_tag_text(player, 0), "外向");
   const DisplayCapture shown = drawn(SeeCharacterNaturePanel(0, kWidth));
-  EXPECT_TRUE(shows(shown, "人物性格"));
-  EXPECT_TRUE(shows(shown, "外向"));
-  EXPECT_TRUE(shows(shown, "消极"));  // a tag without values leans to its bad end
+  EXPECT_TRUE(shown.shows("人物性格"));
+  EXPECT_TRUE(shown.shows("外向"));
+  EXPECT_TRUE(shown.shows("消极"));  // a tag without values leans to its bad end
 }
 
 TEST_F(CharacterInfo, RelationListsNumberOnFromListToList) {
@@ -226,26 +219,26 @@ TEST_F(CharacterInfo, RelationListsNumberOnFromListToList) {
   player.social_contact[9] = {3};
   SeeCharacterSocialContactPanel page(0, kWidth);
   const DisplayCapture shown = drawn(page);
-  EXPECT_TRUE(shows(shown, "人物社交"));
-  EXPECT_TRUE(shows(shown, "[000] 角色5"));
-  EXPECT_TRUE(shows(shown, "[001] 角色9"));
-  EXPECT_TRUE(shows(shown, "[002] 角色3"));
-  EXPECT_TRUE(shows(shown, "空无一人"));
-  EXPECT_FALSE(shows(shown, "死敌"));  // type 0 has no list
+  EXPECT_TRUE(shown.shows("人物社交"));
+  EXPECT_TRUE(shown.shows("[000] 角色5"));
+  EXPECT_TRUE(shown.shows("[001] 角色9"));
+  EXPECT_TRUE(shown.shows("[002] 角色3"));
+  EXPECT_TRUE(shown.shows("空无一人"));
+  EXPECT_FALSE(shown.shows("死敌"));  // type 0 has no list
   EXPECT_EQ(page.return_list, (std::vector<std::string>{"0", "1", "2"}));
 }
 
 TEST_F(CharacterInfo, PanelListsItsPageAnswersThenThePageNames) {
   SeeCharacterInfoPanel panel(0, kWidth);
   DisplayCapture shown = drawn(panel);
-  EXPECT_TRUE(shows(shown, "人物属性"));
-  EXPECT_FALSE(has_command(shown, "属性"));  // the current page is plain text
-  EXPECT_TRUE(has_command(shown, "社交"));
+  EXPECT_TRUE(shown.shows("人物属性"));
+  EXPECT_FALSE(shown.has_command("属性"));  // the current page is plain text
+  EXPECT_TRUE(shown.has_command("社交"));
   EXPECT_EQ(panel.return_list, character_info_page_names());
   panel.change_panel("语言");
   shown = drawn(panel);
-  EXPECT_TRUE(shows(shown, "人物语言"));
-  EXPECT_TRUE(shows(shown, "[000]汉语:"));
+  EXPECT_TRUE(shown.shows("人物语言"));
+  EXPECT_TRUE(shown.shows("[000]汉语:"));
   ASSERT_GE(panel.return_list.size(), 12u);
   EXPECT_EQ(panel.return_list.front(), "0");
   EXPECT_EQ(panel.return_list.back(), "社交");
@@ -262,7 +255,7 @@ TEST_F(CharacterInfo, PagesFollowTheirButtonsInOrder) {
   viewer.output();
   for (const auto& [name, title] : pages) {
     ASSERT_TRUE(viewer.send(name));
-    EXPECT_TRUE(shows(viewer.output(), title)) << name;
+    EXPECT_TRUE(viewer.output().shows(title)) << name;
   }
   ASSERT_TRUE(viewer.send("返回"));
   EXPECT_TRUE(viewer.finished());
@@ -273,11 +266,11 @@ TEST_F(CharacterInfo, ChoosingALanguageTellsWhatItIs) {
   ScreenDriver viewer([] { SeeCharacterInfoHandle(0, kWidth, {0}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("语言"));
-  EXPECT_TRUE(shows(viewer.output(), "EX"));
+  EXPECT_TRUE(viewer.output().shows("EX"));
   ASSERT_TRUE(viewer.send("0"));
-  EXPECT_TRUE(shows(viewer.output(), "汉语:使用人数最多的语言"));
+  EXPECT_TRUE(viewer.output().shows("汉语:使用人数最多的语言"));
   ASSERT_TRUE(viewer.click());
-  EXPECT_TRUE(shows(viewer.output(), "人物语言"));  // back on the same page
+  EXPECT_TRUE(viewer.output().shows("人物语言"));  // back on the same page
   ASSERT_TRUE(viewer.send("返回"));
 }
 
@@ -287,10 +280,10 @@ TEST_F(CharacterInfo, ChoosingAnItemTellsWhatItIs) {
   viewer.output();
   ASSERT_TRUE(viewer.send("道具"));
   const DisplayCapture shown = viewer.output();
-  EXPECT_TRUE(shows(shown, "[000] 足球"));
-  EXPECT_TRUE(shows(shown, "[001] 篮球"));
+  EXPECT_TRUE(shown.shows("[000] 足球"));
+  EXPECT_TRUE(shown.shows("[001] 篮球"));
   ASSERT_TRUE(viewer.send("1"));
-  EXPECT_TRUE(shows(viewer.output(), "篮球:标准尺寸的篮球"));
+  EXPECT_TRUE(viewer.output().shows("篮球:标准尺寸的篮球"));
   ASSERT_TRUE(viewer.click());
   ASSERT_TRUE(viewer.send("返回"));
 }
@@ -298,13 +291,13 @@ TEST_F(CharacterInfo, ChoosingAnItemTellsWhatItIs) {
 TEST_F(CharacterInfo, SocialViewerWrapsFromTheFirstToTheHighestId) {
   fill_classroom();
   ScreenDriver viewer([] { SeeCharacterInfoOnSocialPanel(0, kWidth).draw(); });
-  EXPECT_TRUE(shows(viewer.output(), "No.0: 角色0"));
+  EXPECT_TRUE(viewer.output().shows("No.0: 角色0"));
   ASSERT_TRUE(viewer.send("上一人"));
-  EXPECT_TRUE(shows(viewer.output(), "No.9: 角色9"));
+  EXPECT_TRUE(viewer.output().shows("No.9: 角色9"));
   ASSERT_TRUE(viewer.send("下一人"));
-  EXPECT_TRUE(shows(viewer.output(), "No.0: 角色0"));
+  EXPECT_TRUE(viewer.output().shows("No.0: 角色0"));
   ASSERT_TRUE(viewer.send("下一人"));
-  EXPECT_TRUE(shows(viewer.output(), "No.5: 角色5"));
+  EXPECT_TRUE(viewer.output().shows("No.5: 角色5"));
   ASSERT_TRUE(viewer.send("返回"));
   EXPECT_TRUE(viewer.finished());
 }
@@ -317,8 +310,8 @@ TEST_F(CharacterInfo, ViewerKeepsThePageWhenSwitching) {
   viewer.output();
   ASSERT_TRUE(viewer.send("下一人"));
   const DisplayCapture shown = viewer.output();
-  EXPECT_TRUE(shows(shown, "人物技能"));
-  EXPECT_FALSE(has_command(shown, "技能"));
+  EXPECT_TRUE(shown.shows("人物技能"));
+  EXPECT_FALSE(shown.has_command("技能"));
   ASSERT_TRUE(viewer.send("返回"));
 }
 
@@ -326,16 +319,16 @@ TEST_F(CharacterInfo, InSceneViewerPassesThroughThePlayer) {
   fill_classroom();
   cache().now_panel_id = SEE_MAP;
   ScreenDriver viewer([] { SeeCharacterInfoInScenePanel(5, kWidth).draw(); });
-  EXPECT_TRUE(shows(viewer.output(), "No.5: 角色5"));
+  EXPECT_TRUE(viewer.output().shows("No.5: 角色5"));
   const std::vector<std::string> expected = {"No.9: 角色9", "No.0: 角色0", "No.5: 角色5"};
   for (const auto& text : expected) {
     ASSERT_TRUE(viewer.send("下一人"));
-    EXPECT_TRUE(shows(viewer.output(), text));
+    EXPECT_TRUE(viewer.output().shows(text));
   }
   ASSERT_TRUE(viewer.send("上一人"));
-  EXPECT_TRUE(shows(viewer.output(), "No.0: 角色0"));  // from the first to the player
+  EXPECT_TRUE(viewer.output().shows("No.0: 角色0"));  // from the first to the player
   ASSERT_TRUE(viewer.send("上一人"));
-  EXPECT_TRUE(shows(viewer.output(), "No.9: 角色9"));  // from the player to the last
+  EXPECT_TRUE(viewer.output().shows("No.9: 角色9"));  // from the player to the last
   ASSERT_TRUE(viewer.send("返回"));
   EXPECT_TRUE(viewer.finished());
   EXPECT_EQ(cache().now_panel_id, IN_SCENE);

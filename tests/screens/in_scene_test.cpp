@@ -26,13 +26,8 @@
 namespace velmora::test {
 namespace {
 
-const ScenePath kClassroom = {"4", "2", "5"};
 
-bool has_command(const DisplayCapture& shown, const std::string& order) {
-  return std::find(shown.commands.begin(), shown.commands.end(), order) != shown.commands.end();
-}
 
-bool shows(const DisplayCapture& shown, const std::string& text) { return shown.text.find(text) != std::string::npos; }
 
 TEST(InstructGrid, ColumnsStayAboutSquare) {
   struct Case {
@@ -143,19 +138,19 @@ TEST_F(InScene, TheTargetStaysAmongTheListedOrBecomesTheFirst) {
 TEST_F(InScene, AloneThePlayerSeesOnlyItselfAndNothingToSay) {
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
-  EXPECT_TRUE(shows(shown, "场景"));
-  EXPECT_TRUE(shows(shown, "当前位置:"));
-  EXPECT_FALSE(shows(shown, "你在这里遇到了:"));
-  EXPECT_TRUE(shows(shown, "No.0: 我"));
-  EXPECT_TRUE(shows(shown, "身高:"));
-  EXPECT_TRUE(shows(shown, "人物状态"));
+  EXPECT_TRUE(shown.shows("场景"));
+  EXPECT_TRUE(shown.shows("当前位置:"));
+  EXPECT_FALSE(shown.shows("你在这里遇到了:"));
+  EXPECT_TRUE(shown.shows("No.0: 我"));
+  EXPECT_TRUE(shown.shows("身高:"));
+  EXPECT_TRUE(shown.shows("人物状态"));
   EXPECT_EQ(player().target_character_id, 0);
   // The filter row names every type; only the dialogue type is shown, and with nobody to
   // talk to it offers nothing.
   for (const char* type : {"对话", "行动", "表演", "娱乐", "战斗", "学习", "休憩", "系统"})
-    EXPECT_TRUE(has_command(shown, type)) << type;
-  EXPECT_FALSE(has_command(shown, "0"));
-  EXPECT_FALSE(shows(shown, "[000]"));
+    EXPECT_TRUE(shown.has_command(type)) << type;
+  EXPECT_FALSE(shown.has_command("0"));
+  EXPECT_FALSE(shown.shows("[000]"));
   leave_screen(screen);
 }
 
@@ -164,20 +159,20 @@ TEST_F(InScene, MeetingCharactersMakesTheFirstTheTargetAndNamesChooseAnother) {
   player().favorability = {{5, 80}, {7, 40}};
   ScreenDriver screen(screen_function());
   DisplayCapture shown = screen.output();
-  EXPECT_TRUE(shows(shown, "你在这里遇到了:"));
+  EXPECT_TRUE(shown.shows("你在这里遇到了:"));
   EXPECT_EQ(player().target_character_id, 5);
-  EXPECT_TRUE(shows(shown, "[同学5]"));
-  EXPECT_FALSE(has_command(shown, "同学5")) << "the target is plain text";
-  EXPECT_TRUE(has_command(shown, "同学7"));
-  EXPECT_TRUE(shows(shown, "No.5: 同学5"));
+  EXPECT_TRUE(shown.shows("[同学5]"));
+  EXPECT_FALSE(shown.has_command("同学5")) << "the target is plain text";
+  EXPECT_TRUE(shown.has_command("同学7"));
+  EXPECT_TRUE(shown.shows("No.5: 同学5"));
   // Twelve names take two pages; the page buttons follow the last instruction number.
   const std::string after_last = std::to_string(instruct::kInstructCount);
-  EXPECT_TRUE(has_command(shown, after_last));
-  EXPECT_TRUE(has_command(shown, std::to_string(instruct::kInstructCount + 1)));
+  EXPECT_TRUE(shown.has_command(after_last));
+  EXPECT_TRUE(shown.has_command(std::to_string(instruct::kInstructCount + 1)));
   // With a target, the dialogue instructions stand in one row of two columns.
-  EXPECT_TRUE(has_command(shown, "0"));
-  EXPECT_TRUE(has_command(shown, "1"));
-  EXPECT_TRUE(shows(shown, "[000]闲聊"));
+  EXPECT_TRUE(shown.has_command("0"));
+  EXPECT_TRUE(shown.has_command("1"));
+  EXPECT_TRUE(shown.shows("[000]闲聊"));
   const auto lines = shown.lines();
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) {
@@ -189,9 +184,9 @@ TEST_F(InScene, MeetingCharactersMakesTheFirstTheTargetAndNamesChooseAnother) {
   ASSERT_TRUE(screen.send("同学7"));
   shown = screen.output();
   EXPECT_EQ(player().target_character_id, 7);
-  EXPECT_TRUE(has_command(shown, "同学5"));
-  EXPECT_FALSE(has_command(shown, "同学7"));
-  EXPECT_TRUE(shows(shown, "No.7: 同学7"));
+  EXPECT_TRUE(shown.has_command("同学5"));
+  EXPECT_FALSE(shown.has_command("同学7"));
+  EXPECT_TRUE(shown.shows("No.7: 同学7"));
 
   ASSERT_TRUE(screen.send(after_last));  // the other page
   shown = screen.output();
@@ -207,16 +202,16 @@ TEST_F(InScene, TheFilterShowsAndHidesTypesAndAnInstructionRuns) {
   screen.output();
   ASSERT_TRUE(screen.send("系统"));
   DisplayCapture shown = screen.output();
-  EXPECT_TRUE(shows(shown, "[020]查看自身属性"));
-  EXPECT_TRUE(has_command(shown, "26"));
-  EXPECT_FALSE(has_command(shown, "21")) << "the monitor is only offered in the student union office";
+  EXPECT_TRUE(shown.shows("[020]查看自身属性"));
+  EXPECT_TRUE(shown.has_command("26"));
+  EXPECT_FALSE(shown.has_command("21")) << "the monitor is only offered in the student union office";
   // Hiding every shown type leaves the row and an empty grid.
   ASSERT_TRUE(screen.send("系统"));
   screen.output();
   ASSERT_TRUE(screen.send("对话"));
   shown = screen.output();
-  EXPECT_TRUE(has_command(shown, "对话"));
-  EXPECT_FALSE(shows(shown, "[0"));
+  EXPECT_TRUE(shown.has_command("对话"));
+  EXPECT_FALSE(shown.shows("[0"));
   // The filter is the world's: a later visit finds it as it was left.
   EXPECT_EQ(cache().instruct_filter.at(0), 0);
 
@@ -234,7 +229,7 @@ TEST_F(InScene, CollectionModeWithNobodyCollectedEmptiesTheList) {
   cache().is_collection = 1;
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
-  EXPECT_FALSE(shows(shown, "你在这里遇到了:"));
+  EXPECT_FALSE(shown.shows("你在这里遇到了:"));
   EXPECT_EQ(player().target_character_id, 0);
   leave_screen(screen);
 }
@@ -244,11 +239,11 @@ TEST_F(InScene, ADeadPlayerIsOnlyToldSo) {
   player().state = STATUS_DEAD;
   ScreenDriver screen(screen_function());
   DisplayCapture shown = screen.output();
-  EXPECT_TRUE(shows(shown, "已死亡！"));
-  EXPECT_FALSE(shows(shown, "场景"));
+  EXPECT_TRUE(shown.shows("已死亡！"));
+  EXPECT_FALSE(shown.shows("场景"));
   ASSERT_TRUE(screen.click());
   shown = screen.output();
-  EXPECT_TRUE(shows(shown, "已死亡！")) << "the notice comes again";
+  EXPECT_TRUE(shown.shows("已死亡！")) << "the notice comes again";
   EXPECT_TRUE(shown.commands.empty());
   leave_screen(screen);
 }
@@ -268,26 +263,26 @@ TEST_F(InScene, APupilInClassAttendsUntilTheLessonEnds) {
   screen.output();
   ASSERT_TRUE(screen.send("学习"));
   const DisplayCapture offered = screen.output();
-  EXPECT_TRUE(shows(offered, "[014]上课"));
-  EXPECT_TRUE(shows(offered, "[016]自习"));
-  EXPECT_FALSE(shows(offered, "[015]教课")) << "a pupil does not teach";
+  EXPECT_TRUE(offered.shows("[014]上课"));
+  EXPECT_TRUE(offered.shows("[016]自习"));
+  EXPECT_FALSE(offered.shows("[015]教课")) << "a pupil does not teach";
 
   ASSERT_TRUE(screen.send("14"));
   // What happens in the lesson waits for the player to read it, click by click.
   DisplayCapture lived = screen.output();
-  for (int click = 0; click < 20 && !shows(lived, "口 场景 口"); ++click) {
+  for (int click = 0; click < 20 && !lived.shows("口 场景 口"); ++click) {
     ASSERT_TRUE(screen.click());
     const DisplayCapture more = screen.output();
     lived.text += more.text;
   }
   EXPECT_EQ(cache().game_time, from_civil_time(2007, 5, 14, 10, 36)) << "until a minute past the bell";
-  EXPECT_TRUE(shows(lived, "时间:2007年5月14日10点36分"));
+  EXPECT_TRUE(lived.shows("时间:2007年5月14日10点36分"));
   EXPECT_EQ(player().state, STATUS_ARDER);
   double learned = 0;
   for (const auto& [knowledge, experience] : player().knowledge) learned += experience;
   EXPECT_GT(learned, 0) << "the lesson was settled";
-  EXPECT_TRUE(shows(lived, "我: ")) << "the player reads what it learned";
-  EXPECT_TRUE(shows(lived, "口 场景 口"));
+  EXPECT_TRUE(lived.shows("我: ")) << "the player reads what it learned";
+  EXPECT_TRUE(lived.shows("口 场景 口"));
   leave_screen(screen);
 }
 

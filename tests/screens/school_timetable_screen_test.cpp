@@ -39,9 +39,6 @@ std::string line_with(const DisplayCapture& shown, const std::vector<std::string
   return "";
 }
 
-bool has_command(const DisplayCapture& shown, const std::string& order) {
-  return std::find(shown.commands.begin(), shown.commands.end(), order) != shown.commands.end();
-}
 
 class TimetableScreen : public testing::Test {
  protected:
@@ -84,9 +81,9 @@ TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with(shown, {"[星期一](今日)", "[星期二]", "[星期日]"}), "");
-  EXPECT_FALSE(has_command(shown, "星期一"));  // the day shown is plain text
-  EXPECT_TRUE(has_command(shown, "星期二"));
-  EXPECT_TRUE(has_command(shown, "返回"));
+  EXPECT_FALSE(shown.has_command("星期一"));  // the day shown is plain text
+  EXPECT_TRUE(shown.has_command("星期二"));
+  EXPECT_TRUE(shown.has_command("返回"));
   EXPECT_NE(line_with(shown, {"课时", "科目", "教师", "上课时间", "下课时间"}), "");
   EXPECT_NE(line_with(shown, {"早读课", "7:30", "8:00"}), "");
   EXPECT_NE(line_with(shown, {"第1节(当前)", "数学", "林老师", "8:10", "8:50"}), "");
@@ -114,8 +111,8 @@ TEST_F(TimetableScreen, OtherDaysOpenByTheirNames) {
   screen.output();
   ASSERT_TRUE(screen.send("星期二"));
   DisplayCapture shown = screen.output();
-  EXPECT_TRUE(has_command(shown, "星期一"));
-  EXPECT_FALSE(has_command(shown, "星期二"));
+  EXPECT_TRUE(shown.has_command("星期一"));
+  EXPECT_FALSE(shown.has_command("星期二"));
   EXPECT_NE(line_with(shown, {"[星期一](今日)"}), "");
   EXPECT_NE(line_with(shown, {"第1节", "数学", "自习课"}), "");  // no teacher on Tuesday
   EXPECT_EQ(shown.text.find("(当前)"), std::string::npos);
@@ -147,7 +144,7 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   EXPECT_NE(line_with(shown, {"课程表"}), "");
   EXPECT_NE(line_with(shown, {"[000]星期一 第1节 班级:小学部教学楼-二楼-四年级(1)班 科目:数学 上课时间:8:10"}), "");
   EXPECT_NE(line_with(shown, {"[001]星期三 第3节 班级:小学部教学楼-二楼-四年级(2)班 科目:英语 上课时间:10:00"}), "");
-  EXPECT_TRUE(has_command(shown, "0") && has_command(shown, "1") && has_command(shown, "返回"));
+  EXPECT_TRUE(shown.has_command("0") && shown.has_command("1") && shown.has_command("返回"));
   ASSERT_TRUE(screen.send("1"));
   EXPECT_TRUE(screen.finished());
   EXPECT_NE(line_with(screen.output(), {"来到了", "四年级(2)班"}), "");

@@ -1,5 +1,7 @@
 #include "support/display_capture.h"
 
+#include <algorithm>
+
 namespace velmora::test {
 
 std::vector<std::string> DisplayCapture::lines() const {
@@ -22,6 +24,10 @@ const ContentItem* DisplayCapture::command(const std::string& num) const {
     for (const auto& content : message.content)
       if (content.type == ContentItem::Type::cmd && content.num == num) return &content;
   return nullptr;
+}
+
+bool DisplayCapture::has_command(const std::string& num) const {
+  return std::find(commands.begin(), commands.end(), num) != commands.end();
 }
 
 const ContentItem* DisplayCapture::item(const std::string& wanted) const {

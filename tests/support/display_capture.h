@@ -23,6 +23,10 @@ struct DisplayCapture {
   const ContentItem* command(const std::string& num) const;
   // The first text or command item whose text is exactly `text`, or nullptr.
   const ContentItem* item(const std::string& text) const;
+  // Whether a command numbered `num` was printed.
+  bool has_command(const std::string& num) const;
+  // Whether `piece` appears anywhere in the text.
+  bool shows(const std::string& piece) const { return text.find(piece) != std::string::npos; }
 };
 
 // Takes every message now on the display queue.

@@ -7,6 +7,20 @@
 
 namespace velmora::test {
 
+// The lines typed into a session; `a + b` types `b` after `a`.
+using Orders = std::vector<std::string>;
+inline Orders operator+(Orders a, const Orders& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// How often `piece` appears in `text` (overlapping appearances count).
+inline int occurrences(const std::string& text, const std::string& piece) {
+  int found = 0;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
+  return found;
+}
+
 struct GameRun {
   int exit_status = -1;
   std::string output;  // standard output

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cache.h"
 #include "core/paths.h"
 #include "core/rng.h"
 #include "support/scoped_game_data.h"
@@ -9,8 +10,6 @@
 
 namespace velmora {
 namespace {
-
-long long at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return from_civil_time(y, mo, d, h, mi, s); }
 
 class Calendar : public testing::Test {
  protected:
@@ -55,7 +54,7 @@ TEST_F(Calendar, SettingsThatAreNoDateOrTimeAreRefusedNamingTheFile) {
     world.game_time = 42;
     if (std::string(c.fault).empty()) {
       EXPECT_NO_THROW(init_time(world, config)) << c.name;
-      EXPECT_EQ(world.game_time, at(c.year, c.month, c.day, c.hour, c.minute)) << c.name;
+      EXPECT_EQ(world.game_time, from_civil_time(c.year, c.month, c.day, c.hour, c.minute)) << c.name;
       continue;
     }
     try {
@@ -70,9 +69,9 @@ TEST_F(Calendar, SettingsThatAreNoDateOrTimeAreRefusedNamingTheFile) {
   NormalConfig config;
   config.month = 2, config.day = 30, config.hour = 7, config.minute = 15;
   Cache world;
-  world.game_time = at(2007, 5, 13, 22);
+  world.game_time = from_civil_time(2007, 5, 13, 22);
   to_next_day(world, config);
-  EXPECT_EQ(world.game_time, at(2007, 5, 14, 7, 15));
+  EXPECT_EQ(world.game_time, from_civil_time(2007, 5, 14, 7, 15));
   config.minute = 60;
   EXPECT_THROW(to_next_day(world, config), std::runtime_error);
 }
@@ -83,12 +82,12 @@ TEST_F(Calendar, CivilReadingBeforeTheEpochAndAcrossMidnight) {
   EXPECT_EQ(before.year, 1970);
   EXPECT_EQ(before.hour, 7);
   EXPECT_EQ(before.second, 59);
-  CivilTime old = to_civil_time(at(1969, 12, 31, 23, 30));
+  CivilTime old = to_civil_time(from_civil_time(1969, 12, 31, 23, 30));
   EXPECT_EQ(old.year, 1969);
   EXPECT_EQ(old.day, 31);
   EXPECT_EQ(old.minute, 30);
   EXPECT_EQ(old.week_day, 2);  // a Wednesday
-  EXPECT_EQ(to_civil_time(at(2007, 5, 13, 16)).day, 13);  // 08:00 UTC is still the 13th here
+  EXPECT_EQ(to_civil_time(from_civil_time(2007, 5, 13, 16)).day, 13);  // 08:00 UTC is still the 13th here
 }
 
 TEST_F(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
@@ -100,16 +99,16 @@ TEST_F(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
     long long expected;
   };
   const std::vector<Case> cases = {
-      {"31 Mar + 1 month", at(2007, 3, 31, 6), 0, 0, 0, 1, 0, at(2007, 4, 30, 6)},
-      {"29 Feb 2008 + 1 year", at(2008, 2, 29), 0, 0, 0, 0, 1, at(2009, 2, 28)},
-      {"31 Jan + 1 month leap", at(2008, 1, 31), 0, 0, 0, 1, 0, at(2008, 2, 29)},
-      {"months before days", at(2007, 1, 31), 0, 0, 1, 1, 0, at(2007, 3, 1)},
-      {"negative month", at(2007, 3, 31), 0, 0, 0, -1, 0, at(2007, 2, 28)},
-      {"negative across a year", at(2007, 1, 15, 8), 0, 0, 0, -13, 0, at(2005, 12, 15, 8)},
-      {"negative minutes and hours", at(2007, 5, 13), -30, -1, 0, 0, 0, at(2007, 5, 12, 22, 30)},
-      {"fractional minutes", at(2007, 5, 13), 1.5, 0, 0, 0, 0, at(2007, 5, 13, 0, 1, 30)},
-      {"before 1970", at(1969, 12, 31, 23), 90, 0, 0, 0, 0, at(1970, 1, 1, 0, 30)},
-      {"into the past", at(1970, 3, 31), 0, 0, 0, -1, -2, at(1968, 2, 29)},
+      {"31 Mar + 1 month", from_civil_time(2007, 3, 31, 6), 0, 0, 0, 1, 0, from_civil_time(2007, 4, 30, 6)},
+      {"29 Feb 2008 + 1 year", from_civil_time(2008, 2, 29), 0, 0, 0, 0, 1, from_civil_time(2009, 2, 28)},
+      {"31 Jan + 1 month leap", from_civil_time(2008, 1, 31), 0, 0, 0, 1, 0, from_civil_time(2008, 2, 29)},
+      {"months before days", from_civil_time(2007, 1, 31), 0, 0, 1, 1, 0, from_civil_time(2007, 3, 1)},
+      {"negative month", from_civil_time(2007, 3, 31), 0, 0, 0, -1, 0, from_civil_time(2007, 2, 28)},
+      {"negative across a year", from_civil_time(2007, 1, 15, 8), 0, 0, 0, -13, 0, from_civil_time(2005, 12, 15, 8)},
+      {"negative minutes and hours", from_civil_time(2007, 5, 13), -30, -1, 0, 0, 0, from_civil_time(2007, 5, 12, 22, 30)},
+      {"fractional minutes", from_civil_time(2007, 5, 13), 1.5, 0, 0, 0, 0, from_civil_time(2007, 5, 13, 0, 1, 30)},
+      {"before 1970", from_civil_time(1969, 12, 31, 23), 90, 0, 0, 0, 0, from_civil_time(1970, 1, 1, 0, 30)},
+      {"into the past", from_civil_time(1970, 3, 31), 0, 0, 0, -1, -2, from_civil_time(1968, 2, 29)},
   };
   for (const Case& c : cases)
     EXPECT_EQ(add_to_date(c.from, c.minutes, c.hours, c.days, c.months, c.years), c.expected) << c.name;
@@ -119,12 +118,12 @@ TEST_F(Calendar, NextDayStartsAtTheWakeUpTime) {
   Cache world;
   NormalConfig config;
   config.hour = 6, config.minute = 30;
-  world.game_time = at(2007, 12, 31, 23, 59, 30);
+  world.game_time = from_civil_time(2007, 12, 31, 23, 59, 30);
   to_next_day(world, config);
-  EXPECT_EQ(world.game_time, at(2008, 1, 1, 6, 30));
-  world.game_time = at(2008, 2, 28, 0, 10);
+  EXPECT_EQ(world.game_time, from_civil_time(2008, 1, 1, 6, 30));
+  world.game_time = from_civil_time(2008, 2, 28, 0, 10);
   to_next_day(world, config);
-  EXPECT_EQ(world.game_time, at(2008, 2, 29, 6, 30));
+  EXPECT_EQ(world.game_time, from_civil_time(2008, 2, 29, 6, 30));
 }
 
 TEST_F(Calendar, RandomDayOfAYear) {
@@ -135,7 +134,7 @@ TEST_F(Calendar, RandomDayOfAYear) {
     CivilTime civil = to_civil_time(day);
     ASSERT_EQ(civil.year, 2008);
     ASSERT_EQ(civil.hour + civil.minute + civil.second, 0);  // a midnight
-    days_seen.insert(static_cast<int>((day - at(2008, 1, 1)) / 86400));
+    days_seen.insert(static_cast<int>((day - from_civil_time(2008, 1, 1)) / 86400));
   }
   EXPECT_EQ(*days_seen.begin(), 0);
   EXPECT_EQ(*days_seen.rbegin(), 365);  // 31 December of a leap year can be drawn
@@ -165,14 +164,14 @@ TEST_F(SchoolDay, DependsOnAgeWeekDayAndMonth) {
   };
   // 2007-05-12 is a Saturday, 2007-05-13 a Sunday, 2007-05-14 a Monday.
   const std::vector<Case> cases = {
-      {"15 on Saturday", 15, at(2007, 5, 12, 9), 1},    {"15 on Sunday", 15, at(2007, 5, 13, 9), 0},
-      {"16 on Sunday", 16, at(2007, 5, 13, 9), 1},      {"12 on Saturday", 12, at(2007, 5, 12, 9), 0},
-      {"12 on Friday", 12, at(2007, 5, 11, 9), 1},      {"17 in July", 17, at(2007, 7, 2, 9), 0},
-      {"10 in February", 10, at(2007, 2, 5, 9), 0},     {"10 in March", 10, at(2007, 3, 5, 9), 1},
+      {"15 on Saturday", 15, from_civil_time(2007, 5, 12, 9), 1},    {"15 on Sunday", 15, from_civil_time(2007, 5, 13, 9), 0},
+      {"16 on Sunday", 16, from_civil_time(2007, 5, 13, 9), 1},      {"12 on Saturday", 12, from_civil_time(2007, 5, 12, 9), 0},
+      {"12 on Friday", 12, from_civil_time(2007, 5, 11, 9), 1},      {"17 in July", 17, from_civil_time(2007, 7, 2, 9), 0},
+      {"10 in February", 10, from_civil_time(2007, 2, 5, 9), 0},     {"10 in March", 10, from_civil_time(2007, 3, 5, 9), 1},
       // A 13-year-old is in the middle school, whose timetable has Saturday lessons.
-      {"13 on Saturday", 13, at(2007, 5, 12, 9), 1},    {"6, too young for school", 6, at(2007, 5, 14, 9), 0},
-      {"teacher on a teaching day", 30, at(2007, 5, 14, 9), 1},
-      {"teacher on another day", 30, at(2007, 5, 15, 9), 0},
+      {"13 on Saturday", 13, from_civil_time(2007, 5, 12, 9), 1},    {"6, too young for school", 6, from_civil_time(2007, 5, 14, 9), 0},
+      {"teacher on a teaching day", 30, from_civil_time(2007, 5, 14, 9), 1},
+      {"teacher on another day", 30, from_civil_time(2007, 5, 15, 9), 0},
   };
   for (const Case& c : cases) {
     Cache world;
@@ -187,7 +186,7 @@ TEST_F(SchoolDay, DependsOnAgeWeekDayAndMonth) {
   }
   Cache world;
   world.character_data[2].age = 40;  // no teaching days at all
-  world.game_time = at(2007, 5, 14, 9);
+  world.game_time = from_civil_time(2007, 5, 14, 9);
   EXPECT_EQ(judge_attend_class_today(world, 2), 0);
 }
 

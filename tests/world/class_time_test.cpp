@@ -1,4 +1,5 @@
 // Whether a character is in a lesson, and what the time line calls that lesson.
+#include "core/cache.h"
 #include "world/class_time.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ namespace {
 using test::add_character;
 
 // 14 May 2007 is a Monday, 13 May a Sunday.
-long long at(int day, int hour, int minute) { return from_civil_time(2007, 5, day, hour, minute); }
+// A moment of May 2007, the month these cases are set in.
+long long may_2007(int day, int hour, int minute) { return from_civil_time(2007, 5, day, hour, minute); }
 
 class ClassTimeTest : public testing::Test {
  protected:
@@ -49,15 +51,15 @@ TEST_F(ClassTimeTest, PupilsFollowTheirSchoolsSlotsTeachersTheirOwn) {
     ClassTime expected;
   };
   const std::vector<Case> cases = {
-      {"a pupil on Sunday morning: the week day is not asked", 1, 10, at(13, 10, 0), {1, 0, 6, 3, -1}},
-      {"the first school's morning reading", 1, 10, at(14, 7, 45), {1, 0, 0, 0, -1}},
-      {"a 16-year-old keeps the senior school's times", 1, 16, at(14, 7, 45), {}},
-      {"the senior school's first slot, start minute included", 1, 16, at(14, 7, 50), {1, 2, 0, 1, -1}},
-      {"the end minute still belongs to the slot", 1, 16, at(14, 8, 35), {1, 2, 0, 1, -1}},
-      {"between two slots", 1, 13, at(14, 9, 50), {}},
-      {"a teacher in its Monday slot", 5, 35, at(14, 8, 30), {1, 0, 0, 1, 1}},
-      {"the same teacher on Tuesday", 5, 35, at(15, 8, 30), {}},
-      {"an adult without slots", 6, 35, at(14, 8, 30), {}},
+      {"a pupil on Sunday morning: the week day is not asked", 1, 10, may_2007(13, 10, 0), {1, 0, 6, 3, -1}},
+      {"the first school's morning reading", 1, 10, may_2007(14, 7, 45), {1, 0, 0, 0, -1}},
+      {"a 16-year-old keeps the senior school's times", 1, 16, may_2007(14, 7, 45), {}},
+      {"the senior school's first slot, start minute included", 1, 16, may_2007(14, 7, 50), {1, 2, 0, 1, -1}},
+      {"the end minute still belongs to the slot", 1, 16, may_2007(14, 8, 35), {1, 2, 0, 1, -1}},
+      {"between two slots", 1, 13, may_2007(14, 9, 50), {}},
+      {"a teacher in its Monday slot", 5, 35, may_2007(14, 8, 30), {1, 0, 0, 1, 1}},
+      {"the same teacher on Tuesday", 5, 35, may_2007(15, 8, 30), {}},
+      {"an adult without slots", 6, 35, may_2007(14, 8, 30), {}},
   };
   for (const Case& c : cases) {
     add_character(world_, c.id, c.age);
@@ -67,8 +69,8 @@ TEST_F(ClassTimeTest, PupilsFollowTheirSchoolsSlotsTeachersTheirOwn) {
 }
 
 TEST_F(ClassTimeTest, TheBehavioursStartGoesBeforeTheClock) {
-  add_character(world_, 1, 10).behavior.start_time = at(14, 8, 20);
-  world_.game_time = at(14, 12, 0);
+  add_character(world_, 1, 10).behavior.start_time = may_2007(14, 8, 20);
+  world_.game_time = may_2007(14, 12, 0);
   EXPECT_EQ(judge_character_in_class_time(world_, 1), (ClassTime{1, 0, 0, 1, -1}));
 }
 
@@ -82,12 +84,12 @@ TEST_F(ClassTimeTest, TheLessonIsNamedFromTheTimetable) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"morning reading", 1, 10, at(14, 7, 40), "早读课"},
-      {"a course of the pupil's grade", 1, 10, at(14, 8, 20), "英语"},
-      {"a slot the timetable leaves empty", 1, 10, at(14, 9, 20), "自习课"},
-      {"another grade at the same time", 1, 9, at(14, 8, 20), "自习课"},
-      {"a teacher's course", 5, 35, at(14, 8, 20), "数学"},
-      {"not in class", 1, 10, at(14, 12, 0), ""},
+      {"morning reading", 1, 10, may_2007(14, 7, 40), "早读课"},
+      {"a course of the pupil's grade", 1, 10, may_2007(14, 8, 20), "英语"},
+      {"a slot the timetable leaves empty", 1, 10, may_2007(14, 9, 20), "自习课"},
+      {"another grade at the same time", 1, 9, may_2007(14, 8, 20), "自习课"},
+      {"a teacher's course", 5, 35, may_2007(14, 8, 20), "数学"},
+      {"not in class", 1, 10, may_2007(14, 12, 0), ""},
   };
   for (const Case& c : cases) {
     add_character(world_, c.id, c.age);
@@ -99,14 +101,14 @@ TEST_F(ClassTimeTest, TheLessonIsNamedFromTheTimetable) {
 TEST_F(ClassTimeTest, TheTimeLineEndsWithTheLessonInParentheses) {
   add_character(world_, 0, 10);
   world_.course_time_table_data[0][3][0][1] = 2;
-  world_.game_time = at(14, 8, 20);
+  world_.game_time = may_2007(14, 8, 20);
   world_.school_longitude = 121.5;
   world_.school_latitude = 31.2;
   GameTimeInfoPanel line(world_, 120);
   line.draw();
   const std::string text = test::drain_display().text;
   EXPECT_NE(text.find("(上学) (英语) "), std::string::npos) << text;
-  world_.game_time = at(14, 12, 0);
+  world_.game_time = may_2007(14, 12, 0);
   GameTimeInfoPanel(world_, 120).draw();
   EXPECT_EQ(test::drain_display().text.find("(英语)"), std::string::npos);
 }

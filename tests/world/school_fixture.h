@@ -5,8 +5,7 @@
 #include <string>
 
 #include "core/cache.h"
-#include "data/game_data.h"
-#include "data/table_reader.h"
+#include "data/game_data_loader.h"
 #include "world/map_loader.h"
 
 namespace velmora::test {
@@ -19,6 +18,8 @@ GameData shipped_school_data(const std::function<void(Json&)>& edit = {});
 void add_shipped_town(Cache& world);
 // The shipped place index (tag -> scene path strings).
 const PlaceIndex& shipped_places();
+// A classroom of the shipped town's school.
+inline const ScenePath kClassroom = {"4", "2", "5"};
 
 // A character with the given id and age, standing in the gate scene. Pupils get a classroom
 // when one is given.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data_fixture.h"
 #include "support/scoped_game_data.h"
@@ -9,8 +10,6 @@
 
 namespace velmora {
 namespace {
-
-long long at(int y, int mo, int d, int h = 0, int mi = 0) { return from_civil_time(y, mo, d, h, mi); }
 
 TEST(SolarTerms, Of2007BeginOnTheKnownDays) {
   // Dates in UTC+8 of terms of 2007 (equinoxes, solstices, the beginnings of spring and
@@ -22,17 +21,17 @@ TEST(SolarTerms, Of2007BeginOnTheKnownDays) {
   for (const Case& c : cases) {
     int found_on = 0;
     for (int offset = -1; offset <= 1; ++offset) {
-      auto [flag, term] = judge_datetime_solar_period(at(2007, c.month, c.day, 12) + offset * 86400LL);
+      auto [flag, term] = judge_datetime_solar_period(from_civil_time(2007, c.month, c.day, 12) + offset * 86400LL);
       if (flag == 1) {
         EXPECT_EQ(term, c.term) << c.month << "/" << c.day;
         found_on = offset + 2;
       }
     }
     EXPECT_NE(found_on, 0) << "no term begins near " << c.month << "/" << c.day;
-    EXPECT_EQ(get_solar_period(at(2007, c.month, c.day) + 2 * 86400LL), c.term);
-    EXPECT_EQ(get_solar_period(at(2007, c.month, c.day) - 2 * 86400LL), (c.term + 23) % 24);
+    EXPECT_EQ(get_solar_period(from_civil_time(2007, c.month, c.day) + 2 * 86400LL), c.term);
+    EXPECT_EQ(get_solar_period(from_civil_time(2007, c.month, c.day) - 2 * 86400LL), (c.term + 23) % 24);
   }
-  EXPECT_EQ(judge_datetime_solar_period(at(2007, 5, 13, 6)), std::make_pair(0, 0));
+  EXPECT_EQ(judge_datetime_solar_period(from_civil_time(2007, 5, 13, 6)), std::make_pair(0, 0));
 }
 
 TEST(SunPhase, AzimuthRangesIncludeTheirLowerBound) {
@@ -46,7 +45,7 @@ TEST(SunPhase, FollowsTheSunFromNorthThroughEastSouthAndWest) {
   Cache world;
   world.school_longitude = 121.5;
   world.school_latitude = 31.2;
-  long long day = at(2007, 9, 23);
+  long long day = from_civil_time(2007, 9, 23);
   EXPECT_EQ(get_sun_time(world, day + 0 * 3600), 0);   // midnight: below the northern horizon
   EXPECT_EQ(get_sun_time(world, day + 6 * 3600), 3);   // sunrise near the equinox: due east
   EXPECT_EQ(get_sun_time(world, day + 12 * 3600), 6);  // midday: south
@@ -63,20 +62,20 @@ TEST(SunPhase, CacheFillsADayOfMinutesAndDropsTheFirstKeyByText) {
   Cache world;
   world.school_longitude = 121.5;
   world.school_latitude = 31.2;
-  get_sun_time(world, at(2007, 5, 13, 23, 30));
+  get_sun_time(world, from_civil_time(2007, 5, 13, 23, 30));
   ASSERT_EQ(world.sun_phase.size(), 2u);
   EXPECT_EQ(world.sun_phase.at("2007/5/13").size(), 1u);  // hour 23 only
   EXPECT_EQ(world.sun_phase.at("2007/5/14").at(23).size(), 29u);  // up to 23:28
   // 23:28 of the next day is cached; 23:29 fills again and drops 2007/5/13.
-  get_sun_time(world, at(2007, 5, 14, 23, 28));
+  get_sun_time(world, from_civil_time(2007, 5, 14, 23, 28));
   EXPECT_EQ(world.sun_phase.size(), 2u);
-  get_sun_time(world, at(2007, 5, 14, 23, 29));
+  get_sun_time(world, from_civil_time(2007, 5, 14, 23, 29));
   EXPECT_EQ(world.sun_phase.count("2007/5/13"), 0u);
   EXPECT_EQ(world.sun_phase.count("2007/5/15"), 1u);
 
   // Text order: "2007/10/1" sorts before "2007/9/30" and goes, although it is newer.
   Cache autumn;
-  get_sun_time(autumn, at(2007, 9, 30, 23, 30));
+  get_sun_time(autumn, from_civil_time(2007, 9, 30, 23, 30));
   EXPECT_EQ(autumn.sun_phase.count("2007/10/1"), 0u);
   EXPECT_EQ(autumn.sun_phase.count("2007/9/30"), 1u);
 }
@@ -94,13 +93,13 @@ TEST_F(MoonPhase, FullMoonsOf2007AreFoundWithinADay) {
     Cache world;
     int full_days = 0;
     for (int offset = -1; offset <= 1; ++offset) {
-      int id = get_moon_phase(world, at(2007, month, day, 20) + offset * 86400LL);
+      int id = get_moon_phase(world, from_civil_time(2007, month, day, 20) + offset * 86400LL);
       full_days += (id == 3 || id == 7);
     }
     EXPECT_GE(full_days, 1) << month << "/" << day;
     Cache far;
-    int before = get_moon_phase(far, at(2007, month, day, 20) - 5 * 86400LL);
-    int after = get_moon_phase(far, at(2007, month, day, 20) + 5 * 86400LL);
+    int before = get_moon_phase(far, from_civil_time(2007, month, day, 20) - 5 * 86400LL);
+    int after = get_moon_phase(far, from_civil_time(2007, month, day, 20) + 5 * 86400LL);
     EXPECT_EQ(before, 6) << month << "/" << day;  // waxing gibbous five days before
     EXPECT_EQ(after, 2) << month << "/" << day;   // waning gibbous five days after
   }
@@ -108,17 +107,17 @@ TEST_F(MoonPhase, FullMoonsOf2007AreFoundWithinADay) {
 
 TEST_F(MoonPhase, CachesAtMostThreeDatesDroppingTheFirstStored) {
   Cache world;
-  for (int day = 10; day <= 13; ++day) get_moon_phase(world, at(2007, 5, day, 8));
+  for (int day = 10; day <= 13; ++day) get_moon_phase(world, from_civil_time(2007, 5, day, 8));
   ASSERT_EQ(world.moon_phase.size(), 3u);
   EXPECT_EQ(world.moon_phase.begin()->first, "2007/5/11");
   // A cached date is answered from the cache, whatever the table says now.
   world.moon_phase["2007/5/13"] = 42;
-  EXPECT_EQ(get_moon_phase(world, at(2007, 5, 13, 23)), 42);
+  EXPECT_EQ(get_moon_phase(world, from_civil_time(2007, 5, 13, 23)), 42);
 }
 
 TEST_F(MoonPhase, NoRowForThePhaseStoresNothing) {
   // Five days after the full moon of 2 May 2007 the moon is waning gibbous (id 2).
-  const long long waning_gibbous = at(2007, 5, 7, 20);
+  const long long waning_gibbous = from_civil_time(2007, 5, 7, 20);
   struct Case {
     const char* name;
     Json moon_rows;
@@ -144,19 +143,19 @@ TEST_F(MoonPhase, NoRowForThePhaseStoresNothing) {
 using Season = MoonPhase;
 
 TEST_F(Season, IsTheSeasonOfTheSolarTerm) {
-  EXPECT_EQ(get_season(at(2007, 5, 13)), 1);   // after the beginning of summer
-  EXPECT_EQ(get_season(at(2007, 2, 10)), 0);   // after the beginning of spring, before the equinox
-  EXPECT_EQ(get_season(at(2007, 12, 1)), 3);
+  EXPECT_EQ(get_season(from_civil_time(2007, 5, 13)), 1);   // after the beginning of summer
+  EXPECT_EQ(get_season(from_civil_time(2007, 2, 10)), 0);   // after the beginning of spring, before the equinox
+  EXPECT_EQ(get_season(from_civil_time(2007, 12, 1)), 3);
   Json root = test::calendar_data_json();
   test::rows_of(root, "SolarPeriod").erase(3);  // no row for the beginning of summer
   test::ScopedGameData tables(load_game_data(root, GameDataSource{}));
-  EXPECT_EQ(get_season(at(2007, 5, 13)), -1);
+  EXPECT_EQ(get_season(from_civil_time(2007, 5, 13)), -1);
 }
 
 TEST(SchoolLocation, IsDrawnInTheTownsBoxAndForgetsPhasesSeenFromElsewhere) {
   seed_rng(11);
   Cache world;
-  get_sun_time(world, at(2007, 5, 13, 6));  // seen from 0, 0 before the school has a place
+  get_sun_time(world, from_civil_time(2007, 5, 13, 6));  // seen from 0, 0 before the school has a place
   ASSERT_FALSE(world.sun_phase.empty());
   for (int i = 0; i < 200; ++i) {
     init_school_location(world);
