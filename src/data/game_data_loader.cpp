@@ -9,7 +9,31 @@ namespace velmora {
 
 namespace {
 
-using namespace tables;
+// Row names this file uses unqualified. Declarations, not a using-directive: in a batch of
+// files compiled together a directive would also pull tables::Food over the world's Food.
+using tables::BarConfig;
+using tables::BodyFatTem;
+using tables::CharacterState;
+using tables::ClothingEvaluate;
+using tables::ClothingSuit;
+using tables::ClothingTem;
+using tables::CourseSkillExperience;
+using tables::EndAgeTem;
+using tables::FontConfig;
+using tables::FoodFeel;
+using tables::FoodQualityWeight;
+using tables::HeightTem;
+using tables::Item;
+using tables::Knowledge;
+using tables::Moon;
+using tables::Nature;
+using tables::OccupationAgeRegion;
+using tables::OccupationBMIRegion;
+using tables::RecipesFormula;
+using tables::SchoolPhaseCourse;
+using tables::SchoolSession;
+using tables::SexTem;
+using tables::SystemLanguage;
 
 // How one row enters its table's derived indexes, one overload per table that has them; a
 // table without indexes takes the empty template.

@@ -27,7 +27,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kTimetableColumns = 5;
 
 // A school's lesson slots by number, slot 0 (the morning reading) first.
 std::map<int, const tables::SchoolSession*> lesson_slots(int school_id) {
@@ -112,7 +112,7 @@ void SchoolTimeTablePanel::draw_pupil() {
   const auto* lessons = week ? find_in(*week, shown_day_) : nullptr;
   if (!lessons) {
     CenterDrawTextListPanel header;
-    header.set(cells, width_, kColumns);
+    header.set(cells, width_, kTimetableColumns);
     header.draw();
     CenterDraw(_("休息日"), width_).draw();
     era_print("\n");
@@ -146,7 +146,7 @@ void SchoolTimeTablePanel::draw_pupil() {
       cells.push_back(lesson_time_text(session->end_time));
     }
     CenterDrawTextListPanel table;
-    table.set(cells, width_, kColumns);
+    table.set(cells, width_, kTimetableColumns);
     table.draw();
   }
   LineDraw("-", width_).draw();

@@ -45,12 +45,12 @@ constexpr Skill kLanguages[] = {
     {"ancient_chinese", 10}, {"old_sinitic", 11},
 };
 
-struct Size {
+struct ExperienceSize {
   const char* name;
   double per_minute;  // experience per minute at interest 1
 };
 
-constexpr Size kSizes[] = {{"small", 0.01}, {"medium", 0.05}, {"large", 0.1}};
+constexpr ExperienceSize kExperienceSizes[] = {{"small", 0.01}, {"medium", 0.05}, {"large", 0.1}};
 
 // A base experience is what a lesson of this many minutes gives at interest 1.
 constexpr double kLessonMinutes = 45;
@@ -144,7 +144,7 @@ void teach_pupils_in_classroom(Cache& world, int character_id, int add_time, Cha
 
 void register_family(Registry& registry, const SkillKind& kind, const Skill* first, const Skill* last) {
   for (bool on_target : {false, true})
-    for (const Size& size : kSizes)
+    for (const ExperienceSize& size : kExperienceSizes)
       for (const Skill* skill = first; skill != last; ++skill) {
         const std::string id = std::string(on_target ? "target_" : "") + "add_" + size.name + "_" + skill->stem +
                                "_experience";

@@ -13,12 +13,12 @@ namespace {
 
 using namespace settle;
 
-struct Size {
+struct RelationSize {
   const char* name;
   double factor;  // feeling per minute before scaling
 };
 
-constexpr Size kSizes[] = {{"small", 1}, {"medium", 5}, {"large", 10}};
+constexpr RelationSize kRelationSizes[] = {{"small", 1}, {"medium", 5}, {"large", 10}};
 
 // The relation level `from` has recorded towards `to`, when there is one and it is not 0;
 // a closer relation makes a gain larger and a loss smaller.
@@ -56,13 +56,13 @@ void lower_target_feeling(Cache& world, int actor_id, Character& target, int tar
   add_favorability(world, actor_id, target_id, -amount, nullptr, now);
 }
 
-struct Rule {
+struct RelationRule {
   bool on_target;
   bool increase;
 };
 
-void run(Rule rule, double factor, Cache& world, int actor_id, int add_time, CharacterStatusChange& change,
-         long long now) {
+void apply_relation_rule(RelationRule rule, double factor, Cache& world, int actor_id, int add_time,
+                         CharacterStatusChange& change, long long now) {
   Character* actor = timed_actor(world, actor_id, add_time);
   if (!actor) return;
   const int target_id = actor->target_character_id;
@@ -90,14 +90,16 @@ void run(Rule rule, double factor, Cache& world, int actor_id, int add_time, Cha
 void register_relation_effects(Registry& registry) {
   for (bool on_target : {false, true})
     for (bool increase : {true, false})
-      for (const Size& size : kSizes) {
+      for (const RelationSize& size : kRelationSizes) {
         const std::string id = std::string(on_target ? "target_" : "") + (increase ? "add_" : "sub_") + size.name +
                                "_favorability";
-        const Rule rule{on_target, increase};
+        const RelationRule rule{on_target, increase};
         const double factor = size.factor;
         registry.add_settle_behavior_effect(
             id, [rule, factor](Cache& world, int character_id, int add_time, CharacterStatusChange& change,
-                               long long now_time) { run(rule, factor, world, character_id, add_time, change, now_time); });
+                               long long now_time) {
+              apply_relation_rule(rule, factor, world, character_id, add_time, change, now_time);
+            });
       }
 }
 

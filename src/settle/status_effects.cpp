@@ -14,27 +14,27 @@ namespace {
 
 using namespace settle;
 
-enum class Rule { health, stamina, status };
+enum class StatusRule { health, stamina, status };
 
 struct Stem {
   const char* name;
-  Rule rule;
+  StatusRule rule;
   int status_id;  // for the status rule
 };
 
 constexpr Stem kStems[] = {
-    {"hit_point", Rule::health, 0},  {"mana_point", Rule::stamina, 0}, {"happy", Rule::status, 8},
-    {"pain", Rule::status, 9},       {"yearn", Rule::status, 10},      {"fear", Rule::status, 11},
-    {"antipathy", Rule::status, 12}, {"shame", Rule::status, 13},      {"depressed", Rule::status, 14},
-    {"arrogant", Rule::status, 15},  {"envy", Rule::status, 16},       {"rage", Rule::status, 17},
-    {"lazy", Rule::status, 18},      {"greedy", Rule::status, 19},     {"gluttony", Rule::status, 20},
-    {"ache", Rule::status, kAcheStatus},
-    {"vertigo", Rule::status, kVertigoStatus},
-    {"tired", Rule::status, kTirednessStatus},
-    {"intoxicated", Rule::status, kIntoxicationStatus},
+    {"hit_point", StatusRule::health, 0},  {"mana_point", StatusRule::stamina, 0}, {"happy", StatusRule::status, 8},
+    {"pain", StatusRule::status, 9},       {"yearn", StatusRule::status, 10},      {"fear", StatusRule::status, 11},
+    {"antipathy", StatusRule::status, 12}, {"shame", StatusRule::status, 13},      {"depressed", StatusRule::status, 14},
+    {"arrogant", StatusRule::status, 15},  {"envy", StatusRule::status, 16},       {"rage", StatusRule::status, 17},
+    {"lazy", StatusRule::status, 18},      {"greedy", StatusRule::status, 19},     {"gluttony", StatusRule::status, 20},
+    {"ache", StatusRule::status, kAcheStatus},
+    {"vertigo", StatusRule::status, kVertigoStatus},
+    {"tired", StatusRule::status, kTirednessStatus},
+    {"intoxicated", StatusRule::status, kIntoxicationStatus},
 };
 
-struct Size {
+struct StatusSize {
   const char* name;
   double points_per_minute;  // health and stamina
   double actor_divisor;      // status step: (1 + value / divisor) per minute
@@ -42,7 +42,7 @@ struct Size {
 };
 
 // The actor's large step keeps the medium divisor; only the target's large step uses 10.
-constexpr Size kSizes[] = {
+constexpr StatusSize kStatusSizes[] = {
     {"small", 10, 100, 100},
     {"medium", 50, 50, 50},
     {"large", 100, 50, 10},
@@ -101,7 +101,7 @@ double move_status(Character& character, int status_id, double divisor, int add_
 
 struct StatusEffect {
   Stem stem;
-  Size size;
+  StatusSize size;
   bool increase;
   bool on_target;
 };
@@ -118,12 +118,12 @@ void apply_status_effect(const StatusEffect& effect, Cache& world, int character
   const double sign = effect.increase ? 1 : -1;
   const double points = sign * effect.size.points_per_minute * add_time;
   switch (effect.stem.rule) {
-    case Rule::health: {
+    case StatusRule::health: {
       const double made = move_health(*subject, points);
       if (!effect.on_target) change.hit_point += made;
       return;
     }
-    case Rule::stamina: {
+    case StatusRule::stamina: {
       const StaminaChange made = move_stamina(*subject, points);
       if (!effect.on_target) {
         change.mana_point += made.stamina;
@@ -131,7 +131,7 @@ void apply_status_effect(const StatusEffect& effect, Cache& world, int character
       }
       return;
     }
-    case Rule::status: {
+    case StatusRule::status: {
       const double divisor = effect.on_target ? effect.size.target_divisor : effect.size.actor_divisor;
       const int status_id = effect.stem.status_id;
       const double made = move_status(*subject, status_id, divisor, add_time, effect.increase);
@@ -149,7 +149,7 @@ void apply_status_effect(const StatusEffect& effect, Cache& world, int character
 void register_status_effects(Registry& registry) {
   for (bool on_target : {false, true})
     for (bool increase : {true, false})
-      for (const Size& size : kSizes)
+      for (const StatusSize& size : kStatusSizes)
         for (const Stem& stem : kStems) {
           const std::string id = std::string(on_target ? "target_" : "") + (increase ? "add_" : "sub_") +
                                  size.name + "_" + stem.name;

@@ -19,7 +19,7 @@ namespace {
 
 // The relation shown when the player holds none towards the character.
 constexpr int kNoRelationType = 5;
-constexpr double kBarScale = 0.8;
+constexpr double kHeadBarScale = 0.8;
 
 }  // namespace
 
@@ -57,14 +57,14 @@ CharacterInfoHead::CharacterInfoHead(int character_id, int width) : width_(width
 
   DrawList first;
   first.push_back(std::make_unique<CenterDraw>(character_identity_text(world, character_id), cell));
-  auto hit_point = std::make_unique<InfoBarDraw>(cell, kBarScale);
+  auto hit_point = std::make_unique<InfoBarDraw>(cell, kHeadBarScale);
   hit_point->set("HitPointbar", std::trunc(character.hit_point_max), std::trunc(character.hit_point),
                  _("健康"));
   first.push_back(std::move(hit_point));
 
   DrawList second;
   second.push_back(std::make_unique<CenterDraw>(character_doing_text(character), cell));
-  auto mana_point = std::make_unique<InfoBarDraw>(cell, kBarScale);
+  auto mana_point = std::make_unique<InfoBarDraw>(cell, kHeadBarScale);
   mana_point->set("ManaPointbar", std::trunc(character.mana_point_max),
                   std::trunc(character.mana_point), _("体力"));
   second.push_back(std::move(mana_point));

@@ -15,8 +15,8 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPageSize = 20;
-constexpr int kColumns = 7;
+constexpr int kItemsPerPage = 20;
+constexpr int kItemColumns = 7;
 
 std::string item_name(int item_id) {
   const auto& items = game_data().config_item;
@@ -57,8 +57,8 @@ SeeCharacterItemBagPanel::SeeCharacterItemBagPanel(int character_id, int width)
   const Character& character = cache().character_data.at(character_id);
   std::vector<int> ids(character.item.begin(), character.item.end());
   items_ = std::make_unique<PageHandlePanel<int>>(std::move(ids),
-                                                  draw_type_of<ItemEntryDraw, int>(), kPageSize,
-                                                  kColumns, width, true, true, 0, "", "|");
+                                                  draw_type_of<ItemEntryDraw, int>(), kItemsPerPage,
+                                                  kItemColumns, width, true, true, 0, "", "|");
 }
 
 void SeeCharacterItemBagPanel::draw() {

@@ -14,8 +14,8 @@
 namespace velmora {
 
 namespace {
-constexpr int kPageSize = 20;
-constexpr int kColumns = 6;
+constexpr int kLanguagesPerPage = 20;
+constexpr int kLanguageColumns = 6;
 
 double language_experience(int character_id, int language_id) {
   const Character& character = cache().character_data.at(character_id);
@@ -71,7 +71,7 @@ SeeCharacterLanguagePanel::SeeCharacterLanguagePanel(int character_id, int width
         return std::make_unique<LanguageEntryDraw>(owner, language, entry_width, is_button,
                                                    num_button, button_id);
       },
-      kPageSize, kColumns, width, true, true, 0);
+      kLanguagesPerPage, kLanguageColumns, width, true, true, 0);
 }
 
 void SeeCharacterLanguagePanel::draw() {

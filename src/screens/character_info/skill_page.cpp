@@ -13,7 +13,7 @@
 namespace velmora {
 
 namespace {
-constexpr int kColumns = 3;
+constexpr int kSkillColumns = 3;
 }  // namespace
 
 void SeeCharacterKnowledgePanel::draw() {
@@ -22,7 +22,7 @@ void SeeCharacterKnowledgePanel::draw() {
   const Character& character = cache().character_data.at(character_id);
   TitleLineDraw(_("人物技能"), width_).draw();
 
-  const int cell = width_ / kColumns;
+  const int cell = width_ / kSkillColumns;
   for (const TypedGroup& group : groups_by_type(data.config_knowledge)) {
     draw_group_heading(data.config_knowledge_type, group.type, width_);
     DrawList cells;
@@ -36,7 +36,7 @@ void SeeCharacterKnowledgePanel::draw() {
       cells.push_back(std::move(merged));
     }
     DrawTextListPanel panel;
-    panel.set(std::move(cells), width_, kColumns);
+    panel.set(std::move(cells), width_, kSkillColumns);
     panel.draw();
   }
 }

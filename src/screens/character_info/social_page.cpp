@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 // Type 0 is the relation with nobody in particular; it has no list of its own.
 constexpr int kNoSocialType = 0;
-constexpr int kPageSize = 10;
-constexpr int kColumns = 5;
+constexpr int kPeoplePerPage = 10;
+constexpr int kSocialColumns = 5;
 }  // namespace
 
 SeeCharacterSocialContactPanel::SeeCharacterSocialContactPanel(int character_id, int width)
@@ -27,7 +27,7 @@ SeeCharacterSocialContactPanel::SeeCharacterSocialContactPanel(int character_id,
     if (held != character.social_contact.end() && !held->second.empty()) {
       std::vector<int> ids(held->second.begin(), held->second.end());
       list.names = std::make_unique<PageHandlePanel<int>>(
-          std::move(ids), draw_type_of<SeeCharacterInfoByNameDraw, int>(), kPageSize, kColumns,
+          std::move(ids), draw_type_of<SeeCharacterInfoByNameDraw, int>(), kPeoplePerPage, kSocialColumns,
           width, true, true, 0);
     }
     lists_.push_back(std::move(list));

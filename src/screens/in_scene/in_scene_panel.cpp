@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kNamesPerPage = 10;
 constexpr int kNameColumns = 5;
-constexpr double kBarScale = 0.8;
+constexpr double kSceneBarScale = 0.8;
 
 // A name in the scene's list: chosen by the name itself (the numbers belong to the
 // instructions), and the current target shown as plain text.
@@ -226,14 +226,14 @@ void InScenePanel::draw_heads(int target) {
   era_print("\n");
   for (int id : shown) {
     const Character& character = world_.character_data.at(id);
-    InfoBarDraw bar(cell, kBarScale);
+    InfoBarDraw bar(cell, kSceneBarScale);
     bar.set("HitPointbar", std::trunc(character.hit_point_max), std::trunc(character.hit_point), _("健康"));
     bar.draw();
   }
   era_print("\n");
   for (int id : shown) {
     const Character& character = world_.character_data.at(id);
-    InfoBarDraw bar(cell, kBarScale);
+    InfoBarDraw bar(cell, kSceneBarScale);
     bar.set("ManaPointbar", std::trunc(character.mana_point_max), std::trunc(character.mana_point), _("体力"));
     bar.draw();
   }

@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPerPage = 10;
+constexpr int kFoodsPerPage = 10;
 constexpr int kKindColumns = 5;
 constexpr int kEatMinutes = 1;
 
@@ -48,7 +48,7 @@ void FoodShopPanel::draw_pass() {
     keys.push_back(key);
     names.push_back(name);
   }
-  shop::ChoiceList list(names, kPerPage, kKindColumns, width_, now_page_);
+  shop::ChoiceList list(names, kFoodsPerPage, kKindColumns, width_, now_page_);
   list.draw(answers);
   shop::draw_back_button(width_, answers);
   const std::string answer = askfor_all(answers);
@@ -75,7 +75,7 @@ void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) 
       }
     }
     std::vector<std::string> answers;
-    shop::ChoiceList list(lines, kPerPage, 1, width_, page);
+    shop::ChoiceList list(lines, kFoodsPerPage, 1, width_, page);
     list.draw(answers);
     shop::draw_back_button(width_, answers);
     const std::string answer = askfor_all(answers);
@@ -118,7 +118,7 @@ void FoodBagPanel::draw_pass() {
   for (const auto& [name, uids] :
        get_character_food_bag_type_list_buy_food_type(cache_, kPlayerCharacterId, food_category_name(category_)))
     names.push_back(name);
-  shop::ChoiceList list(names, kPerPage, columns_, width_, now_page_);
+  shop::ChoiceList list(names, kFoodsPerPage, columns_, width_, now_page_);
   list.draw(answers);
   shop::draw_back_button(width_, answers);
   const std::string answer = askfor_all(answers);
@@ -147,7 +147,7 @@ void FoodBagPanel::see_name(const std::string& name) {
       }
     }
     std::vector<std::string> answers;
-    shop::ChoiceList list(lines, kPerPage, 1, width_, page);
+    shop::ChoiceList list(lines, kFoodsPerPage, 1, width_, page);
     list.draw(answers);
     shop::draw_back_button(width_, answers);
     const std::string answer = askfor_all(answers);

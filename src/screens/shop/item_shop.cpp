@@ -25,8 +25,8 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPerPage = 10;
-constexpr int kColumns = 5;
+constexpr int kGoodsPerPage = 10;
+constexpr int kGoodsColumns = 5;
 // The sex tabs of the clothing shop: the value of `ClothingTem` `sex` each one lists.
 constexpr int kSexTabs = 3;
 
@@ -79,7 +79,7 @@ void ItemShopPanel::draw_pass() {
     names.push_back(item.name);
   }
   std::vector<std::string> answers;
-  shop::ChoiceList list(names, kPerPage, kColumns, width_, now_page_);
+  shop::ChoiceList list(names, kGoodsPerPage, kGoodsColumns, width_, now_page_);
   list.draw(answers);
   LineDraw("-", width_).draw();
   shop::draw_back_button(width_, answers);
@@ -146,7 +146,7 @@ void ClothingShopPanel::draw_pass() {
     templates.push_back(cid);
     names.push_back(tem.name);
   }
-  shop::ChoiceList list(names, kPerPage, kColumns, width_, now_page_);
+  shop::ChoiceList list(names, kGoodsPerPage, kGoodsColumns, width_, now_page_);
   if (templates.empty()) {
     CenterDraw(_("空无一物"), width_).draw();
     era_print("\n");
@@ -215,7 +215,7 @@ void ClothingShopPanel::see_template(int tem_id) {
     for (const auto& [uid, clothing] : stock->second)
       entries.push_back({clothing, [&chosen, uid = uid] { chosen = uid; }});
     ClothingPageHandlePanel<GarmentEntryDraw::Entry> list(
-        std::move(entries), draw_type_of<GarmentEntryDraw, GarmentEntryDraw::Entry>(), kPerPage, 1, width_, true, true);
+        std::move(entries), draw_type_of<GarmentEntryDraw, GarmentEntryDraw::Entry>(), kGoodsPerPage, 1, width_, true, true);
     list.now_page = page;
     list.update();
     list.update_button();

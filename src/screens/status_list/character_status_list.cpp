@@ -27,7 +27,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPerPage = 10;
+constexpr int kStatusRowsPerPage = 10;
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void CharacterStatusListPanel::draw_pass() {
                          own_charcter_move(cache_, target, advance_);
                        }});
   }
-  PageHandlePanel<PageEntry> list(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(), kPerPage, 1, width_,
+  PageHandlePanel<PageEntry> list(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(), kStatusRowsPerPage, 1, width_,
                                   true, true);
   list.now_page = now_page_;
   list.update();
