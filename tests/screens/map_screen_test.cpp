@@ -53,7 +53,9 @@ TEST_F(MapScreen, BottomButtonsAreNumberedAfterTheMenuOfEachType) {
     collect(c.collected);
     const int n = nodes_of(player_map());
     ScreenDriver screen(open(SEE_MAP));
-    if (std::string(c.menu) != "场景") ASSERT_TRUE(screen.send(c.menu));
+    if (std::string(c.menu) != "场景") {
+      ASSERT_TRUE(screen.send(c.menu));
+    }
     const DisplayCapture shown = screen.output();
     const int up = n + c.first_bottom;
     EXPECT_NE(line_with(shown, id_index(up) + "查看上级地图"), "") << shown.text;
