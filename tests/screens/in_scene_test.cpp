@@ -48,7 +48,9 @@ TEST(InstructGrid, ColumnsStayAboutSquare) {
     std::vector<std::size_t> sizes;
     for (const auto& column : columns) sizes.push_back(column.size());
     EXPECT_EQ(sizes, c.columns) << c.offered;
-    if (c.offered > 2) EXPECT_EQ(columns[1].front(), ids[static_cast<std::size_t>(c.rows)]) << "filled column by column";
+    if (c.offered > 2) {
+      EXPECT_EQ(columns[1].front(), ids[static_cast<std::size_t>(c.rows)]) << "filled column by column";
+    }
   }
 }
 
