@@ -5,7 +5,7 @@
 // the rest of the game knows the machines by their ids (state_machine/state_machines.h).
 #include <cstddef>
 
-#include "core/cache.h"
+#include "core/world_fwd.h"
 
 namespace velmora {
 
