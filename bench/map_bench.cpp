@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/cache.h"
+#include "support/build_paths.h"
 #include "world/map_loader.h"
 #include "world/navigation_tables.h"
 

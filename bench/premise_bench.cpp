@@ -25,6 +25,7 @@
 #include "data/game_data_loader.h"
 #include "data/name_tables.h"
 #include "premise/register_premises.h"
+#include "support/build_paths.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
 

@@ -8,6 +8,7 @@
 #include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data.h"
+#include "support/build_paths.h"
 #include "world/map_loader.h"
 #include "world/school_timetable.h"
 

@@ -11,6 +11,7 @@
 #include "core/rng.h"
 #include "data/game_data_loader.h"
 #include "data/name_tables.h"
+#include "support/build_paths.h"
 #include "world/calendar.h"
 #include "world/map_fixture.h"
 #include "world/map_loader.h"

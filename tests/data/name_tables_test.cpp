@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/build_paths.h"
 #include "support/temp_home.h"
 
 namespace velmora {

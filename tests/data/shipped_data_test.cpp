@@ -6,6 +6,7 @@
 #include "app/registration.h"
 #include "data/data_check.h"
 #include "data/game_data.h"
+#include "support/build_paths.h"
 
 namespace velmora {
 namespace {

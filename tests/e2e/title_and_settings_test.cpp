@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/config.h"
+#include "support/build_paths.h"
 #include "support/game_session.h"
 #include "support/temp_home.h"
 

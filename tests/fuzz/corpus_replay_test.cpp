@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "support/build_paths.h"
 #include "targets.h"
 
 namespace velmora {

@@ -17,6 +17,7 @@
 #include "data/data_check.h"
 #include "data/game_data_fixture.h"
 #include "premise/register_premises.h"
+#include "support/build_paths.h"
 
 namespace velmora::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "core/rng.h"
 #include "screens/creation/creation_questions.h"
 #include "screens/creation/creator_character.h"
+#include "support/build_paths.h"
 #include "support/temp_home.h"
 #include "world/calendar.h"
 #include "world/map_path.h"

@@ -13,6 +13,7 @@
 #include "data/data_check.h"
 #include "data/game_data_loader.h"
 #include "settle/register_settle_effects.h"
+#include "support/build_paths.h"
 #include "support/temp_folder.h"
 
 namespace velmora::test {

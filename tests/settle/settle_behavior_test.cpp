@@ -10,6 +10,7 @@
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"
 #include "settle/settle_report.h"
+#include "support/build_paths.h"
 #include "ui/text_draw.h"
 
 namespace velmora::test {

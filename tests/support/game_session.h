@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/build_paths.h"
+
 namespace velmora::test {
 
 // The lines typed into a session; `a + b` types `b` after `a`.

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 
+#include "support/build_paths.h"
 #include "ui_test.h"
 
 namespace velmora::test {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/cache.h"
+#include "support/build_paths.h"
 #include "world/map_check.h"
 #include "world/map_fixture.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/cache.h"
 #include "core/json_file.h"
+#include "support/build_paths.h"
 #include "world/map_fixture.h"
 #include "world/navigation_tables.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cache.h"
+#include "support/build_paths.h"
 #include "world/map_fixture.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"
