@@ -222,6 +222,10 @@ std::string strip_style_tags(std::string_view text) {
   return result;
 }
 
+int code_point_columns(char32_t code_point) {
+  return code_point_width(static_cast<utf8proc_int32_t>(code_point));
+}
+
 int get_text_index(std::string_view text) {
   int width = text.find('<') == std::string_view::npos ? raw_width(text)
                                                        : raw_width(strip_style_tags(text));

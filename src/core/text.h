@@ -16,6 +16,8 @@ std::string strip_style_tags(std::string_view text);
 // Display width in columns: 2 for wide East Asian characters, 0 for combining and format
 // characters, -1 for other control characters (so a line feed counts -1); never below 0.
 int get_text_index(std::string_view text);
+// Columns of one code point, as get_text_index counts it (-1 for a control character).
+int code_point_columns(char32_t code_point);
 
 enum class Just { left, right, center };
 // Pads `text` to the width `text_width` (when > 0) or else the setting text_width / columns.

@@ -12,6 +12,7 @@
 #include "core/window_input.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "core/text.h"
 #include "frontend/qt/fonts.h"
 #include "frontend/qt/style_book.h"
 
@@ -116,6 +117,45 @@ TEST_F(MainWindowTest, AProgressLineIsReplacedInPlaceAndEndsWithTheNextText) {
   progress_print("布置 1/3");
   drain();
   EXPECT_EQ(shown_text(), "世界\n生成 20/20\n布置 1/3");
+}
+
+// Map drawings line up only when every character sits in the columns the game counted for it,
+// whatever the font's own advances: the CJK monospace fallback draws box strokes two cells
+// wide, Latin fonts draw ideographs narrower than two cells. Checked for plain and bold text,
+// and for a command after the pointer restyled it.
+TEST_F(MainWindowTest, EveryCharacterSitsInTheColumnsTheGameCountsForIt) {
+  const std::vector<std::pair<std::string, StyleList>> lines = {
+      {"┌────┐  ┌──", {"standard"}},
+      {"│门厅 0│  │盥洗室", {"standard"}},
+      {"abcdefghijklmn", {"standard"}},
+      {"【女生宿舍1号楼】·★é", {"standard", "title"}},
+  };
+  for (const auto& [text, styles] : lines) era_print(text + "\n", styles);
+  era_print("> ");
+  io_print_cmd("[1]湖畔─┐", "1");
+  era_print("\n");
+  drain();
+  QTest::mouseMove(viewport(), command_point("1"));
+  QCoreApplication::processEvents();
+  const auto command = window->text_box().tag_range(window->model().commands().at("1"));
+  ASSERT_TRUE(command);
+  ASSERT_TRUE(format_at(command->first).font().bold());  // the hover look is on
+
+  const int cell = measure_cell(window->text_box().document()->defaultFont()).width;
+  QTextDocument& document = *window->text_box().document();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position());
+    const int left = window->text_box().cursorRect(cursor).x();
+    int columns = 0;
+    for (int i = 0; i < text.size(); ++i) {
+      cursor.setPosition(block.position() + i);
+      EXPECT_NEAR(window->text_box().cursorRect(cursor).x() - left, columns * cell, 1)
+          << text.toStdString() << " at character " << i;
+      columns += code_point_columns(text.at(i).unicode());
+    }
+  }
 }
 
 TEST_F(MainWindowTest, BackgroundMessageColoursTheTextBoxWithARedSelection) {

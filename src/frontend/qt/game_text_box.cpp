@@ -1,14 +1,20 @@
 #include "frontend/qt/game_text_box.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+
+#include "core/text.h"
+#include "frontend/qt/fonts.h"
 
 namespace velmora::qt {
 
@@ -21,7 +27,74 @@ QUrl picture_url(const std::string& image_name) {
   url.setPath(QString::fromStdString(image_name));
   return url;
 }
+
+// Letter spacing in pixels, added after each character of a run.
+void set_spacing(QTextCharFormat& format, qreal pixels) {
+  format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+  format.setFontLetterSpacing(pixels);
+}
 }  // namespace
+
+// The game lays every screen out in columns (two for an ideograph, one for a letter or a
+// box-drawing stroke) and map drawings line up only if the window keeps to them. Fonts do
+// not: a CJK monospace font draws box-drawing strokes two cells wide, a Latin one draws
+// ideographs a little under two cells. So each character gets the letter spacing that makes
+// its advance exactly its columns times the cell (the advance of "a", rounded up as the window
+// size was fitted), the way a terminal puts each character in its cell.
+void GameTextBox::insert_on_grid(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+  const QFont font = format.font().resolve(document()->defaultFont());
+  QFont upright = font;
+  upright.setBold(false);
+  upright.setItalic(false);
+  const qreal cell = measure_cell(upright).width;
+  const QFontMetricsF metrics(font);
+  QString run;
+  qreal run_spacing = 0;
+  auto flush = [&] {
+    if (run.isEmpty()) return;
+    QTextCharFormat spaced = format;
+    set_spacing(spaced, run_spacing);
+    cursor.insertText(run, spaced);
+    run.clear();
+  };
+  const QList<uint> code_points = text.toUcs4();
+  for (const uint code_point : code_points) {
+    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code_point), 1);
+    const int columns = code_point_columns(static_cast<char32_t>(code_point));
+    // Line breaks and zero-width marks keep their own advance: they take no cell.
+    const qreal spacing = columns > 0 ? columns * cell - metrics.horizontalAdvance(character) : 0;
+    if (!run.isEmpty() && std::abs(spacing - run_spacing) > 0.01) flush();
+    run_spacing = spacing;
+    run += character;
+  }
+  flush();
+}
+
+void GameTextBox::reformat_on_grid(int first, int last, const QTextCharFormat& format) {
+  // Each fragment keeps the spacing it was inserted with; only its style changes.
+  struct Piece {
+    int first, last;
+    qreal spacing;
+  };
+  std::vector<Piece> pieces;
+  for (QTextBlock block = document()->findBlock(first); block.isValid() && block.position() < last;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int from = std::max(first, fragment.position());
+      const int to = std::min(last, fragment.position() + fragment.length());
+      if (from < to) pieces.push_back({from, to, fragment.charFormat().fontLetterSpacing()});
+    }
+  }
+  QTextCursor cursor(document());
+  for (const Piece& piece : pieces) {
+    QTextCharFormat spaced = format;
+    set_spacing(spaced, piece.spacing);
+    cursor.setPosition(piece.first);
+    cursor.setPosition(piece.last, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(spaced);
+  }
+}
 
 GameTextBox::GameTextBox(const StyleBook& styles, const PictureTable& pictures, QWidget* parent)
     : QTextEdit(parent), styles_(styles), pictures_(pictures) {
@@ -52,7 +125,7 @@ QTextCharFormat GameTextBox::format_for(const StyleList& styles, int tag) const 
 void GameTextBox::append_text(const std::string& text, const StyleList& styles, int tag) {
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
-  cursor.insertText(QString::fromStdString(text), format_for(styles, tag));
+  insert_on_grid(cursor, QString::fromStdString(text), format_for(styles, tag));
   if (tag != 0) tag_styles_[tag] = styles;
 }
 
@@ -62,7 +135,7 @@ void GameTextBox::replace_tail(const std::string& old_tail, const std::string& t
   const int length = static_cast<int>(QString::fromStdString(old_tail).size());
   cursor.setPosition(std::max(0, cursor.position() - length), QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
-  cursor.insertText(QString::fromStdString(text), format_for(styles, 0));
+  insert_on_grid(cursor, QString::fromStdString(text), format_for(styles, 0));
 }
 
 void GameTextBox::append_image(const std::string& image_name) {
@@ -105,10 +178,7 @@ void GameTextBox::command_to_plain(int tag) {
   tag_styles_.erase(tag);
   const auto range = tag_range(tag);
   if (!range) return;
-  QTextCursor cursor(document());
-  cursor.setPosition(range->first);
-  cursor.setPosition(range->second, QTextCursor::KeepAnchor);
-  cursor.setCharFormat(format_for("standard", 0));
+  reformat_on_grid(range->first, range->second, format_for("standard", 0));
 }
 
 void GameTextBox::restyle_command(int tag, const StyleList& remove, const StyleList& add) {
@@ -119,10 +189,7 @@ void GameTextBox::restyle_command(int tag, const StyleList& remove, const StyleL
     return std::find(remove.begin(), remove.end(), name) != remove.end();
   });
   styles.insert(styles.end(), add.begin(), add.end());
-  QTextCursor cursor(document());
-  cursor.setPosition(range->first);
-  cursor.setPosition(range->second, QTextCursor::KeepAnchor);
-  cursor.setCharFormat(format_for(styles, tag));
+  reformat_on_grid(range->first, range->second, format_for(styles, tag));
 }
 
 void GameTextBox::trim_lines(int line_feeds) {

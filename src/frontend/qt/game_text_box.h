@@ -52,6 +52,11 @@ class GameTextBox : public QTextEdit {
 
  private:
   QTextCharFormat format_for(const StyleList& styles, int tag) const;
+  // Inserts `text` at the cursor with every character stretched or narrowed to the columns
+  // the game counts for it (see the .cpp).
+  void insert_on_grid(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
+  // Gives [first, last) the format `format`, keeping each character's place on the grid.
+  void reformat_on_grid(int first, int last, const QTextCharFormat& format);
 
   const StyleBook& styles_;
   const PictureTable& pictures_;
