@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "app/registration.h"
@@ -69,6 +70,12 @@ class Instructs : public testing::Test {
   int save_lists = 0;
   std::vector<int> advanced;
 };
+
+TEST(InstructRegistration, WithoutAWayToAdvanceTheWorldNothingIsRegistered) {
+  Registry registry;
+  EXPECT_THROW(register_instructs(registry, {}), std::invalid_argument);
+  EXPECT_TRUE(registry.handle_instruct_data.empty());
+}
 
 TEST_F(Instructs, EveryInstructionIsRegisteredUnderItsOwnNumberAndOneType) {
   std::set<int> typed;

@@ -133,5 +133,23 @@ TEST_F(SaveListScreen, LoadingClosesTheListOnTheSavedGameAndABrokenSlotIsRefused
   EXPECT_EQ(cache().character_data.at(0).name, "林小雨");
 }
 
+// The list works on the world it is handed: a load fills that world and leaves the running
+// one as it was.
+TEST_F(SaveListScreen, ASecondWorldIsLoadedIntoWhileTheRunningOneStays) {
+  const int running_panel = cache().now_panel_id;
+  Cache other;
+  ScreenDriver list([&other] { save_list_panel(other, false); });
+  list.output();
+  ASSERT_TRUE(list.send("3"));
+  ASSERT_TRUE(list.send("0"));  // load
+  EXPECT_TRUE(list.finished());
+  EXPECT_EQ(other.game_time, 1180000000);
+  EXPECT_EQ(other.character_data.at(0).name, "林小雨");
+  EXPECT_EQ(other.now_panel_id, IN_SCENE);
+  EXPECT_EQ(cache().game_time, 5000);
+  EXPECT_EQ(cache().character_data.at(0).name, "现在的我");
+  EXPECT_EQ(cache().now_panel_id, running_panel);
+}
+
 }  // namespace
 }  // namespace velmora::test
