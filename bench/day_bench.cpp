@@ -35,6 +35,8 @@ namespace {
 struct Town {
   Cache world;
   Registry registry;
+  // What the game's screens were registered with; each repetition measures an engine of its own.
+  std::unique_ptr<BehaviorEngine> screens_engine;
 };
 
 // Generated once: tables, names, the town and a seeded world of the default population.
@@ -47,7 +49,8 @@ Town& town() {
     init_map_data(town->world, source / "data");
     seed_rng(1);
     make_default_world(town->world, default_normal_config(), default_normal_config().random_npc_max);
-    register_all(town->registry);
+    town->screens_engine = std::make_unique<BehaviorEngine>(town->registry, game_data());
+    register_all(town->registry, *town->screens_engine);
     return town;
   }();
   return *made;

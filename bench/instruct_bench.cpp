@@ -28,6 +28,8 @@ struct Town {
   Cache morning;  // two hours into the first school day
   Cache evening;  // fourteen hours into it
   Registry registry;
+  // What the game's screens were registered with; the instructions are registered again below.
+  std::unique_ptr<BehaviorEngine> screens_engine;
   // The engine of the repetition being measured; the instructions advance the world with it.
   BehaviorEngine* engine = nullptr;
 };
@@ -45,7 +47,8 @@ Town& town() {
     town->morning = shipped.world_before_creation();
     seed_rng(1);
     make_default_world(town->morning, default_normal_config(), bench::kPopulation);
-    register_all(town->registry);
+    town->screens_engine = std::make_unique<BehaviorEngine>(town->registry, game_data());
+    register_all(town->registry, *town->screens_engine);
     // The real instruction set, advancing through the measured engine instead of the window's.
     InstructServices services;
     services.advance = [town](Cache& world, int minutes) { game_update_flow(world, *town->engine, minutes); };

@@ -68,8 +68,8 @@ void lived_week() {
     seed_rng(1);
     make_default_world(world, config_normal(), config_normal().random_npc_max);
     static Registry registry;
-    register_all(registry);
-    BehaviorEngine engine(registry, game_data());
+    static BehaviorEngine engine(registry, game_data());
+    register_all(registry, engine);
     engine.output = std::make_shared<QuietOutput>();
     run_simulation(world, engine, {7, nullptr});
     return true;

@@ -23,6 +23,7 @@ LAYERS = [
     ["premise", "settle", "state_machine", "behavior", "instruct"],
     ["save"],
     ["screens"],
+    ["process"],
     ["app", "frontend"],
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}

@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "behavior/time_advance.h"
 #include "core/cache.h"
 #include "data/check_rows.h"
 #include "instruct/instructs.h"
@@ -13,13 +14,15 @@
 
 namespace velmora {
 
-void register_all(Registry& registry) {
-  register_system_screens(registry);
-  register_map_shop_screens(registry);
-  register_instructs(registry, in_scene_instruct_services());
+void register_all(Registry& registry, BehaviorEngine& engine) {
+  const WorldAdvance advance = advance_through(engine);
+  register_system_screens(registry, advance);
+  register_map_shop_screens(registry, advance);
+  register_instructs(registry, in_scene_instruct_services(advance));
   register_premises(registry);
   register_settle_effects(registry);
   register_state_machines(registry);
+  engine.refresh();
 }
 
 DataCheckRegistry all_data_checks(const Registry* registry) {

@@ -6,9 +6,15 @@
 
 namespace velmora {
 
-// Screens now; instructions, premises, settlement effects and state machines as they arrive,
-// in that order (an instruction list names premises, so premises must be there to resolve).
-void register_all(Registry& registry);
+struct BehaviorEngine;
+
+// Screens, instructions, premises, settlement effects and state machines, in that order (an
+// instruction list names premises, so premises must be there to resolve). The screens and
+// instructions that let time pass advance the world through `engine`, which belongs to
+// whoever runs the world and must outlive the registry's use. It is built over the same
+// registry, is refreshed here once everything is registered, and resolves the goals and events
+// afresh before each advance of a screen or instruction.
+void register_all(Registry& registry, BehaviorEngine& engine);
 
 // Every check of the game content, in the order `--check-data` reports them. With a registry,
 // also the check that every premise, state machine and effect id the goals, events and

@@ -36,6 +36,13 @@ namespace velmora {
 
 namespace {
 
+// What runs the game's world: every registration, and the behaviour engine the screens and
+// instructions advance the world through.
+struct RunningGame {
+  Registry registry;
+  BehaviorEngine engine{registry, game_data()};
+};
+
 const char* const usage =
     "usage: velmora [--frontend qt|tty] [--seed N] [--check-data]\n"
     "       velmora --simulate DAYS [--seed N] [--characters N]";
@@ -77,22 +84,23 @@ int run_simulate_command(const StartOptions& options, const Registry& registry) 
 
 // A screen the game names but that is not built yet (the save list, for one): the player is
 // told so and returns to the title menu instead of the game ending.
-void screen_not_yet_available() {
+void screen_not_yet_available(Cache& world) {
   era_print(_("这部分内容尚未开放，即将返回标题界面") + "\n");
   wait_with_hint();
-  cache().now_panel_id = TITLE;
+  world.now_panel_id = TITLE;
 }
 
-// The screen loop: clear the commands, focus the input line, run the current screen.
-[[noreturn]] void start_frame(const Registry& registry) {
+// The screen loop: clear the commands, focus the input line, run the current screen on the
+// world.
+[[noreturn]] void start_frame(const Registry& registry, Cache& world) {
   while (true) {
     clr_cmd();
     focus_cmd();
-    const int panel_id = cache().now_panel_id;
+    const int panel_id = world.now_panel_id;
     if (const ScreenFunction* screen = registry.screen(panel_id)) {
-      (*screen)();
+      (*screen)(world);
     } else if (panel_id >= TITLE && panel_id <= GAME_SETTING) {
-      screen_not_yet_available();
+      screen_not_yet_available(world);
     } else {
       throw GameError("no screen is registered for panel id " + std::to_string(panel_id));
     }
@@ -195,7 +203,8 @@ void logic_main(const Registry& registry) {
     clr_cmd();
     set_background(config_normal().background);
     init_style();
-    start_frame(registry);
+    // The process's one running world (core/cache.h); every screen is handed it from here.
+    start_frame(registry, cache());
   });
 }
 
@@ -218,14 +227,19 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
   install_crash_reporter();
   if (options.check_data) {
     Registry registered;
-    register_all(registered);
+    BehaviorEngine engine(registered, game_data());
+    register_all(registered, engine);
     return run_data_check("data", std::cout, all_data_checks(&registered));
   }
-  // Filled once here and read-only for the rest of the run (the logic thread reads it).
-  static Registry registry;
+  // The rules the logic thread runs the world with, filled once here and read-only afterwards
+  // except for the engine's buffers, which only the logic thread touches. Made for the life of
+  // the process: the logic thread is detached and may still be inside a screen when the
+  // front-end returns.
+  static RunningGame game;
+  Registry& registry = game.registry;
   try {
     load_game(options.seed);
-    register_all(registry);
+    register_all(registry, game.engine);
     if (options.simulate_days) return run_simulate_command(options, registry);
   } catch (const std::exception& error) {
     std::cerr << "velmora: " << error.what() << std::endl;
@@ -235,7 +249,7 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
   }
   // The autosave serves the requests of every instruction from here to the end of the game.
   start_autosave_thread();
-  const auto start_logic = [] { start_logic_thread(registry); };
+  const auto start_logic = [&registry] { start_logic_thread(registry); };
   if (want_qt) return qt_runner(start_logic);
   if (options.frontend == "qt") {
     std::cerr << "velmora: this build has no window front-end; use --frontend tty" << std::endl;

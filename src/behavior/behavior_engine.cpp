@@ -84,9 +84,10 @@ bool player_watches(const Cache& world, int character_id) {
 }
 
 SettleHook settle_through_catalogue() {
-  return [](Cache& world, const Registry& registry, int character_id, long long end_time,
-            const std::string& event_id) -> std::optional<SettleOutcome> {
-    static thread_local CharacterStatusChange change;
+  return [kept = std::make_shared<CharacterStatusChange>()](
+             Cache& world, const Registry& registry, int character_id, long long end_time,
+             const std::string& event_id) -> std::optional<SettleOutcome> {
+    CharacterStatusChange& change = *kept;
     if (!settle_behavior_effects(world, registry, character_id, end_time, event_id, change)) return std::nullopt;
     // The loop shows a report only to a player watching the character once it is settled;
     // the rest of the town settles without writing one.
@@ -114,6 +115,13 @@ void BehaviorEngine::refresh() {
   goal_weight.assign(content.goals.size(), 0);
   goal_stamp.assign(content.goals.size(), 0);
   goal_rejected.assign(content.goals.size(), 0);
+  every_goal.resize(content.goals.size());
+  for (std::size_t i = 0; i < every_goal.size(); ++i) every_goal[i] = static_cast<int>(i);
+}
+
+void BehaviorEngine::resolve_again() {
+  content.data = nullptr;
+  refresh();
 }
 
 void BehaviorEngine::begin_step() {
@@ -171,19 +179,5 @@ std::optional<std::pair<double, int>> BehaviorEngine::draw(RandomEngine& random)
 }
 
 int BehaviorEngine::width() const { return text_width > 0 ? text_width : config_normal().text_width; }
-
-BehaviorEngine& game_behavior_engine(const Registry& registry) {
-  static std::unique_ptr<BehaviorEngine> engine;
-  if (!engine || &engine->registry != &registry) {
-    engine = std::make_unique<BehaviorEngine>(registry, game_data());
-    return *engine;
-  }
-  // The tables may have been installed afresh in place since the last instruction, and then
-  // the resolved rows would point into freed storage. Resolving some hundred rows costs
-  // microseconds, so each use by the running game resolves them again.
-  engine->content.data = nullptr;
-  engine->refresh();
-  return *engine;
-}
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "core/world_fwd.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "state_machine/state_machines.h"
 #include "ui/drawable.h"
 
 namespace velmora {
@@ -58,11 +59,13 @@ struct SettleOutcome {
   bool self = false;
 };
 // Runs the effects of an end event for a character at the behaviour's end time. The engine
-// settles through the settlement catalogue; a test may put its own recorder in its place.
+// settles through the settlement catalogue; a test may put its own recorder in its place. A
+// hook may keep buffers of its own: each engine holds its own hook.
 using SettleHook = std::function<std::optional<SettleOutcome>(
     Cache& world, const Registry& registry, int character_id, long long end_time, const std::string& event_id)>;
 // The settlement catalogue; the report panel is made only when the player watches the
-// character after its settlement, since nobody else's report is shown.
+// character after its settlement, since nobody else's report is shown. The hook keeps one
+// change record that every settlement through it fills afresh.
 SettleHook settle_through_catalogue();
 
 // Whether the player follows a character's texts: the player itself, or the player's target.
@@ -125,6 +128,12 @@ struct BehaviorEngine {
   // Distinct weights of one draw and their candidates, in the order first filed.
   std::vector<std::pair<double, std::vector<int>>> draw_keys;
   std::size_t draw_key_count = 0;
+  // The characters of a slice in stepping order, the one goal a character copies, and every
+  // goal for a free choice (rebuilt with `content`); the state machines' buffers.
+  std::vector<int> slice_order;
+  std::vector<int> copied_goal;
+  std::vector<int> every_goal;
+  MachineScratch machine_scratch;
 
   // A draw over distinct weights: candidates are filed under their weight; a weight is drawn
   // in proportion to its own value (weights of 0 or less never), then one of its candidates
@@ -136,6 +145,9 @@ struct BehaviorEngine {
 
   // Rebuilds `content` when the tables or registries changed since it was built.
   void refresh();
+  // Rebuilds `content` whatever changed: tables installed afresh in place keep their address
+  // and sizes, but the resolved rows would point into freed storage.
+  void resolve_again();
   void begin_step();
   void begin_run();
   // The result of the premise in `slot` for the character, cached for the step. The planner
@@ -143,9 +155,5 @@ struct BehaviorEngine {
   double premise(Cache& world, int slot, int character_id, bool raise_negative);
   int width() const;
 };
-
-// The engine of the running game over the process-wide tables, built on first use for the
-// registry of the start-up sequence and refreshed when the tables change.
-BehaviorEngine& game_behavior_engine(const Registry& registry);
 
 }  // namespace velmora

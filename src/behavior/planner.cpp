@@ -107,15 +107,15 @@ TargetSearch search_target(Cache& world, BehaviorEngine& engine, int character_i
 }
 
 void handle_state_machine(Cache& world, const Registry& registry, const std::string& state_machine_id,
-                          int character_id) {
+                          int character_id, MachineScratch& scratch) {
   auto machine = registry.handle_state_machine_data.find(state_machine_id);
-  if (machine != registry.handle_state_machine_data.end() && machine->second) machine->second(world, character_id);
+  if (machine != registry.handle_state_machine_data.end() && machine->second)
+    machine->second(world, character_id, scratch);
 }
 
 void character_target_judge(Cache& world, BehaviorEngine& engine, int character_id, long long /*now_time*/) {
   const auto started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   engine.begin_run();
-  static thread_local std::vector<int> single;
   std::optional<ExecuteTarget> chosen;
 
   // Copy the nearest. The index answers a character's own row with itself, so this mostly
@@ -125,7 +125,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
     if (theirs != world.character_target_data.end()) {
       const double score = theirs->second.score;
       if (uniform(world, 0, 1) <= 1 - nearest->distance + 0.0003 * score)
-        chosen = copy_goal_of(world, engine, character_id, nearest->character_id, single);
+        chosen = copy_goal_of(world, engine, character_id, nearest->character_id, engine.copied_goal);
     }
   }
 
@@ -135,18 +135,11 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
     auto nature = character.nature.find(kGregariousNature);
     const double gregarious = nature == character.nature.end() ? 0 : nature->second;
     if (gregarious > 50 && uniform(world, 0, 100) < (gregarious - 50) * 2)
-      chosen = copy_goal_of(world, engine, character_id, popular_character(world), single);
+      chosen = copy_goal_of(world, engine, character_id, popular_character(world), engine.copied_goal);
   }
 
   // Free choice among every goal not yet decided in this run.
-  if (!chosen) {
-    static thread_local std::vector<int> all;
-    if (all.size() != engine.content.goals.size()) {
-      all.resize(engine.content.goals.size());
-      for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-    }
-    chosen = search_target(world, engine, character_id, all).target;
-  }
+  if (!chosen) chosen = search_target(world, engine, character_id, engine.every_goal).target;
 
   if (engine.phases.enabled)
     engine.phases.planning += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -158,7 +151,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   world.character_target_data.insert_or_assign(character_id, *chosen);
   world.character_target_score_data.insert_or_assign(character_id, 0);
   world.character_data.at(character_id).ai_target = chosen->affiliation;
-  if (goal.machine && *goal.machine) (*goal.machine)(world, character_id);
+  if (goal.machine && *goal.machine) (*goal.machine)(world, character_id, engine.machine_scratch);
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const Event* event = choose_event(world, engine, character_id, 1);

@@ -29,8 +29,9 @@ TargetSearch search_target(Cache& world, BehaviorEngine& engine, int character_i
 // player watches this character.
 void character_target_judge(Cache& world, BehaviorEngine& engine, int character_id, long long now_time);
 
-// Runs the machine registered under the id; an unregistered id does nothing.
+// Runs the machine registered under the id with the buffers given; an unregistered id does
+// nothing.
 void handle_state_machine(Cache& world, const Registry& registry, const std::string& state_machine_id,
-                          int character_id);
+                          int character_id, MachineScratch& scratch);
 
 }  // namespace velmora

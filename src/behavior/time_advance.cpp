@@ -71,6 +71,13 @@ void game_update_flow(Cache& world, BehaviorEngine& engine, double add_time) {
   engine.output->focus_command_line();
 }
 
+WorldAdvance advance_through(BehaviorEngine& engine) {
+  return [&engine](Cache& world, int minutes) {
+    engine.resolve_again();
+    game_update_flow(world, engine, minutes);
+  };
+}
+
 void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   const auto started = phase_start(engine);
   build_similar_character_searcher(world);
@@ -79,7 +86,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   world.character_target_data.clear();
   world.character_target_score_data.clear();
 
-  static thread_local std::vector<int> ids;
+  std::vector<int>& ids = engine.slice_order;
   ids.clear();
   for (const auto& [id, character] : world.character_data) ids.push_back(id);
   std::sort(ids.begin(), ids.end(), std::greater<int>());
@@ -98,7 +105,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
   Character& character = world.character_data.at(character_id);
-  character.premise_data.clear();
+  character.premise_data.clear();  // unused; see Character::premise_data
   engine.begin_step();
   if (character.dead) {
     world.over_behavior_character.insert(character_id);

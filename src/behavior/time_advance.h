@@ -7,11 +7,18 @@
 // last, one step each per pass.
 #include "behavior/behavior_engine.h"
 #include "core/world_fwd.h"
+#include "world/character_move.h"
 
 namespace velmora {
 
 // Advances the world by `add_time` minutes (0 allowed) with the player's behaviour already set.
 void game_update_flow(Cache& world, BehaviorEngine& engine, double add_time);
+
+// The game's way to advance a world (WorldAdvance): `game_update_flow` through `engine`, which
+// must outlive the function, with the goals and events resolved again first (see
+// BehaviorEngine::resolve_again; it costs microseconds, next to an advance's milliseconds).
+WorldAdvance advance_through(BehaviorEngine& engine);
+
 // The slices of an advance of `add_time` minutes from `game_time`: up to each full hour of
 // the game clock, at most 30 minutes, and the rest as the last slice.
 std::vector<double> slice_minutes(long long game_time, double add_time);

@@ -144,6 +144,11 @@ struct Character {
   long long last_hunger_time = 0;
   long long extreme_exhaustion_time = 0;
   std::string ai_target;  // target uid; empty stands for "no goal"
+  // Premise results of the character's current step, by premise id. The behaviour engine keeps
+  // these itself now, by resolved slot and valid for one step (BehaviorEngine::premise), which
+  // needs no look-up by text; nothing reads or writes this map any more. It stays in the record
+  // because stored saves carry it, and each step empties it, so what an older save brought
+  // does not travel on into every later save.
   OrderedMap<std::string, double> premise_data;
 };
 
@@ -277,6 +282,9 @@ struct Cache {
   OrderedSet<int> over_behavior_character;
   OrderedMap<int, ExecuteTarget> character_target_data;
   OrderedMap<int, double> character_target_score_data;
+  // Which goals each premise id admits, once meant to let the planner skip goals by premise. The
+  // planner resolves each goal's premises to slots at load time instead (PreparedContent), and
+  // nothing reads or writes this map; it stays because stored saves carry it.
   OrderedMap<std::string, OrderedMap<std::string, int>> character_premise_target_data;
 
   // School.

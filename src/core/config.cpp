@@ -245,6 +245,8 @@ NormalConfig read_normal_config(const fs::path& file, std::vector<std::string>* 
 
 const std::vector<std::string>& config_problems() { return shared_config_problems(); }
 
+void clear_config_problems() { shared_config_problems().clear(); }
+
 std::string read_version_text(const fs::path& package_json) {
   if (!fs::exists(package_json)) return "Orgin";
   const auto package = load_json(package_json);

@@ -96,6 +96,7 @@ NormalConfig read_normal_config_text(const std::string& text, const std::string&
                                      std::vector<std::string>* problems = nullptr);
 // The problems the last init_normal_config found, one line each.
 const std::vector<std::string>& config_problems();
+void clear_config_problems();
 // The least and greatest value of a whole-number setting; nullopt for text settings and
 // keys the game does not know.
 std::optional<std::pair<int, int>> setting_range(const std::string& key);

@@ -22,6 +22,15 @@ void Registry::add_state_machine(const std::string& state_machine_id, StateMachi
   handle_state_machine_data[state_machine_id] = std::move(machine);
 }
 
+void Registry::add_state_machine(const std::string& state_machine_id, PlainStateMachineFunction machine) {
+  StateMachineFunction wrapped;
+  if (machine)
+    wrapped = [machine = std::move(machine)](Cache& world, int character_id, MachineScratch&) {
+      machine(world, character_id);
+    };
+  add_state_machine(state_machine_id, std::move(wrapped));
+}
+
 void Registry::add_settle_behavior_effect(const std::string& effect_id, SettleEffectFunction effect) {
   settle_behavior_effect_data[effect_id] = std::move(effect);
 }

@@ -19,6 +19,7 @@ namespace velmora {
 
 struct Cache;
 struct CharacterStatusChange;
+struct MachineScratch;
 
 // Panel ids: each has exactly one registered screen function.
 enum Panel : int {
@@ -35,14 +36,18 @@ enum Panel : int {
   GAME_SETTING = 10,
 };
 
-// A screen: one pass draws, binds commands, waits for one answer and acts on it.
-using ScreenFunction = std::function<void()>;
+// A screen: one pass draws, binds commands, waits for one answer and acts on it, all on the
+// world it is given (the running game's, a test's, or a loaded save's before it is swapped in).
+using ScreenFunction = std::function<void(Cache& world)>;
 // A named condition: the character's weight for it, 0 meaning "not met".
 using PremiseFunction = std::function<int(Cache& world, int character_id)>;
 // A player instruction's handler.
 using InstructFunction = std::function<void(Cache& world)>;
-// A state machine starts a concrete behaviour for a character.
-using StateMachineFunction = std::function<void(Cache& world, int character_id)>;
+// A state machine starts a concrete behaviour for a character. `scratch` holds buffers of the
+// engine that runs the machine, reused from call to call (state_machine/state_machines.h).
+using StateMachineFunction = std::function<void(Cache& world, int character_id, MachineScratch& scratch)>;
+// A machine that needs no buffers.
+using PlainStateMachineFunction = std::function<void(Cache& world, int character_id)>;
 // A settlement effect: (world, character id, minutes of the behaviour, the change record, now).
 using SettleEffectFunction = std::function<void(Cache& world, int character_id, int add_time,
                                                 CharacterStatusChange& change, long long now_time)>;
@@ -62,6 +67,7 @@ struct Registry {
   void add_instruct(int instruct_id, int instruct_type, const std::string& name,
                     const std::vector<std::string>& premises, InstructFunction handler);
   void add_state_machine(const std::string& state_machine_id, StateMachineFunction machine);
+  void add_state_machine(const std::string& state_machine_id, PlainStateMachineFunction machine);
   void add_settle_behavior_effect(const std::string& effect_id, SettleEffectFunction effect);
 
   // The condition's result for the character; 0 for an id nobody registered. A lookup by

@@ -1,10 +1,10 @@
 #include "instruct/instructs.h"
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "behavior/time_advance.h"
 #include "character/body_model.h"
 #include "core/autosave_queue.h"
 #include "core/behavior_ids.h"
@@ -154,12 +154,9 @@ void handle_instruct(const Registry& registry, Cache& world, int instruct_id) {
 }
 
 void register_instructs(Registry& registry, InstructServices services) {
-  if (!services.advance) {
-    const Registry& registered = registry;
-    services.advance = [&registered](Cache& world, int minutes) {
-      game_update_flow(world, game_behavior_engine(registered), minutes);
-    };
-  }
+  // Without a way to advance the world every timed instruction would silently take no time.
+  if (!services.advance)
+    throw std::invalid_argument("the instructions need a way to advance the world (InstructServices::advance)");
   const auto advance = services.advance;
 
   const TimedInstruct timed[] = {
@@ -227,10 +224,10 @@ void register_instructs(Registry& registry, InstructServices services) {
 
   const auto show_info = services.show_character_info;
   add(ids::SEE_ATTR, SYSTEM, _("查看属性"), {premise::kHaveTarget}, [show_info](Cache& world) {
-    if (show_info) show_info(player(world).target_character_id);
+    if (show_info) show_info(world, player(world).target_character_id);
   });
-  add(ids::SEE_OWNER_ATTR, SYSTEM, _("查看自身属性"), {}, [show_info](Cache&) {
-    if (show_info) show_info(kPlayerCharacterId);
+  add(ids::SEE_OWNER_ATTR, SYSTEM, _("查看自身属性"), {}, [show_info](Cache& world) {
+    if (show_info) show_info(world, kPlayerCharacterId);
   });
   add(ids::COLLECTION_CHARACTER, SYSTEM, _("收藏角色"), {premise::kTargetIsNotCollection, premise::kTargetNoPlayer},
       [](Cache& world) {
@@ -251,8 +248,8 @@ void register_instructs(Registry& registry, InstructServices services) {
     show_waiting_text(_("\n现在会显示所有角色的信息了！\n"));
   });
   const auto save_list = services.save_list;
-  add(ids::SAVE, SYSTEM, _("读写存档"), {}, [save_list](Cache&) {
-    if (save_list) save_list();
+  add(ids::SAVE, SYSTEM, _("读写存档"), {}, [save_list](Cache& world) {
+    if (save_list) save_list(world);
   });
 }
 

@@ -9,22 +9,24 @@
 #include "core/config.h"
 #include "core/registry.h"
 #include "instruct/instruct_ids.h"
+#include "world/character_move.h"
 
 namespace velmora {
 
 // What the instructions need from layers above them: the screens they open in place, and how
 // the world is advanced. Start-up gives the game's own; a test gives recorders.
 struct InstructServices {
-  // The information viewer in the scene, opened on a character.
-  std::function<void(int character_id)> show_character_info;
+  // The information viewer in the scene, opened on a character of the world.
+  std::function<void(Cache& world, int character_id)> show_character_info;
   // The save list with writing allowed.
-  std::function<void()> save_list;
-  // Lets the world live `minutes` with the player's behaviour already set. Empty: the
-  // behaviour loop of the game (`game_update_flow`).
-  std::function<void(Cache& world, int minutes)> advance;
+  std::function<void(Cache& world)> save_list;
+  // Lets the world live `minutes` with the player's behaviour already set: the behaviour loop
+  // of whoever runs the world (see advance_through). Required.
+  WorldAdvance advance;
 };
 
-// Registers every instruction of the game; `registry` must outlive the handlers.
+// Registers every instruction of the game; `registry` must outlive the handlers. Throws
+// std::invalid_argument when `services.advance` is empty.
 void register_instructs(Registry& registry, InstructServices services);
 
 // The player picked `instruct_id`: the autosave is asked for first, whatever happens next;

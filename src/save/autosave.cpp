@@ -140,6 +140,11 @@ AutosaveStats Autosaver::stats() const {
   return stats_;
 }
 
+void Autosaver::clear_stats() {
+  std::lock_guard lock(mutex_);
+  stats_ = AutosaveStats{};
+}
+
 void Autosaver::run() {
   while (true) {
     const bool stopping = [&] {
@@ -268,5 +273,7 @@ void start_autosave_thread() {
 void stop_autosave_thread() { game_autosaver().stop(); }
 
 std::string last_autosave_error() { return game_autosaver().stats().last_error; }
+
+void clear_autosave_stats() { game_autosaver().clear_stats(); }
 
 }  // namespace velmora

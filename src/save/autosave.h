@@ -50,6 +50,7 @@ class Autosaver {
   // Waits until the queue is empty and no save is running; false on timeout.
   bool wait_idle(std::chrono::milliseconds timeout);
   AutosaveStats stats() const;
+  void clear_stats();
 
  private:
   void run();
@@ -72,5 +73,7 @@ void start_autosave_thread();
 void stop_autosave_thread();
 // The latest autosave failure, empty when the last save went well.
 std::string last_autosave_error();
+// Forgets the game's autosave counts and its latest failure.
+void clear_autosave_stats();
 
 }  // namespace velmora

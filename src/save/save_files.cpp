@@ -86,9 +86,11 @@ void write_world_to_slot(const std::string& save_id, const Cache& world, const S
   write_save_data(save_id, kHeadFile, encode_head(head));
 }
 
-void establish_save(const std::string& save_id) {
-  write_world_to_slot(save_id, cache(), make_save_head(cache(), config_normal().verson));
+void establish_save(const Cache& world, const std::string& save_id) {
+  write_world_to_slot(save_id, world, make_save_head(world, config_normal().verson));
 }
+
+void establish_save(const std::string& save_id) { establish_save(cache(), save_id); }
 
 SaveHead load_save_info_head(const std::string& save_id) {
   require_slot(save_id);
@@ -105,9 +107,10 @@ Cache load_save(const std::string& save_id) {
   return world;
 }
 
-void input_load_save(const std::string& save_id) {
+void input_load_save(const std::string& save_id) { input_load_save(cache(), save_id); }
+
+void input_load_save(Cache& running, const std::string& save_id) {
   Cache loaded = load_save(save_id);
-  Cache& running = cache();
   std::apply(
       [&](const auto&... decls) {
         (

@@ -34,6 +34,8 @@ void write_save_data(const std::string& save_id, const std::string& data_id, con
 // logic thread, or a forked child). `input_history` as for encode_body.
 void write_world_to_slot(const std::string& save_id, const Cache& world, const SaveHead& head,
                          const std::vector<std::string>* input_history = nullptr);
+// Saves `world` into the slot, from the thread that runs it.
+void establish_save(const Cache& world, const std::string& save_id);
 // Saves the running world state into the slot, from the logic thread.
 void establish_save(const std::string& save_id);
 
@@ -42,9 +44,11 @@ SaveHead load_save_info_head(const std::string& save_id);
 // The world stored in the slot; SaveError when it cannot be read. The similar-character index
 // is rebuilt.
 Cache load_save(const std::string& save_id);
-// Loads the slot into the running world state in place: every game field is replaced, so
-// whatever holds the world sees the loaded game. The window's mouse flags and order history
-// stay those of the running window. On a fault nothing changes and SaveError is thrown.
+// Loads the slot into `world` in place: every game field is replaced, so whatever holds the
+// world sees the loaded game. The window's mouse flags and order history stay those of the
+// running window. On a fault nothing changes and SaveError is thrown.
+void input_load_save(Cache& world, const std::string& save_id);
+// The same into the running world state.
 void input_load_save(const std::string& save_id);
 // Deletes the slot folder with its files; an empty slot is left alone.
 void remove_save(const std::string& save_id);

@@ -65,7 +65,7 @@ void GameSettingPanel::change_panel(const std::string& panel_type) {
   clr_cmd();
 }
 
-void GameSettingPanel::draw() {
+void GameSettingPanel::draw(Cache& world) {
   TitleLineDraw(_("游戏设置"), width_).draw();
 
   std::vector<std::string> answers;
@@ -95,7 +95,7 @@ void GameSettingPanel::draw() {
 
   std::string answer = askfor_all(answers);
   if (answer == back) {
-    cache().now_panel_id = TITLE;
+    world.now_panel_id = TITLE;
   } else {
     bool is_tab = false;
     for (const auto& tab : tab_names()) is_tab = is_tab || answer == _(tab);
@@ -104,9 +104,9 @@ void GameSettingPanel::draw() {
   clr_cmd();
 }
 
-void game_setting_flow() {
+void game_setting_flow(Cache& world) {
   GameSettingPanel panel(config_normal().text_width);
-  while (cache().now_panel_id == GAME_SETTING) panel.draw();
+  while (world.now_panel_id == GAME_SETTING) panel.draw(world);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/world_fwd.h"
 #include "ui/button_panel.h"
 
 namespace velmora {
@@ -43,8 +44,9 @@ class SystemNSFWSettingPanel : public SettingTabPanel {
 class GameSettingPanel {
  public:
   explicit GameSettingPanel(int width);
-  // One pass: title, tab bar, the current tab's body, "[返回]", then one answer acted upon.
-  void draw();
+  // One pass: title, tab bar, the current tab's body, "[返回]", then one answer acted upon
+  // ("返回" goes back to the title of `world`).
+  void draw(Cache& world);
   // Makes `panel_type` (a tab's source name) current and clears the bound commands.
   void change_panel(const std::string& panel_type);
   const std::string& now_panel() const { return now_panel_; }
@@ -55,6 +57,6 @@ class GameSettingPanel {
 };
 
 // The screen function of the settings: stays until "返回" leads back to the title.
-void game_setting_flow();
+void game_setting_flow(Cache& world);
 
 }  // namespace velmora

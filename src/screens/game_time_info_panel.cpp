@@ -24,8 +24,6 @@ const std::string* name_or_null(const Table& table, int id) {
 
 }  // namespace
 
-GameTimeInfoPanel::GameTimeInfoPanel(int width) : GameTimeInfoPanel(cache(), width) {}
-
 GameTimeInfoPanel::GameTimeInfoPanel(Cache& world, int width) : width_(width), line_(width) {
   const GameData& data = game_data();
   const long long now = world.game_time;

@@ -13,8 +13,7 @@ namespace velmora {
 class GameTimeInfoPanel : public Drawable {
  public:
   // Reads the world as it is now; the line is centred in `width` when drawn.
-  explicit GameTimeInfoPanel(int width);
-  GameTimeInfoPanel(Cache& cache, int width);
+  GameTimeInfoPanel(Cache& world, int width);
 
   // The display width the pieces take together (not the centring width), so a screen can
   // put more text beside the line.

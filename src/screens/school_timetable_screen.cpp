@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "behavior/time_advance.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
@@ -195,13 +194,11 @@ void SchoolTimeTablePanel::draw_no_lessons() {
   cache_.now_panel_id = IN_SCENE;
 }
 
-void school_timetable_panel(const Registry& registry) {
-  Cache& world = cache();
-  BehaviorEngine& engine = game_behavior_engine(registry);
+void school_timetable_panel(Cache& world, const WorldAdvance& advance) {
   // Each step of the player's walk is a behaviour of its own: the world advances with it and
   // the step's end event moves the player on.
   SchoolTimeTablePanel panel(world, config_normal().text_width,
-                             [&world, &engine](int minutes) { game_update_flow(world, engine, minutes); });
+                             [&world, &advance](int minutes) { advance(world, minutes); });
   while (world.now_panel_id == VIEW_SCHOOL_TIMETABLE) panel.draw();
 }
 

@@ -34,6 +34,6 @@ struct Registry;
 
 // The screen of panel VIEW_SCHOOL_TIMETABLE: runs passes while it stays the current panel.
 // The player's walk to a lesson advances the world through the behaviour loop of `registry`.
-void school_timetable_panel(const Registry& registry);
+void school_timetable_panel(Cache& world, const WorldAdvance& advance);
 
 }  // namespace velmora

@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-void title_panel() {
+void title_panel(Cache& world) {
   const NormalConfig& config = config_normal();
   const int width = config.text_width;
   ClearScreenPanel().draw();
@@ -36,11 +36,11 @@ void title_panel() {
   clr_cmd();
 
   if (answer == "0")
-    cache().now_panel_id = CREATOR_CHARACTER;
+    world.now_panel_id = CREATOR_CHARACTER;
   else if (answer == "1")
-    save_list_panel(false);
+    save_list_panel(world, false);
   else if (answer == "2")
-    cache().now_panel_id = GAME_SETTING;
+    world.now_panel_id = GAME_SETTING;
 }
 
 }  // namespace velmora

@@ -28,14 +28,13 @@ bool in_classes(const Character& character, int other, std::initializer_list<int
 }
 
 // A partner among the others in the character's scene; the dead are no company.
-std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who) {
+std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who, MachineScratch& scratch) {
   const Character& character = world.character_data.at(character_id);
   auto scene = world.scene_data.find(get_map_system_path_str(character.position));
   if (scene == world.scene_data.end()) return std::nullopt;
-  // Chatters pick partners all day in rooms of a hundred: the buffer is kept, and the
-  // records are looked up in one pass and read in the next so that the reads overlap.
-  static thread_local std::vector<std::pair<int, const Character*>> present;
-  static thread_local std::vector<int> candidates;
+  // The records are looked up in one pass and read in the next so that the reads overlap.
+  auto& present = scratch.present;
+  auto& candidates = scratch.candidates;
   present.clear();
   candidates.clear();
   for (int other : scene->second.character_list) {
@@ -120,8 +119,8 @@ void teach_a_lesson(Cache& world, int character_id) {
 
 void register_activity_machines(Registry& registry) {
   for (const PartnerMachine& machine : kPartnerMachines)
-    registry.add_state_machine(machine.id, [machine](Cache& world, int character_id) {
-      auto partner = partner_in_scene(world, character_id, machine.who);
+    registry.add_state_machine(machine.id, [machine](Cache& world, int character_id, MachineScratch& scratch) {
+      auto partner = partner_in_scene(world, character_id, machine.who, scratch);
       if (!partner) return;
       set_target_character(world, character_id, *partner);
       start_behavior(world, character_id, machine.behavior, machine.minutes);

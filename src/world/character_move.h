@@ -24,6 +24,11 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
 // Advances the game by a number of minutes; the settlement of the player's move behaviour
 // must put the player into the next scene. The behaviour loop provides it.
 using AdvanceMinutes = std::function<void(int minutes)>;
+// The same for any world: how whoever runs the world lets it live some minutes with the
+// player's behaviour already set. Screens and instructions get one when they are registered
+// and bind it to the world they are given (the game's is behavior/time_advance.h's
+// advance_through).
+using WorldAdvance = std::function<void(Cache& world, int minutes)>;
 
 // (The name's spelling is the established one that other code and content refer to; it is
 // kept on purpose.)

@@ -59,9 +59,21 @@ class InstantMemo {
 // Three days of minutes: a fill spans a day, and characters lag behind the clock by hours.
 constexpr std::size_t kSunMemoMinutes = 3 * 1440;
 
+// The memos of one thread. They hold answers of pure functions, so a thread may keep them for
+// as long as it likes; per thread, not per world, because the premises that ask take only the
+// world, and a world copied for a save should not carry a table of answers.
+struct SkyMemos {
+  InstantMemo<int, kSunMemoMinutes> sun_phase;
+  InstantMemo<int, 1024> solar_period;
+};
+
+SkyMemos& sky_memos() {
+  static thread_local SkyMemos memos;
+  return memos;
+}
+
 int sun_phase_at(long long time, double longitude, double latitude) {
-  static thread_local InstantMemo<int, kSunMemoMinutes> memo;
-  return memo.get(time, longitude, latitude,
+  return sky_memos().sun_phase.get(time, longitude, latitude,
                   [&] { return get_sun_phase_for_sun_az(get_sun_azimuth(time, longitude, latitude)); });
 }
 
@@ -89,9 +101,10 @@ int solar_period_of(long long time) {
 }  // namespace
 
 int get_solar_period(long long time) {
-  static thread_local InstantMemo<int, 1024> memo;
-  return memo.get(time, 0, 0, [time] { return solar_period_of(time); });
+  return sky_memos().solar_period.get(time, 0, 0, [time] { return solar_period_of(time); });
 }
+
+void forget_sky_memos() { sky_memos() = SkyMemos(); }
 
 int get_season(long long time) {
   const auto& terms = game_data().config_solar_period;

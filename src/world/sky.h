@@ -14,6 +14,9 @@ double julian_day(long long time);
 double ecliptic_lon(long long time);
 // Solar term 0-23: whole fifteen-degree steps of the sun from the March equinox.
 int get_solar_period(long long time);
+// Drops the calling thread's remembered sun phases and solar terms (the answers are pure, so
+// this only frees their tables).
+void forget_sky_memos();
 
 // The season of the solar term of `time` (its SolarPeriod row), or -1 when the table has no
 // row for that term.

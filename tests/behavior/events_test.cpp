@@ -10,7 +10,7 @@
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "support/screen_driver.h"
-#include "support/temp_home.h"
+#include "process/process_wide.h"
 
 namespace velmora::test {
 namespace {
@@ -137,7 +137,7 @@ TEST_F(Events, AnUnseenEndEventIsStillSettledButNotShown) {
 }
 
 TEST_F(Events, AnEventTextWaitsForThePlayerAtEachEscapedLineBreak) {
-  reset_shared_state();
+  reset_process_wide_state();
   Event event;
   event.uid = "wake";
   event.text = "{Name}醒了。\\n{Name}伸了个懒腰，\\n走向{TargetSceneName}。";
@@ -153,7 +153,7 @@ TEST_F(Events, AnEventTextWaitsForThePlayerAtEachEscapedLineBreak) {
     ASSERT_TRUE(screen.send(""));
     EXPECT_TRUE(screen.finished());
   }
-  reset_shared_state();
+  reset_process_wide_state();
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ SimulatedRun simulate(std::uint64_t seed, int characters, int days) {
   make_default_world(world, default_normal_config(), characters);
   world.random_engine.seed(seed);
   Registry registry;
-  register_all(registry);
   BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   engine.output = std::make_shared<QuietOutput>();
   const SimulationTally tally = run_simulation(world, engine, {days, nullptr});
 
@@ -94,8 +94,8 @@ TEST(Simulation, AMondayKeepsTheSchoolDay) {
   make_default_world(world, config, 400);
   world.random_engine.seed(21);
   Registry registry;
-  register_all(registry);
   BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   engine.output = std::make_shared<QuietOutput>();
   const SimulationTally tally = run_simulation(world, engine, {1, nullptr});
 

@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "core/rng.h"
 #include "data/game_data.h"
+#include "support/fresh_process.h"
 #include "support/display_capture.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
@@ -17,8 +18,6 @@ namespace {
 class ClothingPage : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::reset_shared_state();
-    saved_config_ = config_normal();
     config_normal().text_width = 120;
     seed_rng(31);
     for (int id : {0, 5}) {
@@ -28,12 +27,8 @@ class ClothingPage : public ::testing::Test {
       world_.character_data[id] = c;
     }
   }
-  void TearDown() override {
-    test::reset_shared_state();
-    config_normal() = saved_config_;
-  }
+  test::FreshProcessState fresh_;
   test::ShippedTables tables_;
-  NormalConfig saved_config_;
   Cache world_;
 };
 

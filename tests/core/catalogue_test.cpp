@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_process.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -242,8 +243,7 @@ TEST(Translator, ValuesAndSourceKeysComeFromThePrimaryOnly) {
 }
 
 TEST(Translator, GlobalLookupPassesTextsThroughUnlessLoaded) {
-  Translator saved = translator();
-  translator() = Translator{};
+  test::FreshProcessState fresh;
   EXPECT_EQ(_("开始游戏"), "开始游戏");
 
   TempFolder folder;
@@ -255,8 +255,6 @@ TEST(Translator, GlobalLookupPassesTextsThroughUnlessLoaded) {
   EXPECT_EQ(_("一个苹果"), "an apple");
   EXPECT_EQ(_("读取存档"), "读取存档");  // fuzzy entries are not compiled
   EXPECT_EQ(_(""), "");                  // never the catalogue header
-
-  translator() = saved;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/cache.h"
+#include "process/process_wide.h"
 #include "support/temp_home.h"
 
 namespace velmora {
@@ -20,8 +21,8 @@ std::string printed_text() {
 
 class CommandsTest : public testing::Test {
  protected:
-  void SetUp() override { test::reset_shared_state(); }
-  void TearDown() override { test::reset_shared_state(); }
+  void SetUp() override { reset_process_wide_state(); }
+  void TearDown() override { reset_process_wide_state(); }
 
   // Posts an order once the logic side waits for input, and waits until it is handled.
   void answer(const std::string& order) {

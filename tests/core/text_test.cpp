@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config.h"
+#include "support/fresh_process.h"
 
 namespace velmora {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 // Restores an empty style-name list so each test sees only the names it registers.
 class TextTest : public ::testing::Test {
  protected:
-  void SetUp() override { set_style_tag_names({}); }
-  void TearDown() override { set_style_tag_names({}); }
+  test::FreshProcessState fresh_;
 };
 
 struct WidthCase {
@@ -143,12 +143,10 @@ TEST_F(TextTest, AlignsToAGivenWidth) {
 }
 
 TEST_F(TextTest, AlignsToTheSettingDividedByColumns) {
-  int saved = config_normal().text_width;
   config_normal().text_width = 120;
   EXPECT_EQ(align("ab").size(), 120u);
   EXPECT_EQ(align("ab", Just::left, false, 4).size(), 30u);
   EXPECT_EQ(align("ab", Just::left, false, 7).size(), 17u);  // 120 / 7 cut to 17
-  config_normal().text_width = saved;
 }
 
 TEST_F(TextTest, WritesIdsAndSigns) {

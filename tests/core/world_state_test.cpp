@@ -13,6 +13,7 @@
 #include "core/display.h"
 #include "core/field_json.h"
 #include "core/rng.h"
+#include "process/process_wide.h"
 #include "support/temp_home.h"
 
 namespace velmora {
@@ -107,7 +108,7 @@ TEST(WorldFields, ReadingRefusesWhatTheGameNeverWrites) {
 }
 
 TEST(WorldRandom, TheEngineTravelsWithTheWorld) {
-  test::reset_shared_state();
+  reset_process_wide_state();
   seed_rng(2024);
   random_int(0, 100);
   const Cache saved = cache();  // what a save keeps
@@ -121,12 +122,12 @@ TEST(WorldRandom, TheEngineTravelsWithTheWorld) {
   from_field_json(to_field_json(saved), through_json);
   cache() = through_json;
   EXPECT_EQ(random_int(0, 1000000), next);
-  test::reset_shared_state();
+  reset_process_wide_state();
 }
 
 // The snapshot sees the world between two orders, never half-way through a change.
 TEST(WorldLocking, ASnapshotWaitsUntilTheLogicThreadWaitsForInput) {
-  test::reset_shared_state();
+  reset_process_wide_state();
   std::promise<void> changing;
   std::thread logic([&] {
     WorldLock lock;
@@ -145,7 +146,7 @@ TEST(WorldLocking, ASnapshotWaitsUntilTheLogicThreadWaitsForInput) {
   logic.join();
   EXPECT_EQ(cache().game_time, 3);
   EXPECT_FALSE(WorldLock::held_here());
-  test::reset_shared_state();
+  reset_process_wide_state();
 }
 
 }  // namespace

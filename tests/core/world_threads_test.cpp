@@ -15,6 +15,7 @@
 #include "core/commands.h"
 #include "core/console_model.h"
 #include "core/display.h"
+#include "process/process_wide.h"
 #include "support/temp_home.h"
 
 namespace velmora {
@@ -42,7 +43,7 @@ void logic_thread_body(std::atomic<bool>& done) {
 }
 
 TEST(WorldThreads, WindowModelAndLogicThreadShareOnlyTheContract) {
-  test::reset_shared_state();
+  reset_process_wide_state();
   WindowInput& shared = cache().window_input;
   ConsoleModel model(shared, [](std::string order) { put_order(std::move(order)); }, 5);
 
@@ -87,7 +88,7 @@ TEST(WorldThreads, WindowModelAndLogicThreadShareOnlyTheContract) {
   EXPECT_EQ(round, kRounds);
   EXPECT_GE(cache().game_time, kRounds);
   EXPECT_LE(shared.input_cache.snapshot().size(), static_cast<std::size_t>(ConsoleModel::history_limit));
-  test::reset_shared_state();
+  reset_process_wide_state();
 }
 
 }  // namespace

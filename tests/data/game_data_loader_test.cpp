@@ -14,6 +14,7 @@
 
 #include "data/game_data_loader.h"
 #include "data/game_data_fixture.h"
+#include "support/fresh_process.h"
 
 namespace velmora {
 namespace {
@@ -184,7 +185,7 @@ TEST(GameDataLoader, InitReadsTheFileAndInstallsTheTables) {
   const auto folder = std::filesystem::temp_directory_path() / "velmora_init_game_data";
   std::filesystem::create_directories(folder);
   const auto file = folder / "data.json";
-  const GameData before = game_data();  // other tests may rely on what is installed
+  test::FreshProcessState fresh;
   EXPECT_THROW(
       {
         try {
@@ -200,7 +201,6 @@ TEST(GameDataLoader, InitReadsTheFileAndInstallsTheTables) {
   std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << root.dump();
   init_game_data(file);
   EXPECT_EQ(game_data().config_season.at(0).name, "长夏");
-  install_game_data(before);
   std::filesystem::remove_all(folder);
 }
 

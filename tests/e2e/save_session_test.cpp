@@ -22,6 +22,7 @@
 #include "screens/save_list/save_list_screen.h"
 #include "support/game_session.h"
 #include "support/screen_driver.h"
+#include "support/fresh_process.h"
 #include "support/temp_home.h"
 
 namespace velmora::test {
@@ -33,9 +34,6 @@ namespace fs = std::filesystem;
 class SavedGame : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    saved_ = config_normal();
-    config_normal() = default_normal_config();
     config_normal().verson = "Past.0.1.0";
     fs::create_directories(save_path());
     Cache world;
@@ -46,14 +44,9 @@ class SavedGame : public testing::Test {
     world.character_data[0].name = "周明";
     world.now_panel_id = IN_SCENE;
     cache() = std::move(world);
-    register_all(registry_);
     engine_ = std::make_unique<BehaviorEngine>(registry_, game_data());
+    register_all(registry_, *engine_);
     engine_->output = std::make_shared<QuietOutput>();
-  }
-  void TearDown() override {
-    engine_.reset();
-    reset_shared_state();
-    config_normal() = saved_;
   }
   // Plays `minutes` of game time, as a timed instruction does.
   void play(double minutes) {
@@ -62,13 +55,13 @@ class SavedGame : public testing::Test {
   }
   // Opens the save list and plays `orders` on it until it closes.
   static void on_save_list(bool write, const std::vector<std::string>& orders) {
-    ScreenDriver list([write] { save_list_panel(write); });
+    ScreenDriver list([write] { save_list_panel(cache(), write); });
     for (const std::string& order : orders) ASSERT_TRUE(list.send(order)) << order;
     ASSERT_TRUE(list.finished());
   }
 
+  FreshProcessState fresh_;
   TempHome home_;
-  NormalConfig saved_;
   ShippedTables tables_;
   Registry registry_;
   std::unique_ptr<BehaviorEngine> engine_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "app/registration.h"
@@ -18,7 +19,7 @@
 #include "instruct/instructs.h"
 #include "premise/register_premises.h"
 #include "support/display_capture.h"
-#include "support/temp_home.h"
+#include "support/fresh_process.h"
 #include "world/calendar.h"
 #include "world/school_timetable.h"
 
@@ -38,11 +39,10 @@ std::vector<int> drain_autosave() {
 class Instructs : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
     cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;  // waits return at once
     InstructServices services;
-    services.show_character_info = [this](int id) { shown_info.push_back(id); };
-    services.save_list = [this] { ++save_lists; };
+    services.show_character_info = [this](Cache&, int id) { shown_info.push_back(id); };
+    services.save_list = [this](Cache&) { ++save_lists; };
     services.advance = [this](Cache& w, int minutes) {
       advanced.push_back(minutes);
       w.game_time += 60LL * minutes;
@@ -59,11 +59,10 @@ class Instructs : public testing::Test {
     drain_autosave();
     drain_display();
   }
-  void TearDown() override { reset_shared_state(); }
-
   Character& player() { return world.character_data.at(0); }
   void run(int id) { handle_instruct(registry, world, id); }
 
+  FreshProcessState fresh_;
   ShippedTables tables;
   Registry registry;
   Cache world;
@@ -71,6 +70,12 @@ class Instructs : public testing::Test {
   int save_lists = 0;
   std::vector<int> advanced;
 };
+
+TEST(InstructRegistration, WithoutAWayToAdvanceTheWorldNothingIsRegistered) {
+  Registry registry;
+  EXPECT_THROW(register_instructs(registry, {}), std::invalid_argument);
+  EXPECT_TRUE(registry.handle_instruct_data.empty());
+}
 
 TEST_F(Instructs, EveryInstructionIsRegisteredUnderItsOwnNumberAndOneType) {
   std::set<int> typed;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/registration.h"
+#include "behavior/behavior_engine.h"
 #include "character/character_world_fixture.h"
 #include "core/cache.h"
 #include "data/data_check.h"
@@ -230,7 +231,8 @@ TEST(PremiseCatalogue, RegistersExactlyTheCatalogue) {
 TEST(PremiseCatalogue, EveryIdTheGameNamesIsRegistered) {
   ShippedTables tables;
   Registry registry;
-  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   std::vector<std::string> named = words(kInstructionIds);
   for (const auto& [uid, target] : game_data().config_target) {
     named.insert(named.end(), target.premise.begin(), target.premise.end());
@@ -246,7 +248,8 @@ TEST(PremiseCatalogue, EveryIdTheGameNamesIsRegistered) {
 // lists an unknown premise, and is silent about the shipped data.
 TEST(PremiseCatalogue, DataCheckerNamesRowsWithUnknownPremises) {
   Registry registry;
-  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   Json root = valid_game_data();
   rows_of(root, "Target")[0]["premise"] = Json::array({"is_student", "is_studnet"});
   Json extra = rows_of(root, "Event")[0];
@@ -264,7 +267,8 @@ TEST(PremiseCatalogue, DataCheckerNamesRowsWithUnknownPremises) {
 
 TEST(PremiseCatalogue, ShippedDataNamesNoUnknownPremise) {
   Registry registry;
-  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   DataCheckRegistry checks;
   register_id_checks(checks, registry);
   const std::filesystem::path folder = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";

@@ -19,6 +19,7 @@
 #include "core/paths.h"
 #include "save/save_files.h"
 #include "save/save_world_fixture.h"
+#include "support/fresh_process.h"
 #include "support/temp_home.h"
 
 namespace velmora::test {
@@ -30,15 +31,9 @@ using namespace std::chrono_literals;
 class AutosaveTest : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    saved_config_ = config_normal();
     fs::create_directories(save_path());
     WorldLock lock;
     cache() = sample_world(20, 1000);
-  }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal() = saved_config_;
   }
   // What the logic thread does for one instruction: post the request, then change the world.
   static void instruct(long long game_time) {
@@ -52,8 +47,8 @@ class AutosaveTest : public testing::Test {
     return own;
   }
 
+  FreshProcessState fresh_;
   TempHome home_;
-  NormalConfig saved_config_;
 };
 
 TEST_F(AutosaveTest, RequestsAreServedInOrderAndTheLastSaveIsNoOlderThanTheLastRequest) {

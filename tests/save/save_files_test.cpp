@@ -17,6 +17,7 @@
 #include "core/config.h"
 #include "core/paths.h"
 #include "save/save_format.h"
+#include "support/fresh_process.h"
 #include "support/temp_home.h"
 #include "save/save_world_fixture.h"
 
@@ -28,14 +29,8 @@ namespace fs = std::filesystem;
 class SaveFiles : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    saved_config_ = config_normal();
     config_normal().verson = "Past.0.1.0";
     fs::create_directories(save_path());
-  }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal() = saved_config_;
   }
   // Saves `world` into the slot through the running world state, as the save list does.
   static void save_world(const std::string& slot, const Cache& world) {
@@ -44,8 +39,8 @@ class SaveFiles : public testing::Test {
   }
   static fs::path file(const std::string& slot, const char* name) { return get_save_dir_path(slot) / name; }
 
+  FreshProcessState fresh_;
   TempHome home_;
-  NormalConfig saved_config_;
 };
 
 TEST_F(SaveFiles, ASaveBringsBackEveryFieldWithItsTypeAndOrder) {

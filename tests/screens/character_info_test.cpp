@@ -16,6 +16,7 @@
 #include "screens/character_info/social_page.h"
 #include "screens/character_info/status_page.h"
 #include "screens/character_info/wear_clothing_list.h"
+#include "support/fresh_process.h"
 #include "support/display_capture.h"
 #include "support/scoped_game_data.h"
 #include "support/screen_driver.h"
@@ -34,19 +35,12 @@ constexpr int kWidth = 120;
 class CharacterInfo : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    width_ = config_normal().text_width;
     config_normal().text_width = kWidth;
     Cache& world = cache();
     add_shipped_town(world);
     world.game_time = from_civil_time(2007, 5, 14, 8, 0);
     add_character(world, 0, 17);
   }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal().text_width = width_;
-  }
-
   // Draws a page on the test thread and returns what it printed.
   template <class Page>
   static DisplayCapture drawn(Page&& page) {
@@ -65,8 +59,8 @@ class CharacterInfo : public testing::Test {
     for (int id : {0, 5, 9}) world.scene_data.at(room).character_list.insert(id);
   }
 
+  FreshProcessState fresh_;
   ScopedGameData tables_{shipped_school_data()};
-  int width_ = 0;
 };
 
 struct StatusValueCase {
@@ -87,7 +81,7 @@ TEST_F(CharacterInfo, StatusPageGroupsStatusesByTypeWithoutTheHiddenOnes) {
   Character& player = cache().character_data.at(0);
   player.status[27] = 1234;  // hunger
   player.status[8] = 12.4;   // happiness
-  const DisplayCapture shown = drawn(SeeCharacterStatusPanel(0, kWidth, 5, true));
+  const DisplayCapture shown = drawn(SeeCharacterStatusPanel(cache(), 0, kWidth, 5, true));
   EXPECT_TRUE(shown.shows("人物状态"));
   EXPECT_TRUE(shown.shows("饥饿:1K"));
   EXPECT_TRUE(shown.shows("快乐:12"));
@@ -129,7 +123,7 @@ TEST_F(CharacterInfo, AttributesPageShowsHeaderRoomsAgeAndBody) {
   pupil.hit_point_max = 100;
   pupil.hit_point = 80;
   pupil.state = 9;
-  const DisplayCapture shown = drawn(SeeCharacterMainAttrPanel(3, kWidth));
+  const DisplayCapture shown = drawn(SeeCharacterMainAttrPanel(cache(), 3, kWidth));
   EXPECT_TRUE(shown.shows("人物属性"));
   EXPECT_TRUE(shown.shows("No.3: 角色3 女 陌生"));  // no relation held: type 5
   EXPECT_TRUE(shown.shows("睡觉"));
@@ -151,7 +145,7 @@ TEST_F(CharacterInfo, HeaderNamesTheRelationAndTheGoal) {
   EXPECT_EQ(character_identity_text(cache(), 3), "No.3: 角色3 男 朋友");
   EXPECT_EQ(character_identity_text(cache(), 0), "No.0: 角色0 男");
   EXPECT_EQ(character_doing_text(friend_), "穿好衣服");
-  CharacterInfoHead head(3, kWidth);
+  CharacterInfoHead head(cache(), 3, kWidth);
   ASSERT_EQ(head.draw_list.size(), 2u);
   EXPECT_EQ(head.draw_list[0].size(), 2u);
   EXPECT_EQ(head.draw_list[1][0]->width(), std::min(kWidth / 2, 8));  // "穿好衣服"
@@ -159,7 +153,7 @@ TEST_F(CharacterInfo, HeaderNamesTheRelationAndTheGoal) {
 
 TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
   Character& player = cache().character_data.at(0);
-  EXPECT_EQ(CharacterWearClothingList(0, kWidth, 4).texts(), std::vector<std::string>{"什么也没穿"});
+  EXPECT_EQ(CharacterWearClothingList(cache(), 0, kWidth, 4).texts(), std::vector<std::string>{"什么也没穿"});
   Clothing shirt;
   shirt.uid = "shirt";
   shirt.tem_id = 0;  // 白衬衫, an upper garment
@@ -177,9 +171,9 @@ TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
   player.put_on[4] = "shoes";
   player.put_on[1] = "shirt";
   player.put_on[2] = "";  // an empty slot
-  EXPECT_EQ(CharacterWearClothingList(0, kWidth, 4).texts(),
+  EXPECT_EQ(CharacterWearClothingList(cache(), 0, kWidth, 4).texts(),
             (std::vector<std::string>{"[破旧的保暖的白衬衫]", "[破旧的可爱的运动鞋]"}));
-  const DisplayCapture shown = drawn(CharacterWearClothingList(0, kWidth, 4));
+  const DisplayCapture shown = drawn(CharacterWearClothingList(cache(), 0, kWidth, 4));
   EXPECT_TRUE(shown.shows("衣着"));
   EXPECT_LT(shown.text.find("白衬衫"), shown.text.find("运动鞋"));
 }
@@ -188,7 +182,7 @@ TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
   Character& player = cache().character_data.at(0);
   player.knowledge[2] = 600;     // 文学
   player.knowledge[10] = 10000;  // 电脑
-  const DisplayCapture shown = drawn(SeeCharacterKnowledgePanel(0, kWidth));
+  const DisplayCapture shown = drawn(SeeCharacterKnowledgePanel(cache(), 0, kWidth));
   EXPECT_TRUE(shown.shows("人物技能"));
   EXPECT_TRUE(shown.shows("文学C"));
   EXPECT_TRUE(shown.shows("电脑EX"));
@@ -205,7 +199,7 @@ TEST_F(CharacterInfo, PersonalityFollowsHalfOfTheTagsTotal) {
   EXPECT_EQ(nature_texts(player, 0), (std::vector<std::string>{"活泼", "孤僻", "冷漠"}));
   player.nature[15] = 21;  // exactly half
   EXPECT_EQ(nature_tag_text(player, 0), "外向");
-  const DisplayCapture shown = drawn(SeeCharacterNaturePanel(0, kWidth));
+  const DisplayCapture shown = drawn(SeeCharacterNaturePanel(cache(), 0, kWidth));
   EXPECT_TRUE(shown.shows("人物性格"));
   EXPECT_TRUE(shown.shows("外向"));
   EXPECT_TRUE(shown.shows("消极"));  // a tag without values leans to its bad end
@@ -217,7 +211,7 @@ TEST_F(CharacterInfo, RelationListsNumberOnFromListToList) {
   Character& player = cache().character_data.at(0);
   player.social_contact[7] = {5, 9};
   player.social_contact[9] = {3};
-  SeeCharacterSocialContactPanel page(0, kWidth);
+  SeeCharacterSocialContactPanel page(cache(), 0, kWidth);
   const DisplayCapture shown = drawn(page);
   EXPECT_TRUE(shown.shows("人物社交"));
   EXPECT_TRUE(shown.shows("[000] 角色5"));
@@ -229,7 +223,7 @@ TEST_F(CharacterInfo, RelationListsNumberOnFromListToList) {
 }
 
 TEST_F(CharacterInfo, PanelListsItsPageAnswersThenThePageNames) {
-  SeeCharacterInfoPanel panel(0, kWidth);
+  SeeCharacterInfoPanel panel(cache(), 0, kWidth);
   DisplayCapture shown = drawn(panel);
   EXPECT_TRUE(shown.shows("人物属性"));
   EXPECT_FALSE(shown.has_command("属性"));  // the current page is plain text
@@ -251,7 +245,7 @@ TEST_F(CharacterInfo, PagesFollowTheirButtonsInOrder) {
   EXPECT_EQ(character_info_page_names().size(), pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(character_info_page_names()[i], pages[i].first);
   cache().character_data.at(0).item = {1};
-  ScreenDriver viewer([] { SeeCharacterInfoHandle(0, kWidth, {0}).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, kWidth, {0}).draw(); });
   viewer.output();
   for (const auto& [name, title] : pages) {
     ASSERT_TRUE(viewer.send(name));
@@ -263,7 +257,7 @@ TEST_F(CharacterInfo, PagesFollowTheirButtonsInOrder) {
 
 TEST_F(CharacterInfo, ChoosingALanguageTellsWhatItIs) {
   cache().character_data.at(0).language[0] = 10000;
-  ScreenDriver viewer([] { SeeCharacterInfoHandle(0, kWidth, {0}).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, kWidth, {0}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("语言"));
   EXPECT_TRUE(viewer.output().shows("EX"));
@@ -276,7 +270,7 @@ TEST_F(CharacterInfo, ChoosingALanguageTellsWhatItIs) {
 
 TEST_F(CharacterInfo, ChoosingAnItemTellsWhatItIs) {
   cache().character_data.at(0).item = {1, 0};
-  ScreenDriver viewer([] { SeeCharacterInfoHandle(0, kWidth, {0}).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, kWidth, {0}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("道具"));
   const DisplayCapture shown = viewer.output();
@@ -290,7 +284,7 @@ TEST_F(CharacterInfo, ChoosingAnItemTellsWhatItIs) {
 
 TEST_F(CharacterInfo, SocialViewerWrapsFromTheFirstToTheHighestId) {
   fill_classroom();
-  ScreenDriver viewer([] { SeeCharacterInfoOnSocialPanel(0, kWidth).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoOnSocialPanel(cache(), 0, kWidth).draw(); });
   EXPECT_TRUE(viewer.output().shows("No.0: 角色0"));
   ASSERT_TRUE(viewer.send("上一人"));
   EXPECT_TRUE(viewer.output().shows("No.9: 角色9"));
@@ -304,7 +298,7 @@ TEST_F(CharacterInfo, SocialViewerWrapsFromTheFirstToTheHighestId) {
 
 TEST_F(CharacterInfo, ViewerKeepsThePageWhenSwitching) {
   fill_classroom();
-  ScreenDriver viewer([] { SeeCharacterInfoHandle(5, kWidth, {5, 9}).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 5, kWidth, {5, 9}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("技能"));
   viewer.output();
@@ -318,7 +312,7 @@ TEST_F(CharacterInfo, ViewerKeepsThePageWhenSwitching) {
 TEST_F(CharacterInfo, InSceneViewerPassesThroughThePlayer) {
   fill_classroom();
   cache().now_panel_id = SEE_MAP;
-  ScreenDriver viewer([] { SeeCharacterInfoInScenePanel(5, kWidth).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoInScenePanel(cache(), 5, kWidth).draw(); });
   EXPECT_TRUE(viewer.output().shows("No.5: 角色5"));
   const std::vector<std::string> expected = {"No.9: 角色9", "No.0: 角色0", "No.5: 角色5"};
   for (const auto& text : expected) {
@@ -350,7 +344,7 @@ TEST_F(CharacterInfo, InSceneSwitchingRule) {
       {"an empty scene keeps the shown one", {}, 0, 0, 0},
       {"a target that left steps like the player", {5, 9}, 3, 9, 5}};
   for (const auto& c : cases) {
-    SeeCharacterInfoHandleInScene viewer(c.shown, kWidth, c.list);
+    SeeCharacterInfoHandleInScene viewer(cache(), c.shown, kWidth, c.list);
     EXPECT_EQ(viewer.previous_character(), c.previous) << c.name;
     EXPECT_EQ(viewer.next_character(), c.next) << c.name;
   }
@@ -358,10 +352,10 @@ TEST_F(CharacterInfo, InSceneSwitchingRule) {
 
 TEST_F(CharacterInfo, CollectionModeListsOnlyMarkedCharacters) {
   fill_classroom();
-  EXPECT_EQ(in_scene_character_list(), (std::vector<int>{5, 9}));
+  EXPECT_EQ(in_scene_character_list(cache()), (std::vector<int>{5, 9}));
   cache().is_collection = 1;
   cache().character_data.at(0).collection_character = {9, 3};
-  EXPECT_EQ(in_scene_character_list(), std::vector<int>{9});
+  EXPECT_EQ(in_scene_character_list(cache()), std::vector<int>{9});
 }
 
 TEST_F(CharacterInfo, MapPathTextLeavesOutTheRoot) {

@@ -12,6 +12,7 @@
 #include "screens/creation/creation_questions.h"
 #include "screens/creation/creator_character.h"
 #include "support/build_paths.h"
+#include "support/fresh_process.h"
 #include "support/temp_home.h"
 #include "world/calendar.h"
 #include "world/map_path.h"
@@ -19,16 +20,16 @@
 namespace velmora {
 namespace {
 
+// The shipped catalogue of `language` over a clean process state, which is clean again
+// afterwards.
 class ShippedCatalogue {
  public:
-  explicit ShippedCatalogue(const std::string& language) : saved_(translator()) {
-    translator() = Translator{};
+  explicit ShippedCatalogue(const std::string& language) {
     translator().load(std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "po", language);
   }
-  ~ShippedCatalogue() { translator() = saved_; }
 
  private:
-  Translator saved_;
+  test::FreshProcessState fresh_;
 };
 
 TEST(PlayerName, DigitsReservedTextsAndTakenNamesAreRefused) {
@@ -100,18 +101,11 @@ TEST(CreationQuestions, TenDistinctOfSixteenAndEachAnswerSetsItsAttribute) {
 class CreationFlowTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::reset_shared_state();
-    saved_ = config_normal();
-    config_normal() = default_normal_config();
     config_normal().random_npc_max = 60;
     test::load_shipped_town(cache());
   }
-  void TearDown() override {
-    config_normal() = saved_;
-    test::reset_shared_state();
-  }
+  test::FreshProcessState fresh_;
   test::ShippedTables tables_;
-  NormalConfig saved_;
 };
 
 TEST_F(CreationFlowTest, ARefusedPlayerLeavesNoTraceAndTheSetUpIsNotDoubled) {

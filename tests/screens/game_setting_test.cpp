@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "support/fresh_process.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
 
@@ -16,12 +17,9 @@ namespace {
 class GameSettingTest : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    saved_ = config_normal();
     init_user_folders();
     config_normal() = read_normal_config(config_path());
     cache().now_panel_id = GAME_SETTING;
-    saved_data_ = game_data();
     GameData data;
     for (const auto& [code, name] : {std::pair{"zh_CN", "简体中文"}, std::pair{"en_US", "English"}}) {
       data.config_system_language[code] = {code, name};
@@ -29,20 +27,14 @@ class GameSettingTest : public testing::Test {
     }
     install_game_data(std::move(data));
   }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal() = saved_;
-    install_game_data(std::move(saved_data_));
-  }
   static NormalConfig stored() { return read_normal_config(config_path()); }
 
+  FreshProcessState fresh_;
   TempHome home_;
-  NormalConfig saved_;
-  GameData saved_data_;
 };
 
 TEST_F(GameSettingTest, TheScreenOpensOnTheLanguageTab) {
-  ScreenDriver settings(game_setting_flow);
+  ScreenDriver settings(game_setting_flow, cache());
   auto out = settings.output();
   const auto lines = out.lines();
   ASSERT_GE(lines.size(), 7u);
@@ -65,7 +57,7 @@ TEST_F(GameSettingTest, TheScreenOpensOnTheLanguageTab) {
 }
 
 TEST_F(GameSettingTest, ChoosingALanguageStoresItForTheNextStartOnly) {
-  ScreenDriver settings(game_setting_flow);
+  ScreenDriver settings(game_setting_flow, cache());
   settings.output();
   ASSERT_TRUE(settings.send("1"));
   auto out = settings.output();
@@ -78,7 +70,7 @@ TEST_F(GameSettingTest, ChoosingALanguageStoresItForTheNextStartOnly) {
 
 TEST_F(GameSettingTest, TheNsfwSwitchFlipsInTheFileAndAtOnce) {
   ASSERT_EQ(stored().nsfw, 1);
-  ScreenDriver settings(game_setting_flow);
+  ScreenDriver settings(game_setting_flow, cache());
   settings.output();
 
   ASSERT_TRUE(settings.send("NSFW"));
@@ -104,13 +96,13 @@ TEST_F(GameSettingTest, TheNsfwSwitchFlipsInTheFileAndAtOnce) {
 
 TEST_F(GameSettingTest, EnteringAgainStartsOnTheLanguageTab) {
   {
-    ScreenDriver settings(game_setting_flow);
+    ScreenDriver settings(game_setting_flow, cache());
     ASSERT_TRUE(settings.send("NSFW"));
     ASSERT_TRUE(settings.send("返回"));
   }
   drain_display();
   cache().now_panel_id = GAME_SETTING;
-  ScreenDriver again(game_setting_flow);
+  ScreenDriver again(game_setting_flow, cache());
   EXPECT_NE(again.output().text.find("请选择需要切换的语言"), std::string::npos);
   ASSERT_TRUE(again.send("返回"));
 }

@@ -5,6 +5,7 @@
 
 #include "core/cache.h"
 #include "core/text.h"
+#include "support/fresh_process.h"
 #include "support/display_capture.h"
 #include "support/scoped_game_data.h"
 #include "support/temp_home.h"
@@ -20,17 +21,15 @@ long long at(int y, int mo, int d, int h = 0, int mi = 0) { return from_civil_ti
 class GameTimeInfoLine : public testing::Test {
  protected:
   void SetUp() override {
-    test::reset_shared_state();
     cache().school_longitude = 121.5;
     cache().school_latitude = 31.2;
   }
-  void TearDown() override { test::reset_shared_state(); }
-
   static void set_player(int age, long long time) {
     cache().character_data[0].age = age;
     cache().game_time = time;
   }
 
+  test::FreshProcessState fresh_;
   test::ScopedGameData tables_{test::calendar_game_data()};
 };
 
@@ -52,7 +51,7 @@ TEST_F(GameTimeInfoLine, ShowsThePiecesOfTheMomentCentredInOneLine) {
   };
   for (const Case& c : cases) {
     set_player(c.age, c.time);
-    GameTimeInfoPanel panel(120);
+    GameTimeInfoPanel panel(cache(), 120);
     const int length = get_text_index(c.line);
     EXPECT_EQ(panel.width(), length) << c.name;
     panel.draw();
@@ -65,7 +64,7 @@ TEST_F(GameTimeInfoLine, ShowsThePiecesOfTheMomentCentredInOneLine) {
 
 TEST_F(GameTimeInfoLine, SeasonTermAndMoonCarryTheirStyles) {
   set_player(17, at(2007, 6, 22));
-  GameTimeInfoPanel(120).draw();
+  GameTimeInfoPanel(cache(), 120).draw();
   const test::DisplayCapture shown = test::drain_display();
   const std::vector<std::pair<std::string, std::string>> styled = {
       {"时间:2007年6月22日0点0分 星期五 ", "standard"}, {"夏 ", "season"},  {"夏至 ", "solarperiod"},
@@ -80,7 +79,7 @@ TEST_F(GameTimeInfoLine, SeasonTermAndMoonCarryTheirStyles) {
 TEST_F(GameTimeInfoLine, PiecesShareTheWidthButPrintWhole) {
   set_player(15, at(2007, 5, 13, 12));
   // The date piece alone is 33 columns wide: it takes all of 30, the rest get nothing.
-  GameTimeInfoPanel panel(30);
+  GameTimeInfoPanel panel(cache(), 30);
   EXPECT_EQ(panel.width(), 30);
   panel.draw();
   EXPECT_EQ(test::drain_display().text, "时间:2007年5月13日12点0分 星期日 夏 正午 (休息) ");

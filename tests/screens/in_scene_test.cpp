@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "behavior/time_advance.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/config.h"
@@ -15,6 +16,7 @@
 #include "screens/in_scene/see_instruct_panel.h"
 #include "settle/register_settle_effects.h"
 #include "state_machine/state_machines.h"
+#include "support/fresh_process.h"
 #include "support/display_capture.h"
 #include "support/scoped_game_data.h"
 #include "support/screen_driver.h"
@@ -57,8 +59,6 @@ TEST(InstructGrid, ColumnsStayAboutSquare) {
 class InScene : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    width_ = config_normal().text_width;
     config_normal().text_width = 120;
     Cache& world = cache();
     add_shipped_town(world);
@@ -70,11 +70,6 @@ class InScene : public testing::Test {
     services.advance = [](Cache& w, int minutes) { w.game_time += 60LL * minutes; };
     register_instructs(registry_, services);
   }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal().text_width = width_;
-  }
-
   static Character& add(int id, int age) {
     Character& character = add_character(cache(), id, age);
     character.hit_point = character.hit_point_max = 100;
@@ -97,12 +92,12 @@ class InScene : public testing::Test {
   }
 
   std::function<void()> screen_function() {
-    return [this] { in_scene_panel(registry_); };
+    return [this] { in_scene_panel(registry_, cache()); };
   }
 
+  FreshProcessState fresh_;
   ScopedGameData tables_{shipped_school_data()};
   Registry registry_;
-  int width_ = 0;
 };
 
 TEST_F(InScene, TheLivingComeFirstByFavorabilityThenTheDead) {
@@ -257,11 +252,14 @@ TEST_F(InScene, APupilInClassAttendsUntilTheLessonEnds) {
   register_premises(full);
   register_settle_effects(full);
   register_state_machines(full);
-  register_instructs(full, {});  // the game's own advance
+  BehaviorEngine engine(full, game_data());
+  InstructServices services;
+  services.advance = advance_through(engine);  // the game's own
+  register_instructs(full, services);
   Character& me = player();
   me.classroom = "4/2/5";
   cache().course_time_table_data[2][0][0][3] = 3;  // Monday's third lesson (09:50-10:35): physics
-  ScreenDriver screen([&full] { in_scene_panel(full); });
+  ScreenDriver screen([&full] { in_scene_panel(full, cache()); });
   screen.output();
   ASSERT_TRUE(screen.send("学习"));
   const DisplayCapture offered = screen.output();

@@ -7,14 +7,11 @@
 #include "core/cache.h"
 #include "core/config.h"
 #include "core/rng.h"
-#include "support/temp_home.h"
 #include "world/calendar.h"
 
 namespace velmora::test {
 
 void PlayerWorld::SetUp() {
-  reset_shared_state();
-  width_ = config_normal().text_width;
   config_normal().text_width = 120;
   Cache& world = cache();
   load_shipped_town(world);
@@ -24,13 +21,8 @@ void PlayerWorld::SetUp() {
   options.population.random_npc_max = kPopulation;
   create_new_world(world, options);
   game_start(world);
-  register_all(registry_);
+  register_all(registry_, engine_);
   world.now_panel_id = IN_SCENE;
-}
-
-void PlayerWorld::TearDown() {
-  reset_shared_state();
-  config_normal().text_width = width_;
 }
 
 std::function<void()> PlayerWorld::until_in_scene() {
@@ -38,7 +30,7 @@ std::function<void()> PlayerWorld::until_in_scene() {
     while (cache().now_panel_id != IN_SCENE) {
       const ScreenFunction* screen = registry_.screen(cache().now_panel_id);
       ASSERT_NE(screen, nullptr) << "no screen for panel " << cache().now_panel_id;
-      (*screen)();
+      (*screen)(cache());
     }
   };
 }

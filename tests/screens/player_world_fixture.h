@@ -7,10 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "behavior/behavior_engine.h"
 #include "character/character_world_fixture.h"
 #include "core/cache.h"
 #include "core/registry.h"
 #include "support/display_capture.h"
+#include "support/fresh_process.h"
 
 namespace velmora::test {
 
@@ -18,7 +20,6 @@ class PlayerWorld : public testing::Test {
  protected:
   static constexpr int kPopulation = 48;
   void SetUp() override;
-  void TearDown() override;
 
   // Plays the screens registered for the current panel, one after the other, until the game
   // is back on the in-scene screen.
@@ -28,11 +29,11 @@ class PlayerWorld : public testing::Test {
 
   Character& player() { return cache().character_data.at(0); }
 
+  FreshProcessState fresh_;
   ShippedTables tables_;
   Registry registry_;
-
- private:
-  int width_ = 0;
+  // What the screens advance the world through, as start-up makes it for the game.
+  BehaviorEngine engine_{registry_, game_data()};
 };
 
 // The first printed line holding `piece`, or "".

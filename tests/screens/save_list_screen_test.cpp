@@ -15,6 +15,7 @@
 #include "core/registry.h"
 #include "save/save_files.h"
 #include "save/save_world_fixture.h"
+#include "support/fresh_process.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
 
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 class SaveListScreen : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    saved_ = config_normal();
-    config_normal() = default_normal_config();
     config_normal().verson = "Past.0.1.0";
     fs::create_directories(save_path());
     // Slot 3 holds a game; slot 5 a body damaged on the disk.
@@ -41,16 +39,12 @@ class SaveListScreen : public testing::Test {
     cache() = sample_world(2, 5000);
     cache().character_data[0].name = "现在的我";
   }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal() = saved_;
-  }
+  FreshProcessState fresh_;
   TempHome home_;
-  NormalConfig saved_;
 };
 
 TEST_F(SaveListScreen, ReadOnlyListShowsHeadsAndReasonsAndRefusesEmptySlots) {
-  ScreenDriver list([] { save_list_panel(false); });
+  ScreenDriver list([] { save_list_panel(cache(), false); });
   const auto out = list.output();
   EXPECT_NE(out.text.find("存档列表"), std::string::npos);
   const auto lines = out.lines();
@@ -84,7 +78,7 @@ TEST_F(SaveListScreen, SlotMenusOfferLoadOverwriteDeleteAndBackByWhetherWritingI
   };
   for (const Case& c : {Case{true, {"[000]读取", "[001]覆盖", "[002]删除", "[003]返回"}},
                         Case{false, {"[000]读取", "[001]删除", "[002]返回"}}}) {
-    ScreenDriver list([write = c.write] { save_list_panel(write); });
+    ScreenDriver list([write = c.write] { save_list_panel(cache(), write); });
     list.output();
     ASSERT_TRUE(list.send("3"));
     const auto out = list.output();
@@ -98,7 +92,7 @@ TEST_F(SaveListScreen, SlotMenusOfferLoadOverwriteDeleteAndBackByWhetherWritingI
 }
 
 TEST_F(SaveListScreen, WritingSavesIntoAnEmptySlotAtOnceOverwritesAndDeletes) {
-  ScreenDriver list([] { save_list_panel(true); });
+  ScreenDriver list([] { save_list_panel(cache(), true); });
   list.output();
   ASSERT_TRUE(list.send("0"));  // empty: saved at once, and the list is drawn again
   EXPECT_NE(list.output().text.find("No.0 Past.0.1.0 游戏时间:1970-01-01 09:23 现在的我"), std::string::npos);
@@ -119,7 +113,7 @@ TEST_F(SaveListScreen, WritingSavesIntoAnEmptySlotAtOnceOverwritesAndDeletes) {
 }
 
 TEST_F(SaveListScreen, LoadingClosesTheListOnTheSavedGameAndABrokenSlotIsRefused) {
-  ScreenDriver list([] { save_list_panel(false); });
+  ScreenDriver list([] { save_list_panel(cache(), false); });
   list.output();
   ASSERT_TRUE(list.send("5"));
   list.output();
@@ -137,6 +131,24 @@ TEST_F(SaveListScreen, LoadingClosesTheListOnTheSavedGameAndABrokenSlotIsRefused
   EXPECT_EQ(cache().back_save_panel, 0) << "the list closed and cleared its flag";
   EXPECT_EQ(cache().game_time, 1180000000);
   EXPECT_EQ(cache().character_data.at(0).name, "林小雨");
+}
+
+// The list works on the world it is handed: a load fills that world and leaves the running
+// one as it was.
+TEST_F(SaveListScreen, ASecondWorldIsLoadedIntoWhileTheRunningOneStays) {
+  const int running_panel = cache().now_panel_id;
+  Cache other;
+  ScreenDriver list([&other] { save_list_panel(other, false); });
+  list.output();
+  ASSERT_TRUE(list.send("3"));
+  ASSERT_TRUE(list.send("0"));  // load
+  EXPECT_TRUE(list.finished());
+  EXPECT_EQ(other.game_time, 1180000000);
+  EXPECT_EQ(other.character_data.at(0).name, "林小雨");
+  EXPECT_EQ(other.now_panel_id, IN_SCENE);
+  EXPECT_EQ(cache().game_time, 5000);
+  EXPECT_EQ(cache().character_data.at(0).name, "现在的我");
+  EXPECT_EQ(cache().now_panel_id, running_panel);
 }
 
 }  // namespace

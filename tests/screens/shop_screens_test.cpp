@@ -193,7 +193,7 @@ TEST_F(Shops, TheItemPageShowsWhatABoughtItemIs) {
   ASSERT_GE(items.size(), 2u);
   const auto second = std::next(items.begin());
   player().item = {items.begin()->first, second->first};
-  ScreenDriver viewer([] { SeeCharacterInfoHandle(0, 120, {0}).draw(); });
+  ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, 120, {0}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("道具"));
   const DisplayCapture shown = viewer.output();

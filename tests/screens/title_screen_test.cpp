@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "screens/game_setting.h"
 #include "screens/system_screens.h"
+#include "support/fresh_process.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
 
@@ -18,21 +19,12 @@ namespace {
 
 class TitleScreenTest : public testing::Test {
  protected:
-  void SetUp() override {
-    reset_shared_state();
-    saved_ = config_normal();
-    config_normal() = default_normal_config();
-    config_normal().verson = "Past.0.1.0";
-  }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal() = saved_;
-  }
-  NormalConfig saved_;
+  void SetUp() override { config_normal().verson = "Past.0.1.0"; }
+  FreshProcessState fresh_;
 };
 
 TEST_F(TitleScreenTest, TheMenuShowsTheGameAndItsThreeChoices) {
-  ScreenDriver title(title_panel);
+  ScreenDriver title(title_panel, cache());
   auto out = title.output();
   const auto lines = out.lines();
   ASSERT_GT(lines.size(), 60u);
@@ -57,7 +49,7 @@ TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
   };
   for (const Case& c : {Case{"2", GAME_SETTING}, Case{"００", CREATOR_CHARACTER}}) {
     cache().now_panel_id = TITLE;
-    ScreenDriver title(title_panel);
+    ScreenDriver title(title_panel, cache());
     title.output();
     ASSERT_TRUE(title.send("9"));
     EXPECT_FALSE(title.finished());
@@ -70,7 +62,7 @@ TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
 
 TEST_F(TitleScreenTest, LoadingOpensTheSaveListWithoutWritingAndItsBackLeadsToTheTitle) {
   TempHome home;
-  ScreenDriver title(title_panel);
+  ScreenDriver title(title_panel, cache());
   title.output();
   ASSERT_TRUE(title.send("1"));
   EXPECT_FALSE(title.finished());
@@ -85,7 +77,7 @@ TEST_F(TitleScreenTest, LoadingOpensTheSaveListWithoutWritingAndItsBackLeadsToTh
 
 TEST(SystemScreens, RegisteringAddsTheScreensOfTheMenuAndTheNewGame) {
   Registry registry;
-  register_system_screens(registry);
+  register_system_screens(registry, [](Cache&, int) {});
   for (int panel : {TITLE, GAME_SETTING, CREATOR_CHARACTER, IN_SCENE, VIEW_SCHOOL_TIMETABLE})
     EXPECT_NE(registry.screen(panel), nullptr) << panel;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/registration.h"
+#include "behavior/behavior_engine.h"
 #include "core/json_file.h"
 #include "data/data_check.h"
 #include "data/game_data_loader.h"
@@ -76,7 +77,8 @@ TEST(SettleEffectCoverage, EveryCatalogueIdIsRegisteredAndNothingElse) {
 
 TEST(SettleEffectCoverage, EveryIdTheShippedEventsNameIsRegistered) {
   Registry registry;
-  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   const Json root = load_json(fs::path(VELMORA_SOURCE_DIR) / "data" / "data.json");
   const GameData data = load_game_data(root, GameDataSource{});
   ASSERT_FALSE(data.config_event.empty());
@@ -101,7 +103,8 @@ TEST(SettleEffectCoverage, CheckingTheDataNamesTheEventRowOfAnUnregisteredEffect
   fs::create_directory_symlink(fs::path(VELMORA_SOURCE_DIR) / "image", folder.path() / "image");
 
   Registry registry;
-  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   std::ostringstream out;
   const int status = run_data_check(folder.path() / "data", out, all_data_checks(&registry));
   EXPECT_EQ(status, 1);

@@ -226,11 +226,9 @@ TEST_F(SettleReportText, ThePlayerReadsEveryChangeInOrder) {
 }
 
 TEST_F(SettleReportText, EnglishReportUsesTheCatalogueAndTheTranslatedTables) {
-  Translator saved = translator();
   ScopedGameData english(settle_tables(true));
   translator().load(std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "po", "en_US");
   const std::vector<std::string> got = lines(kPlayerCharacterId);
-  translator() = saved;
   const std::vector<std::string> expected = {
       "Health: +12.34",      "Stamina: -3.0", "Happiness:15.0",
       "Rage:-2.5",           "Mathematics:+1K", "English:0.75",

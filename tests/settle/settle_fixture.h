@@ -9,6 +9,7 @@
 #include "core/cache.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "support/fresh_process.h"
 #include "support/scoped_game_data.h"
 
 namespace velmora::test {
@@ -52,6 +53,7 @@ class SettleTest : public ::testing::Test {
   Registry registry;
 
  private:
+  FreshProcessState fresh_;
   ScopedGameData tables_{settle_tables()};
 };
 

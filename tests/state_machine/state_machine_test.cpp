@@ -7,6 +7,7 @@
 #include "behavior/planner.h"
 #include "character/character_world_fixture.h"
 #include "core/behavior_ids.h"
+#include "support/fresh_process.h"
 #include "support/scoped_game_data.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
@@ -21,11 +22,11 @@ long long monday(int hour, int minute) { return from_civil_time(2007, 5, 14, hou
 
 class StateMachines : public testing::Test {
  protected:
+  FreshProcessState fresh_;
   Cache world;
   Registry registry;
-  ScenePathEdgeTable edges_before = scene_path_edge();
-  SceneMoveTimeTable times_before = scene_move_time();
-  PlaceIndex places_before = place_data();
+  // The machines' buffers, as the engine that runs them keeps them.
+  MachineScratch scratch;
 
   void SetUp() override {
     register_state_machines(registry);
@@ -44,11 +45,6 @@ class StateMachines : public testing::Test {
         }
     add(1, "1");
   }
-  void TearDown() override {
-    scene_path_edge() = edges_before;
-    scene_move_time() = times_before;
-    place_data() = places_before;
-  }
 
   Character& add(int id, const std::string& scene, int age = 20) {
     Character& character = world.character_data[id];
@@ -59,7 +55,7 @@ class StateMachines : public testing::Test {
     world.scene_data[scene].character_list.insert(id);
     return character;
   }
-  void run(const std::string& machine, int id = 1) { handle_state_machine(world, registry, machine, id); }
+  void run(const std::string& machine, int id = 1) { handle_state_machine(world, registry, machine, id, scratch); }
   const Character& one() { return world.character_data.at(1); }
 };
 

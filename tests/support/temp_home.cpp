@@ -6,12 +6,6 @@
 #include <random>
 #include <sstream>
 
-#include "core/autosave_queue.h"
-#include "core/cache.h"
-#include "core/commands.h"
-#include "core/display.h"
-#include "world/map_loader.h"
-#include "world/navigation_tables.h"
 
 namespace velmora::test {
 namespace fs = std::filesystem;
@@ -54,23 +48,6 @@ std::string read_text(const fs::path& file) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
-}
-
-void reset_shared_state() {
-  // The game's state: the world, the three queues, the bound commands and the focus request.
-  cache() = Cache();
-  display_queue().clear();
-  order_queue().clear();
-  autosave_queue().clear();
-  cmd_map().clear();
-  set_focus_handler({});
-  // What the map loading filled beside the world.
-  place_data().clear();
-  scene_path_edge() = ScenePathEdgeTable();
-  scene_move_time() = SceneMoveTimeTable();
-  // Not reset here, because tests install their own for a scope: the settings
-  // (config_normal), the catalogue (translator), the game tables (ScopedGameData) and the
-  // name tables. Registries are no longer process-wide: each test builds its own.
 }
 
 }  // namespace velmora::test

@@ -30,8 +30,4 @@ class TempHome {
 void write_text(const std::filesystem::path& file, const std::string& text);
 std::string read_text(const std::filesystem::path& file);
 
-// Empties the process-wide state of a game that tests share: the world state, queues,
-// commands, focus handler, place index and navigation tables.
-void reset_shared_state();
-
 }  // namespace velmora::test

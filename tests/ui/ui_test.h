@@ -6,7 +6,7 @@
 #include "core/config.h"
 #include "data/game_data.h"
 #include "support/display_capture.h"
-#include "support/temp_home.h"
+#include "support/fresh_process.h"
 #include "ui/bar_draw.h"
 
 namespace velmora::test {
@@ -14,10 +14,7 @@ namespace velmora::test {
 class UiTest : public testing::Test {
  protected:
   void SetUp() override {
-    reset_shared_state();
-    saved_config_ = config_normal();
     config_normal().text_width = 120;
-    saved_data_ = game_data();
     GameData data;
     data.config_bar[0] = {0, "HitPointbar", "hp_full", "hp_empty", 1};
     data.config_bar[1] = {1, "WideBar", "wide_full", "wide_empty", 2};
@@ -25,16 +22,10 @@ class UiTest : public testing::Test {
     data.config_bar_data["WideBar"] = 1;
     install_game_data(std::move(data));
   }
-  void TearDown() override {
-    reset_shared_state();
-    config_normal() = saved_config_;
-    install_game_data(std::move(saved_data_));
-  }
   static DisplayCapture printed() { return drain_display(); }
 
  private:
-  NormalConfig saved_config_;
-  GameData saved_data_;
+  FreshProcessState fresh_;
 };
 
 }  // namespace velmora::test

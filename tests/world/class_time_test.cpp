@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "support/display_capture.h"
 #include "support/scoped_game_data.h"
-#include "support/temp_home.h"
+#include "support/fresh_process.h"
 #include "world/calendar.h"
 #include "screens/game_time_info_panel.h"
 #include "world/school_fixture.h"
@@ -24,7 +24,6 @@ long long may_2007(int day, int hour, int minute) { return from_civil_time(2007,
 class ClassTimeTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::reset_shared_state();
     // An adult teaching mathematics (course 1) on Monday in slot 1 of the first school.
     add_character(world_, 5, 35);
     TeacherTimeTable slot;
@@ -37,7 +36,7 @@ class ClassTimeTest : public testing::Test {
     world_.teacher_school_timetable[5].push_back(slot);
     add_character(world_, 6, 35);
   }
-  void TearDown() override { test::reset_shared_state(); }
+  test::FreshProcessState fresh_;
   test::ScopedGameData tables_{test::shipped_school_data()};
   Cache world_;
 };

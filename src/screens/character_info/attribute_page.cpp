@@ -58,11 +58,11 @@ std::string officeroom_text(const Cache& cache, const Character& character) {
 
 void SeeCharacterMainAttrPanel::draw() {
   return_list.clear();
-  const Cache& world = cache();
+  const Cache& world = world_;
   const Character& character = world.character_data.at(character_id);
 
   TitleLineDraw(_("人物属性"), width_).draw();
-  CharacterInfoHead(character_id, width_).draw();
+  CharacterInfoHead(world_, character_id, width_).draw();
 
   LineDraw(".", width_).draw();
   CenterDrawTextListPanel rooms;

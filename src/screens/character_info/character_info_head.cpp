@@ -50,8 +50,7 @@ std::string character_doing_text(const Character& character) {
   return name_in(data.config_status, character.state);
 }
 
-CharacterInfoHead::CharacterInfoHead(int character_id, int width) : width_(width) {
-  const Cache& world = cache();
+CharacterInfoHead::CharacterInfoHead(const Cache& world, int character_id, int width) : width_(width) {
   const Character& character = world.character_data.at(character_id);
   const int cell = width / 2;
 

@@ -16,7 +16,7 @@ std::string character_doing_text(const Character& character);
 
 class CharacterInfoHead : public Drawable {
  public:
-  CharacterInfoHead(int character_id, int width);
+  CharacterInfoHead(const Cache& world, int character_id, int width);
   // Two rows, each a text cell then a bar cell, each cell half the width.
   std::vector<DrawList> draw_list;
   int width() const override { return width_; }

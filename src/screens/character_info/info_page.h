@@ -4,19 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "core/world_fwd.h"
 #include "ui/drawable.h"
 
 namespace velmora {
 
 class CharacterInfoPage : public Drawable {
  public:
-  CharacterInfoPage(int character_id, int width) : character_id(character_id), width_(width) {}
+  CharacterInfoPage(Cache& world, int character_id, int width)
+      : character_id(character_id), world_(world), width_(width) {}
   int character_id = 0;
   // Filled by draw(): the answers of this page's own buttons.
   std::vector<std::string> return_list;
   int width() const override { return width_; }
 
  protected:
+  Cache& world_;  // the world the page shows a character of
   int width_ = 0;
 };
 

@@ -29,7 +29,7 @@ class ClothingPage : public CharacterInfoPage {
  public:
   using CharacterInfoPage::CharacterInfoPage;
   void draw() override {
-    SeeCharacterPutOnClothingListPanel panel(cache(), character_id, width_);
+    SeeCharacterPutOnClothingListPanel panel(world_, character_id, width_);
     panel.draw();
     return_list = panel.return_list;
   }
@@ -41,16 +41,16 @@ std::vector<std::string> character_info_page_names() {
   return {_("属性"), _("状态"), _("服装"), _("道具"), _("技能"), _("语言"), _("性格"), _("社交")};
 }
 
-SeeCharacterInfoPanel::SeeCharacterInfoPanel(int character_id, int width)
+SeeCharacterInfoPanel::SeeCharacterInfoPanel(Cache& world, int character_id, int width)
     : character_id(character_id), width_(width), names_(character_info_page_names()) {
-  pages_.push_back(std::make_unique<SeeCharacterMainAttrPanel>(character_id, width));
-  pages_.push_back(std::make_unique<SeeCharacterStatusPanel>(character_id, width, kStatusColumns, true));
-  pages_.push_back(std::make_unique<ClothingPage>(character_id, width));
-  pages_.push_back(std::make_unique<SeeCharacterItemBagPanel>(character_id, width));
-  pages_.push_back(std::make_unique<SeeCharacterKnowledgePanel>(character_id, width));
-  pages_.push_back(std::make_unique<SeeCharacterLanguagePanel>(character_id, width));
-  pages_.push_back(std::make_unique<SeeCharacterNaturePanel>(character_id, width));
-  pages_.push_back(std::make_unique<SeeCharacterSocialContactPanel>(character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterMainAttrPanel>(world, character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterStatusPanel>(world, character_id, width, kStatusColumns, true));
+  pages_.push_back(std::make_unique<ClothingPage>(world, character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterItemBagPanel>(world, character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterKnowledgePanel>(world, character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterLanguagePanel>(world, character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterNaturePanel>(world, character_id, width));
+  pages_.push_back(std::make_unique<SeeCharacterSocialContactPanel>(world, character_id, width));
   now_panel_ = names_.front();
 }
 

@@ -14,7 +14,7 @@ std::vector<std::string> character_info_page_names();
 
 class SeeCharacterInfoPanel : public Drawable {
  public:
-  SeeCharacterInfoPanel(int character_id, int width);
+  SeeCharacterInfoPanel(Cache& world, int character_id, int width);
   int character_id = 0;
   // The current page's answers followed by the page names.
   std::vector<std::string> return_list;

@@ -23,9 +23,9 @@ int index_in(const std::vector<int>& list, int id) {
 
 }  // namespace
 
-SeeCharacterInfoHandle::SeeCharacterInfoHandle(int character_id, int width,
+SeeCharacterInfoHandle::SeeCharacterInfoHandle(Cache& world, int character_id, int width,
                                                std::vector<int> character_list)
-    : character_id(character_id), width(width), character_list(std::move(character_list)) {
+    : world(world), character_id(character_id), width(width), character_list(std::move(character_list)) {
   now_panel = character_info_page_names().front();
 }
 
@@ -67,7 +67,7 @@ void SeeCharacterInfoHandle::draw() {
   std::unique_ptr<SeeCharacterInfoPanel> panel;
   while (true) {
     if (!panel || panel->character_id != character_id) {
-      panel = std::make_unique<SeeCharacterInfoPanel>(character_id, width);
+      panel = std::make_unique<SeeCharacterInfoPanel>(world, character_id, width);
       panel->change_panel(now_panel);
     }
     panel->draw();
@@ -97,8 +97,7 @@ void SeeCharacterInfoHandle::draw() {
   }
 }
 
-std::vector<int> in_scene_character_list() {
-  const Cache& world = cache();
+std::vector<int> in_scene_character_list(const Cache& world) {
   std::vector<int> list;
   auto player = world.character_data.find(kPlayerCharacterId);
   if (player == world.character_data.end()) return list;
@@ -114,16 +113,16 @@ std::vector<int> in_scene_character_list() {
 }
 
 void SeeCharacterInfoInScenePanel::draw() {
-  SeeCharacterInfoHandleInScene(character_id, width, in_scene_character_list()).draw();
-  cache().now_panel_id = IN_SCENE;
+  SeeCharacterInfoHandleInScene(world, character_id, width, in_scene_character_list(world)).draw();
+  world.now_panel_id = IN_SCENE;
 }
 
 void SeeCharacterInfoOnSocialPanel::draw() {
   era_print("\n");
   std::vector<int> everybody;
-  for (const auto& [id, character] : cache().character_data) everybody.push_back(id);
+  for (const auto& [id, character] : world.character_data) everybody.push_back(id);
   std::sort(everybody.begin(), everybody.end());
-  SeeCharacterInfoHandle(character_id, width, std::move(everybody)).draw();
+  SeeCharacterInfoHandle(world, character_id, width, std::move(everybody)).draw();
 }
 
 }  // namespace velmora

@@ -12,9 +12,10 @@ namespace velmora {
 // step through the list, wrapping at both ends, and the page the player chose stays.
 class SeeCharacterInfoHandle {
  public:
-  SeeCharacterInfoHandle(int character_id, int width, std::vector<int> character_list);
+  SeeCharacterInfoHandle(Cache& world, int character_id, int width, std::vector<int> character_list);
   virtual ~SeeCharacterInfoHandle() = default;
 
+  Cache& world;
   int character_id = 0;
   int width = 0;
   std::vector<int> character_list;
@@ -40,12 +41,14 @@ class SeeCharacterInfoHandleInScene : public SeeCharacterInfoHandle {
 
 // The characters the in-scene viewer switches between: those standing in the player's scene
 // without the player, or in collection mode only those of them the player has marked.
-std::vector<int> in_scene_character_list();
+std::vector<int> in_scene_character_list(const Cache& world);
 
 // The in-scene viewer ("查看属性", "查看自身属性"); afterwards the in-scene screen returns.
 class SeeCharacterInfoInScenePanel {
  public:
-  SeeCharacterInfoInScenePanel(int character_id, int width) : character_id(character_id), width(width) {}
+  SeeCharacterInfoInScenePanel(Cache& world, int character_id, int width)
+      : world(world), character_id(character_id), width(width) {}
+  Cache& world;
   int character_id = 0;
   int width = 0;
   void draw();
@@ -54,7 +57,9 @@ class SeeCharacterInfoInScenePanel {
 // The viewer over every character in id order, opened from a name in a relations list.
 class SeeCharacterInfoOnSocialPanel {
  public:
-  SeeCharacterInfoOnSocialPanel(int character_id, int width) : character_id(character_id), width(width) {}
+  SeeCharacterInfoOnSocialPanel(Cache& world, int character_id, int width)
+      : world(world), character_id(character_id), width(width) {}
+  Cache& world;
   int character_id = 0;
   int width = 0;
   void draw();

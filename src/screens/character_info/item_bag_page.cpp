@@ -52,9 +52,9 @@ class ItemEntryDraw : public PageHandleDrawType {
 
 }  // namespace
 
-SeeCharacterItemBagPanel::SeeCharacterItemBagPanel(int character_id, int width)
-    : CharacterInfoPage(character_id, width) {
-  const Character& character = cache().character_data.at(character_id);
+SeeCharacterItemBagPanel::SeeCharacterItemBagPanel(Cache& world, int character_id, int width)
+    : CharacterInfoPage(world, character_id, width) {
+  const Character& character = world.character_data.at(character_id);
   std::vector<int> ids(character.item.begin(), character.item.end());
   items_ = std::make_unique<PageHandlePanel<int>>(std::move(ids),
                                                   draw_type_of<ItemEntryDraw, int>(), kItemsPerPage,

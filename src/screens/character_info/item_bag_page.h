@@ -9,7 +9,7 @@ namespace velmora {
 
 class SeeCharacterItemBagPanel : public CharacterInfoPage {
  public:
-  SeeCharacterItemBagPanel(int character_id, int width);
+  SeeCharacterItemBagPanel(Cache& world, int character_id, int width);
   void draw() override;
 
  private:

@@ -17,8 +17,8 @@ namespace {
 constexpr int kLanguagesPerPage = 20;
 constexpr int kLanguageColumns = 6;
 
-double language_experience(int character_id, int language_id) {
-  const Character& character = cache().character_data.at(character_id);
+double language_experience(const Cache& world, int character_id, int language_id) {
+  const Character& character = world.character_data.at(character_id);
   auto found = character.language.find(language_id);
   return found == character.language.end() ? 0 : found->second;
 }
@@ -32,14 +32,15 @@ void show_language_info(int language_id) {
 
 }  // namespace
 
-LanguageEntryDraw::LanguageEntryDraw(int character_id, int language_id, int width, bool is_button,
-                                     bool num_button, int button_id)
+LanguageEntryDraw::LanguageEntryDraw(const Cache& world, int character_id, int language_id, int width,
+                                     bool is_button, bool num_button, int button_id)
     : PageHandleDrawType(width, is_button, num_button, button_id),
       character_id(character_id),
-      language_id(language_id) {
+      language_id(language_id),
+      world_(world) {
   const std::string& name = game_data().config_language.at(language_id).name;
   caption_ = (num_button ? id_index(button_id) : std::string()) + name + ":";
-  grade_ = experience_grade(language_experience(character_id, language_id));
+  grade_ = experience_grade(language_experience(world_, character_id, language_id));
   draw_text = caption_ + grade_;
   button_return = std::to_string(language_id);
 }
@@ -56,19 +57,19 @@ void LanguageEntryDraw::draw() {
   } else {
     era_print(caption_);
   }
-  ExpLevelDraw(language_experience(character_id, language_id)).draw();
+  ExpLevelDraw(language_experience(world_, character_id, language_id)).draw();
   era_print(std::string(spare / 2, ' '));
 }
 
-SeeCharacterLanguagePanel::SeeCharacterLanguagePanel(int character_id, int width)
-    : CharacterInfoPage(character_id, width) {
+SeeCharacterLanguagePanel::SeeCharacterLanguagePanel(Cache& world, int character_id, int width)
+    : CharacterInfoPage(world, character_id, width) {
   std::vector<int> ids;
   for (const auto& [cid, row] : game_data().config_language) ids.push_back(cid);
   const int owner = character_id;
   languages_ = std::make_unique<PageHandlePanel<int>>(
       std::move(ids),
-      [owner](const int& language, int entry_width, bool is_button, bool num_button, int button_id) {
-        return std::make_unique<LanguageEntryDraw>(owner, language, entry_width, is_button,
+      [&world, owner](const int& language, int entry_width, bool is_button, bool num_button, int button_id) {
+        return std::make_unique<LanguageEntryDraw>(world, owner, language, entry_width, is_button,
                                                    num_button, button_id);
       },
       kLanguagesPerPage, kLanguageColumns, width, true, true, 0);

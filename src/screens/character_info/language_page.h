@@ -12,20 +12,21 @@ namespace velmora {
 // One language entry: "[003]汉语:" as a button, then the grade in its own style.
 class LanguageEntryDraw : public PageHandleDrawType {
  public:
-  LanguageEntryDraw(int character_id, int language_id, int width, bool is_button, bool num_button,
-                    int button_id);
+  LanguageEntryDraw(const Cache& world, int character_id, int language_id, int width, bool is_button,
+                    bool num_button, int button_id);
   int character_id = 0;
   int language_id = 0;
   void draw() override;
 
  private:
+  const Cache& world_;
   std::string caption_;
   std::string grade_;
 };
 
 class SeeCharacterLanguagePanel : public CharacterInfoPage {
  public:
-  SeeCharacterLanguagePanel(int character_id, int width);
+  SeeCharacterLanguagePanel(Cache& world, int character_id, int width);
   void draw() override;
 
  private:

@@ -11,10 +11,9 @@
 
 namespace velmora {
 
-SeeCharacterInfoByNameDraw::SeeCharacterInfoByNameDraw(int character_id, int width, bool is_button,
+SeeCharacterInfoByNameDraw::SeeCharacterInfoByNameDraw(Cache& world, int character_id, int width, bool is_button,
                                                        bool num_button, int button_id)
-    : PageHandleDrawType(width, is_button, num_button, button_id), character_id(character_id) {
-  const Cache& world = cache();
+    : PageHandleDrawType(width, is_button, num_button, button_id), world(world), character_id(character_id) {
   auto found = world.character_data.find(character_id);
   const std::string name = found == world.character_data.end() ? std::to_string(character_id)
                                                                : found->second.name;
@@ -34,11 +33,11 @@ void SeeCharacterInfoByNameDraw::draw() {
 void SeeCharacterInfoByNameDraw::choose() {
   // The item is gone once the viewer takes over the screen, so only the id is carried.
   const int id = character_id;
-  SeeCharacterInfoOnSocialPanel(id, config_normal().text_width).draw();
+  SeeCharacterInfoOnSocialPanel(world, id, config_normal().text_width).draw();
 }
 
 void SeeCharacterInfoByNameDrawInScene::choose() {
-  set_target_character(cache(), kPlayerCharacterId, character_id);
+  set_target_character(world, kPlayerCharacterId, character_id);
   clr_cmd();
 }
 

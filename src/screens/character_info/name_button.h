@@ -1,6 +1,7 @@
 #pragma once
 // Name buttons for paged lists of characters: "[007] 名字" numbered, "[名字]" without a number.
 #include "core/display.h"
+#include "core/world_fwd.h"
 #include "ui/page_panel.h"
 
 namespace velmora {
@@ -8,8 +9,9 @@ namespace velmora {
 // Opens the information viewer of the character, switching over everybody.
 class SeeCharacterInfoByNameDraw : public PageHandleDrawType {
  public:
-  SeeCharacterInfoByNameDraw(int character_id, int width, bool is_button, bool num_button,
+  SeeCharacterInfoByNameDraw(Cache& world, int character_id, int width, bool is_button, bool num_button,
                              int button_id);
+  Cache& world;
   int character_id = 0;
   void draw() override;
 

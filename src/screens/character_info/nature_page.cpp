@@ -54,7 +54,7 @@ std::vector<std::string> nature_texts(const Character& character, int tag_id) {
 
 void SeeCharacterNaturePanel::draw() {
   return_list.clear();
-  const Character& character = cache().character_data.at(character_id);
+  const Character& character = world_.character_data.at(character_id);
   TitleLineDraw(_("人物性格"), width_).draw();
   for (const auto& [tag_id, tag] : game_data().config_nature_tag) {
     LittleTitleLineDraw(nature_tag_text(character, tag_id), width_, ":").draw();

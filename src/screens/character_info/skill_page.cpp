@@ -19,7 +19,7 @@ constexpr int kSkillColumns = 3;
 void SeeCharacterKnowledgePanel::draw() {
   return_list.clear();
   const GameData& data = game_data();
-  const Character& character = cache().character_data.at(character_id);
+  const Character& character = world_.character_data.at(character_id);
   TitleLineDraw(_("人物技能"), width_).draw();
 
   const int cell = width_ / kSkillColumns;

@@ -17,9 +17,9 @@ constexpr int kPeoplePerPage = 10;
 constexpr int kSocialColumns = 5;
 }  // namespace
 
-SeeCharacterSocialContactPanel::SeeCharacterSocialContactPanel(int character_id, int width)
-    : CharacterInfoPage(character_id, width) {
-  const Character& character = cache().character_data.at(character_id);
+SeeCharacterSocialContactPanel::SeeCharacterSocialContactPanel(Cache& world, int character_id, int width)
+    : CharacterInfoPage(world, character_id, width) {
+  const Character& character = world.character_data.at(character_id);
   for (const auto& [type, row] : game_data().config_social_type) {
     if (type == kNoSocialType) continue;
     TypeList list{type, nullptr};
@@ -27,8 +27,12 @@ SeeCharacterSocialContactPanel::SeeCharacterSocialContactPanel(int character_id,
     if (held != character.social_contact.end() && !held->second.empty()) {
       std::vector<int> ids(held->second.begin(), held->second.end());
       list.names = std::make_unique<PageHandlePanel<int>>(
-          std::move(ids), draw_type_of<SeeCharacterInfoByNameDraw, int>(), kPeoplePerPage, kSocialColumns,
-          width, true, true, 0);
+          std::move(ids),
+          [&world](const int& id, int entry_width, bool is_button, bool num_button, int button_id) {
+            return std::make_unique<SeeCharacterInfoByNameDraw>(world, id, entry_width, is_button, num_button,
+                                                                button_id);
+          },
+          kPeoplePerPage, kSocialColumns, width, true, true, 0);
     }
     lists_.push_back(std::move(list));
   }

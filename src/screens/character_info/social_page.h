@@ -10,7 +10,7 @@ namespace velmora {
 
 class SeeCharacterSocialContactPanel : public CharacterInfoPage {
  public:
-  SeeCharacterSocialContactPanel(int character_id, int width);
+  SeeCharacterSocialContactPanel(Cache& world, int character_id, int width);
   void draw() override;
 
  private:

@@ -23,7 +23,7 @@ std::string status_value_text(double value) {
 void SeeCharacterStatusPanel::draw() {
   return_list.clear();
   const GameData& data = game_data();
-  const Character& character = cache().character_data.at(character_id);
+  const Character& character = world_.character_data.at(character_id);
   TitleLineDraw(_("人物状态"), width_).draw();
 
   for (const TypedGroup& group : groups_by_type(data.config_character_state, kHiddenStateType)) {

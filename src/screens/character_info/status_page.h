@@ -11,8 +11,8 @@ std::string status_value_text(double value);
 
 class SeeCharacterStatusPanel : public CharacterInfoPage {
  public:
-  SeeCharacterStatusPanel(int character_id, int width, int column, bool center_status = true)
-      : CharacterInfoPage(character_id, width), column(column), center_status(center_status) {}
+  SeeCharacterStatusPanel(Cache& world, int character_id, int width, int column, bool center_status = true)
+      : CharacterInfoPage(world, character_id, width), column(column), center_status(center_status) {}
   int column = 5;
   bool center_status = true;
   void draw() override;

@@ -15,7 +15,7 @@ std::string worn_clothing_text(const Clothing& clothing) {
 }
 
 std::vector<std::string> CharacterWearClothingList::texts() const {
-  const Character& character = cache().character_data.at(character_id);
+  const Character& character = world_.character_data.at(character_id);
   std::vector<std::string> result;
   for (const auto& [type, row] : game_data().config_clothing_type) {
     auto worn = character.put_on.find(type);

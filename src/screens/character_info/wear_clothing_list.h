@@ -13,8 +13,8 @@ std::string worn_clothing_text(const Clothing& clothing);
 
 class CharacterWearClothingList : public CharacterInfoPage {
  public:
-  CharacterWearClothingList(int character_id, int width, int column)
-      : CharacterInfoPage(character_id, width), column(column) {}
+  CharacterWearClothingList(Cache& world, int character_id, int width, int column)
+      : CharacterInfoPage(world, character_id, width), column(column) {}
   int column = 1;
   // The texts in slot order; "什么也没穿" alone when nothing is worn.
   std::vector<std::string> texts() const;

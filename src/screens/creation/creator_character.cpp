@@ -139,7 +139,7 @@ void CreatorCharacterFlow::settle_player() {
 }
 
 bool CreatorCharacterFlow::confirm() {
-  SeeCharacterInfoPanel panel(kPlayerCharacterId, width_);
+  SeeCharacterInfoPanel panel(cache_, kPlayerCharacterId, width_);
   while (true) {
     era_print("\n");
     panel.draw();
@@ -161,8 +161,6 @@ bool CreatorCharacterFlow::confirm() {
   }
 }
 
-void creator_character_panel() {
-  CreatorCharacterFlow(cache(), config_normal().text_width).run();
-}
+void creator_character_panel(Cache& world) { CreatorCharacterFlow(world, config_normal().text_width).run(); }
 
 }  // namespace velmora

@@ -46,6 +46,6 @@ class CreatorCharacterFlow {
 };
 
 // The screen of panel CREATOR_CHARACTER.
-void creator_character_panel();
+void creator_character_panel(Cache& world);
 
 }  // namespace velmora

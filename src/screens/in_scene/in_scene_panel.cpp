@@ -41,9 +41,8 @@ constexpr double kSceneBarScale = 0.8;
 // instructions), and the current target shown as plain text.
 class SceneNameDraw : public SeeCharacterInfoByNameDrawInScene {
  public:
-  SceneNameDraw(int character_id, int width, bool is_button, bool num_button, int button_id)
-      : SeeCharacterInfoByNameDrawInScene(character_id, width, is_button, num_button, button_id) {
-    const Cache& world = cache();
+  SceneNameDraw(Cache& world, int character_id, int width, bool is_button, bool num_button, int button_id)
+      : SeeCharacterInfoByNameDrawInScene(world, character_id, width, is_button, num_button, button_id) {
     if (auto found = world.character_data.find(character_id); found != world.character_data.end())
       button_return = found->second.name;
     if (world.character_data.at(kPlayerCharacterId).target_character_id == character_id) this->is_button = false;
@@ -191,9 +190,14 @@ void InScenePanel::draw_pass() {
   if (!list.empty()) {
     era_print(_("你在这里遇到了:") + "\n");
     const int first_page_button = static_cast<int>(registry_.handle_instruct_data.size());
-    if (!characters_)
-      characters_ = std::make_unique<PageHandlePanel<int>>(list, draw_type_of<SceneNameDraw, int>(), kNamesPerPage,
-                                                           kNameColumns, width_, true, false, first_page_button);
+    if (!characters_) {
+      Cache& world = world_;
+      auto name_draw = [&world](const int& id, int width, bool is_button, bool num_button, int button_id) {
+        return std::make_unique<SceneNameDraw>(world, id, width, is_button, num_button, button_id);
+      };
+      characters_ = std::make_unique<PageHandlePanel<int>>(list, name_draw, kNamesPerPage, kNameColumns, width_, true,
+                                                           false, first_page_button);
+    }
     characters_->text_list = list;
     characters_->update();
     characters_->draw();
@@ -252,18 +256,18 @@ void InScenePanel::draw_bodies(int target) {
 
 void InScenePanel::draw_clothing(int target) {
   if (!target) {
-    CharacterWearClothingList(kPlayerCharacterId, width_, 4).draw();
+    CharacterWearClothingList(world_, kPlayerCharacterId, width_, 4).draw();
     return;
   }
   LittleTitleLineDraw(_("衣着"), width_, ":").draw();
-  const std::vector<std::string> mine = CharacterWearClothingList(kPlayerCharacterId, width_, 2).texts();
-  const std::vector<std::string> theirs = CharacterWearClothingList(target, width_, 2).texts();
+  const std::vector<std::string> mine = CharacterWearClothingList(world_, kPlayerCharacterId, width_, 2).texts();
+  const std::vector<std::string> theirs = CharacterWearClothingList(world_, target, width_, 2).texts();
   draw_halves(mine, &theirs, width_, 2, false);
 }
 
 void InScenePanel::draw_status(int target) {
   if (!target) {
-    SeeCharacterStatusPanel(kPlayerCharacterId, width_, 6).draw();
+    SeeCharacterStatusPanel(world_, kPlayerCharacterId, width_, 6).draw();
     return;
   }
   const GameData& data = game_data();
@@ -277,16 +281,17 @@ void InScenePanel::draw_status(int target) {
   }
 }
 
-void in_scene_panel(const Registry& registry) {
-  InScenePanel(registry, cache(), config_normal().text_width).draw();
+void in_scene_panel(const Registry& registry, Cache& world) {
+  InScenePanel(registry, world, config_normal().text_width).draw();
 }
 
-InstructServices in_scene_instruct_services() {
+InstructServices in_scene_instruct_services(WorldAdvance advance) {
   InstructServices services;
-  services.show_character_info = [](int character_id) {
-    SeeCharacterInfoInScenePanel(character_id, config_normal().text_width).draw();
+  services.show_character_info = [](Cache& world, int character_id) {
+    SeeCharacterInfoInScenePanel(world, character_id, config_normal().text_width).draw();
   };
-  services.save_list = [] { save_list_panel(true); };
+  services.save_list = [](Cache& world) { save_list_panel(world, true); };
+  services.advance = std::move(advance);
   return services;
 }
 

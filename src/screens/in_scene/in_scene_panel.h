@@ -44,9 +44,10 @@ class InScenePanel {
 };
 
 // The screen of panel IN_SCENE.
-void in_scene_panel(const Registry& registry);
+void in_scene_panel(const Registry& registry, Cache& world);
 
-// The screens the instructions open in place: the information viewer and the save list.
-InstructServices in_scene_instruct_services();
+// The screens the instructions open in place (the information viewer and the save list), and
+// how the timed ones advance the world.
+InstructServices in_scene_instruct_services(WorldAdvance advance);
 
 }  // namespace velmora

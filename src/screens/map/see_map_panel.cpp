@@ -4,8 +4,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "behavior/behavior_engine.h"
-#include "behavior/time_advance.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
@@ -365,11 +363,8 @@ void SeeMapPanel::draw_pass() {
   clr_cmd();
 }
 
-void see_map_panel(const Registry& registry) {
-  Cache& world = cache();
-  BehaviorEngine& engine = game_behavior_engine(registry);
-  SeeMapPanel panel(world, config_normal().text_width,
-                    [&world, &engine](int minutes) { game_update_flow(world, engine, minutes); });
+void see_map_panel(Cache& world, const WorldAdvance& advance) {
+  SeeMapPanel panel(world, config_normal().text_width, [&world, &advance](int minutes) { advance(world, minutes); });
   panel.draw();
 }
 

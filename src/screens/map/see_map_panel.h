@@ -146,6 +146,6 @@ class SeeMapPanel {
 };
 
 // The screen of panel SEE_MAP; walks advance the world through the behaviour loop of `registry`.
-void see_map_panel(const Registry& registry);
+void see_map_panel(Cache& world, const WorldAdvance& advance);
 
 }  // namespace velmora

@@ -43,23 +43,23 @@ void report_save_problem(const std::string& what, const SaveError& error) {
   wait_with_hint();
 }
 
-void save_into(const std::string& save_id) {
+void save_into(const Cache& world, const std::string& save_id) {
   try {
-    establish_save(save_id);
+    establish_save(world, save_id);
   } catch (const SaveError& error) {
     report_save_problem(_("存档失败，原来的存档保持不变：") , error);
   }
 }
 
-void load_from(const std::string& save_id) {
+void load_from(Cache& world, const std::string& save_id) {
   try {
-    input_load_save(save_id);
+    input_load_save(world, save_id);
   } catch (const SaveError& error) {
     report_save_problem(_("无法读取这个存档：") , error);
     return;
   }
-  cache().now_panel_id = IN_SCENE;
-  cache().back_save_panel = 1;
+  world.now_panel_id = IN_SCENE;
+  world.back_save_panel = 1;
 }
 
 void delete_slot(const std::string& save_id) {
@@ -87,9 +87,10 @@ std::string save_slot_label(const std::string& save_id) {
   return label;
 }
 
-SaveInfoDraw::SaveInfoDraw(const std::pair<std::string, bool>& text, int width, bool is_button,
+SaveInfoDraw::SaveInfoDraw(Cache& world, const std::pair<std::string, bool>& text, int width, bool is_button,
                            bool num_button, int button_id)
     : PageHandleDrawType(width, is_button, num_button, button_id),
+      world(world),
       save_id(text.first),
       write_save(text.second),
       save_exist_judge(judge_save_file_exist(text.first) == 1) {
@@ -111,8 +112,9 @@ void SaveInfoDraw::draw() {
     const std::string id = save_id;
     const bool write = write_save;
     const int line_width = width_;
+    Cache& shown = world;
     Button button(draw_text, button_return, "standard", "onbutton",
-                  [id, write, line_width] { draw_save_handle(id, write, line_width); });
+                  [&shown, id, write, line_width] { draw_save_handle(shown, id, write, line_width); });
     button.set_width(width_);
     button.draw();
   } else {
@@ -120,11 +122,11 @@ void SaveInfoDraw::draw() {
   }
 }
 
-void draw_save_handle(const std::string& save_id, bool write_save, int width) {
+void draw_save_handle(Cache& world, const std::string& save_id, bool write_save, int width) {
   clr_cmd();
   era_print("\n");
   if (!judge_save_file_exist(save_id)) {
-    save_into(save_id);
+    save_into(world, save_id);
     return;
   }
   struct Choice {
@@ -132,8 +134,8 @@ void draw_save_handle(const std::string& save_id, bool write_save, int width) {
     std::function<void()> action;
   };
   std::vector<Choice> choices;
-  choices.push_back({_("读取"), [&] { load_from(save_id); }});
-  if (write_save) choices.push_back({_("覆盖"), [&] { save_into(save_id); }});
+  choices.push_back({_("读取"), [&] { load_from(world, save_id); }});
+  if (write_save) choices.push_back({_("覆盖"), [&] { save_into(world, save_id); }});
   choices.push_back({_("删除"), [&] { delete_slot(save_id); }});
   choices.push_back({_("返回"), [] {}});
   std::vector<std::string> answers;
@@ -150,19 +152,24 @@ void draw_save_handle(const std::string& save_id, bool write_save, int width) {
   clr_cmd();
 }
 
-SeeSaveListPanel::SeeSaveListPanel(int width, bool write_save) : width_(width), write_save_(write_save) {
+SeeSaveListPanel::SeeSaveListPanel(Cache& world, int width, bool write_save)
+    : world_(world), width_(width), write_save_(write_save) {
   const NormalConfig& config = config_normal();
   std::vector<std::pair<std::string, bool>> slots;
   for (int slot = 0; slot < config.max_save; ++slot) slots.emplace_back(std::to_string(slot), write_save);
   handle_panel_ = std::make_unique<PageHandlePanel<std::pair<std::string, bool>>>(
-      std::move(slots), draw_type_of<SaveInfoDraw, std::pair<std::string, bool>>(), config.save_page, 1,
+      std::move(slots),
+      [&world](const std::pair<std::string, bool>& entry, int width, bool is_button, bool num_button, int id) {
+        return std::make_unique<SaveInfoDraw>(world, entry, width, is_button, num_button, id);
+      },
+      config.save_page, 1,
       width, true, true, 0, "=-=");
 }
 
 void SeeSaveListPanel::draw() {
   while (true) {
-    if (cache().back_save_panel == 1) {
-      cache().back_save_panel = 0;
+    if (world_.back_save_panel == 1) {
+      world_.back_save_panel = 0;
       return;
     }
     return_list.clear();
@@ -171,7 +178,7 @@ void SeeSaveListPanel::draw() {
     if (const std::string problem = last_autosave_error(); !problem.empty())
       era_print(_("上一次自动存档失败，之前的自动存档保留着：") + problem + "\n");
 
-    SaveInfoDraw auto_line({kAutoSaveId, false}, width_, true, false, 0);
+    SaveInfoDraw auto_line(world_, {kAutoSaveId, false}, width_, true, false, 0);
     auto_line.draw();
     era_print("\n");
     // The automatic slot can be loaded or deleted, never written by hand.
@@ -197,6 +204,8 @@ void SeeSaveListPanel::draw() {
   }
 }
 
-void save_list_panel(bool allow_write) { SeeSaveListPanel(config_normal().text_width, allow_write).draw(); }
+void save_list_panel(Cache& world, bool allow_write) {
+  SeeSaveListPanel(world, config_normal().text_width, allow_write).draw();
+}
 
 }  // namespace velmora

@@ -8,15 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/world_fwd.h"
 #include "ui/page_panel.h"
 
 namespace velmora {
 
-// One slot line, as a page item: the entry is (save id, writing allowed).
+// One slot line, as a page item: the entry is (save id, writing allowed); `world` is what the
+// slot's menu saves and loads.
 class SaveInfoDraw : public PageHandleDrawType {
  public:
-  SaveInfoDraw(const std::pair<std::string, bool>& text, int width, bool is_button, bool num_button,
-               int button_id);
+  SaveInfoDraw(Cache& world, const std::pair<std::string, bool>& text, int width, bool is_button,
+               bool num_button, int button_id);
+  Cache& world;
   std::string save_id;
   bool write_save = false;
   bool save_exist_judge = false;
@@ -27,21 +30,22 @@ class SaveInfoDraw : public PageHandleDrawType {
 std::string save_slot_label(const std::string& save_id);
 
 // The slot's menu, run when its line is chosen (an empty slot is saved into at once).
-void draw_save_handle(const std::string& save_id, bool write_save, int width);
+void draw_save_handle(Cache& world, const std::string& save_id, bool write_save, int width);
 
 class SeeSaveListPanel {
  public:
-  SeeSaveListPanel(int width, bool write_save);
+  SeeSaveListPanel(Cache& world, int width, bool write_save);
   // Passes of the list until "返回" or a load closes it.
   void draw();
   std::vector<std::string> return_list;
 
  private:
+  Cache& world_;
   int width_;
   bool write_save_;
   std::unique_ptr<PageHandlePanel<std::pair<std::string, bool>>> handle_panel_;
 };
 
-void save_list_panel(bool allow_write);
+void save_list_panel(Cache& world, bool allow_write);
 
 }  // namespace velmora

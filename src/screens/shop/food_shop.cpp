@@ -1,6 +1,4 @@
 // The cafeteria and the player's food bag.
-#include "behavior/behavior_engine.h"
-#include "behavior/time_advance.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
@@ -176,16 +174,10 @@ void FoodBagPanel::eat(const std::string& uid) {
   cache_.now_panel_id = IN_SCENE;
 }
 
-void food_shop_panel() {
-  FoodShopPanel(cache(), config_normal().text_width).draw();
-}
+void food_shop_panel(Cache& world) { FoodShopPanel(world, config_normal().text_width).draw(); }
 
-void food_bag_panel(const Registry& registry) {
-  Cache& world = cache();
-  BehaviorEngine& engine = game_behavior_engine(registry);
-  FoodBagPanel(world, config_normal().text_width, [&world, &engine](int minutes) {
-    game_update_flow(world, engine, minutes);
-  }).draw();
+void food_bag_panel(Cache& world, const WorldAdvance& advance) {
+  FoodBagPanel(world, config_normal().text_width, [&world, &advance](int minutes) { advance(world, minutes); }).draw();
 }
 
 }  // namespace velmora

@@ -236,8 +236,8 @@ void ClothingShopPanel::see_template(int tem_id) {
   }
 }
 
-void item_shop_panel() { ItemShopPanel(cache(), config_normal().text_width).draw(); }
+void item_shop_panel(Cache& world) { ItemShopPanel(world, config_normal().text_width).draw(); }
 
-void clothing_shop_panel() { ClothingShopPanel(cache(), config_normal().text_width).draw(); }
+void clothing_shop_panel(Cache& world) { ClothingShopPanel(world, config_normal().text_width).draw(); }
 
 }  // namespace velmora

@@ -88,9 +88,9 @@ class ClothingShopPanel {
 };
 
 // The screens of panels FOOD_SHOP, FOOD_BAG, ITEM_SHOP and CLOTHING_SHOP.
-void food_shop_panel();
-void food_bag_panel(const Registry& registry);
-void item_shop_panel();
-void clothing_shop_panel();
+void food_shop_panel(Cache& world);
+void food_bag_panel(Cache& world, const WorldAdvance& advance);
+void item_shop_panel(Cache& world);
+void clothing_shop_panel(Cache& world);
 
 }  // namespace velmora

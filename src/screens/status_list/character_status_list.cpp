@@ -4,8 +4,6 @@
 #include <array>
 #include <cstdio>
 
-#include "behavior/behavior_engine.h"
-#include "behavior/time_advance.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
@@ -127,11 +125,9 @@ void CharacterStatusListPanel::draw_pass() {
   if (answer == _("返回")) cache_.now_panel_id = IN_SCENE;
 }
 
-void character_status_list_panel(const Registry& registry) {
-  Cache& world = cache();
-  BehaviorEngine& engine = game_behavior_engine(registry);
-  CharacterStatusListPanel(world, config_normal().text_width, [&world, &engine](int minutes) {
-    game_update_flow(world, engine, minutes);
+void character_status_list_panel(Cache& world, const WorldAdvance& advance) {
+  CharacterStatusListPanel(world, config_normal().text_width, [&world, &advance](int minutes) {
+    advance(world, minutes);
   }).draw();
 }
 

@@ -43,6 +43,6 @@ std::string death_time_text(long long time);
 std::string character_status_entry_text(const Cache& cache, int character_id);
 
 // The screen of panel VIEW_CHARACTER_STATUS_LIST.
-void character_status_list_panel(const Registry& registry);
+void character_status_list_panel(Cache& world, const WorldAdvance& advance);
 
 }  // namespace velmora

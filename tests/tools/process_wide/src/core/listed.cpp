@@ -1,0 +1,4 @@
+int& kept() {
+  static int kept = 0;
+  return kept;
+}
