@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/cache.h"
+#include "core/catalogue.h"
 #include "core/config.h"
 #include "core/process_tree.h"
 #include "save/save_files.h"
@@ -140,6 +141,13 @@ AutosaveStats Autosaver::stats() const {
   return stats_;
 }
 
+std::string Autosaver::take_notice() {
+  std::lock_guard lock(mutex_);
+  if (!failing_ || announced_) return {};
+  announced_ = true;
+  return _("自动存档失败：") + stats_.last_error;
+}
+
 void Autosaver::run() {
   while (true) {
     const bool stopping = [&] {
@@ -242,9 +250,12 @@ void Autosaver::save_once() {
   if (result.ok) {
     ++stats_.saves;
     stats_.last_error.clear();
+    failing_ = false;
   } else {
     ++stats_.failures;
     stats_.last_error = result.error;
+    if (!failing_) announced_ = false;
+    failing_ = true;
     std::cerr << "velmora: autosave failed: " << result.error << std::endl;
   }
 }
@@ -268,5 +279,7 @@ void start_autosave_thread() {
 void stop_autosave_thread() { game_autosaver().stop(); }
 
 std::string last_autosave_error() { return game_autosaver().stats().last_error; }
+
+std::string take_autosave_notice() { return game_autosaver().take_notice(); }
 
 }  // namespace velmora

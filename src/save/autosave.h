@@ -50,6 +50,9 @@ class Autosaver {
   // Waits until the queue is empty and no save is running; false on timeout.
   bool wait_idle(std::chrono::milliseconds timeout);
   AutosaveStats stats() const;
+  // The line to show while playing when autosaving has begun to fail: given once, then not
+  // again until a save has succeeded and a later one fails. Empty when there is nothing new.
+  std::string take_notice();
 
  private:
   void run();
@@ -64,6 +67,8 @@ class Autosaver {
   bool busy_ = false;
   std::chrono::steady_clock::time_point stop_deadline_{};
   AutosaveStats stats_;
+  bool failing_ = false;    // the latest save failed
+  bool announced_ = false;  // and the player has been told
 };
 
 // The game's autosave thread on the process-wide queue: started at start-up; stopped when
@@ -72,5 +77,7 @@ void start_autosave_thread();
 void stop_autosave_thread();
 // The latest autosave failure, empty when the last save went well.
 std::string last_autosave_error();
+// The game's autosave notice for the in-scene screen (Autosaver::take_notice).
+std::string take_autosave_notice();
 
 }  // namespace velmora
