@@ -748,8 +748,9 @@ const std::array<FieldEntry<T>, field_count<T>>& field_entries() {
   return entries;
 }
 
-// What a lived world of 2800 characters takes in memory is about ten times its decoded
-// records; a body asking for far more than that was made to.
+// A world in memory takes a small multiple of its decoded records' size (the lived town of
+// 2800 characters of the save benchmark loads well within this); a body that asks for 64
+// times its size and more was made to, not written by the game.
 inline constexpr std::size_t kBudgetPerByte = 64;
 inline constexpr std::size_t kBudgetBase = std::size_t{64} << 20;
 
