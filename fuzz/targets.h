@@ -34,6 +34,7 @@ void map_drawing(const std::uint8_t* data, std::size_t size);
 void scene_file(const std::uint8_t* data, std::size_t size);
 void map_file(const std::uint8_t* data, std::size_t size);
 void map_cache(const std::uint8_t* data, std::size_t size);
+void save_body(const std::uint8_t* data, std::size_t size);
 
 const std::vector<TargetEntry>& all_targets();
 

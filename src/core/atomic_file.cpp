@@ -18,17 +18,20 @@ std::string temporary_name(const std::string& file) {
   return file + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
 }
 
-// The folder entry made by the rename reaches the disk too. A folder that cannot be opened
-// or synced leaves the file written all the same.
-void sync_folder(const std::filesystem::path& file) {
-  const std::filesystem::path parent = file.parent_path();
-  const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  ::fsync(folder);
-  ::close(folder);
-}
-
 }  // namespace
+
+void sync_folder(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? std::string(".") : folder.string();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileWriteError(name + ": the folder cannot be opened to sync it: " + std::system_category().message(errno));
+  int result = 0;
+  while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+  }
+  const int error = errno;
+  ::close(fd);
+  if (result != 0 && error != EINVAL && error != ENOTSUP)
+    throw FileWriteError(name + ": the folder cannot be synced to the disk: " + std::system_category().message(error));
+}
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& file)
     : file_(file.string()), temp_(temporary_name(file_)) {
@@ -63,7 +66,12 @@ void AtomicFileWriter::commit() {
   if (closed != 0) fail("writing failed", errno);
   if (::rename(temp_.c_str(), file_.c_str()) != 0) fail("cannot be replaced", errno);
   committed_ = true;
-  sync_folder(file_);
+  // The folder entry made by the rename must reach the disk too.
+  try {
+    sync_folder(std::filesystem::path(file_).parent_path());
+  } catch (const FileWriteError& error) {
+    throw FileWriteError(file_ + ": written, but it may not survive a power cut: " + error.what());
+  }
 }
 
 void write_file_atomically(const std::filesystem::path& file, std::string_view content) {

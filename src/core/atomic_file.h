@@ -33,7 +33,8 @@ class AtomicFileWriter {
   // the reasons).
   void write(std::string_view bytes);
   // Syncs, closes and renames onto the final name, then syncs the folder. Throws
-  // FileWriteError on failure.
+  // FileWriteError on failure; when only the folder's sync failed, the file is replaced but
+  // may not survive a power cut, and the message says so.
   void commit();
 
  private:
@@ -44,6 +45,11 @@ class AtomicFileWriter {
   int fd_ = -1;
   bool committed_ = false;
 };
+
+// Syncs the entries of `folder` to the disk, so that a file made, renamed or removed in it
+// survives a power cut. Throws FileWriteError naming the folder; a file system that cannot
+// sync folders at all has nothing to sync and is no error.
+void sync_folder(const std::filesystem::path& folder);
 
 // Replaces `file` with `content` through an AtomicFileWriter.
 void write_file_atomically(const std::filesystem::path& file, std::string_view content);

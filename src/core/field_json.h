@@ -189,7 +189,9 @@ void read(const FieldJson& json, T& value, const Where& where) {
       ++found;
     });
     if (found != json.size()) {
-      for (const auto& [name, item] : json.items()) {
+      for (const auto& entry : json.items()) {
+        // A named variable, not a structured binding: clang before 16 cannot capture those.
+        const std::string& name = entry.key();
         bool declared = false;
         for_each_field(value, [&](std::string_view field_name, auto&) { declared |= field_name == name; });
         if (!declared) fail(Where{&where, name}, "not a member of this record");

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/cache.h"
+#include "core/catalogue.h"
 #include "core/config.h"
 #include "core/process_tree.h"
 #include "save/save_files.h"
@@ -143,6 +144,15 @@ AutosaveStats Autosaver::stats() const {
 void Autosaver::clear_stats() {
   std::lock_guard lock(mutex_);
   stats_ = AutosaveStats{};
+  failing_ = false;
+  announced_ = false;
+}
+
+std::string Autosaver::take_notice() {
+  std::lock_guard lock(mutex_);
+  if (!failing_ || announced_) return {};
+  announced_ = true;
+  return _("自动存档失败：") + stats_.last_error;
 }
 
 void Autosaver::run() {
@@ -247,9 +257,12 @@ void Autosaver::save_once() {
   if (result.ok) {
     ++stats_.saves;
     stats_.last_error.clear();
+    failing_ = false;
   } else {
     ++stats_.failures;
     stats_.last_error = result.error;
+    if (!failing_) announced_ = false;
+    failing_ = true;
     std::cerr << "velmora: autosave failed: " << result.error << std::endl;
   }
 }
@@ -275,5 +288,6 @@ void stop_autosave_thread() { game_autosaver().stop(); }
 std::string last_autosave_error() { return game_autosaver().stats().last_error; }
 
 void clear_autosave_stats() { game_autosaver().clear_stats(); }
+std::string take_autosave_notice() { return game_autosaver().take_notice(); }
 
 }  // namespace velmora

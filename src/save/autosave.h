@@ -51,6 +51,9 @@ class Autosaver {
   bool wait_idle(std::chrono::milliseconds timeout);
   AutosaveStats stats() const;
   void clear_stats();
+  // The line to show while playing when autosaving has begun to fail: given once, then not
+  // again until a save has succeeded and a later one fails. Empty when there is nothing new.
+  std::string take_notice();
 
  private:
   void run();
@@ -65,6 +68,8 @@ class Autosaver {
   bool busy_ = false;
   std::chrono::steady_clock::time_point stop_deadline_{};
   AutosaveStats stats_;
+  bool failing_ = false;    // the latest save failed
+  bool announced_ = false;  // and the player has been told
 };
 
 // The game's autosave thread on the process-wide queue: started at start-up; stopped when
@@ -75,5 +80,7 @@ void stop_autosave_thread();
 std::string last_autosave_error();
 // Forgets the game's autosave counts and its latest failure.
 void clear_autosave_stats();
+// The game's autosave notice for the in-scene screen (Autosaver::take_notice).
+std::string take_autosave_notice();
 
 }  // namespace velmora

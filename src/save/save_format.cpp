@@ -2,27 +2,17 @@
 
 #include <zstd.h>
 
-#include <cereal/archives/portable_binary.hpp>
-#include <cereal/cereal.hpp>
-#include <bit>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
-#include <optional>
-#include <random>
-#include <sstream>
-#include <streambuf>
-#include <type_traits>
-#include <variant>
+#include <new>
 
 #include <nlohmann/json.hpp>
 
 #include "core/cache.h"
-#include "core/cache_fields.h"
 #include "core/catalogue.h"
-#include "core/fields.h"
-#include "core/ordered.h"
-#include "core/shared_value.h"
+#include "save/body_records.h"
+#include "save/format_steps.h"
 
 namespace velmora {
 
@@ -31,8 +21,10 @@ std::string save_fault_text(SaveFault fault) {
     case SaveFault::missing: return _("空存档位");
     case SaveFault::foreign: return _("不是本游戏的存档");
     case SaveFault::newer: return _("存档来自更新的游戏版本");
+    case SaveFault::older: return _("存档来自旧版本，无法转换");
     case SaveFault::truncated: return _("存档不完整");
     case SaveFault::damaged: return _("存档已损坏");
+    case SaveFault::mismatched: return _("存档头与存档内容不符");
     case SaveFault::unreadable: return _("存档无法读取");
     case SaveFault::unwritable: return _("存档无法写入");
   }
@@ -78,6 +70,11 @@ std::string encode_head(const SaveHead& head) {
   json["game_time"] = head.game_time;
   json["character_name"] = head.character_name;
   json["save_time"] = head.save_time;
+  if (head.body_checksum) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(*head.body_checksum));
+    json["body_checksum"] = hex;
+  }
   return json.dump();
 }
 
@@ -91,7 +88,8 @@ SaveHead decode_head(std::string_view text, const std::string& file) {
     if (!text.empty() && text.front() == '{') throw fault(SaveFault::truncated, "the save head is cut short or damaged");
     throw fault(SaveFault::foreign, "not a save head");
   }
-  if (!json.is_object() || json.size() != 4) throw fault(SaveFault::foreign, "not a save head");
+  // Four members, or five since the head keeps the body's checksum.
+  if (!json.is_object() || json.size() < 4 || json.size() > 5) throw fault(SaveFault::foreign, "not a save head");
   const auto member = [&](const char* name) -> const nlohmann::json& {
     const auto it = json.find(name);
     if (it == json.end()) throw fault(SaveFault::foreign, std::string("not a save head (no \"") + name + "\")");
@@ -112,6 +110,18 @@ SaveHead decode_head(std::string_view text, const std::string& file) {
     if (!saved[i].is_number_integer()) throw fault(SaveFault::damaged, "the save time is not a date");
     head.save_time[i] = saved[i].get<int>();
   }
+  if (json.size() == 5) {
+    const auto& checksum = member("body_checksum");
+    if (!checksum.is_string() || checksum.get_ref<const std::string&>().size() != 16)
+      throw fault(SaveFault::damaged, "the save head's body checksum is not one");
+    std::uint64_t value = 0;
+    for (const char c : checksum.get_ref<const std::string&>()) {
+      const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+      if (digit < 0) throw fault(SaveFault::damaged, "the save head's body checksum is not one");
+      value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    head.body_checksum = value;
+  }
   return head;
 }
 
@@ -121,12 +131,18 @@ namespace {
 
 constexpr char kMagic[8] = {'V', 'E', 'L', 'M', 'S', 'A', 'V', 'E'};
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
-constexpr std::size_t kFrameSize = 8 + 4 + 4 + 8 + 8 + 8;
+// Format 1 had no checksum of the frame itself; its fields are checked against the payload.
+constexpr std::size_t kFormat1FrameSize = 8 + 4 + 4 + 8 + 8 + 8;
+constexpr std::size_t kFrameSize = kFormat1FrameSize + 8;
 // No world comes near this; a larger figure in a frame is damage, not a world to allocate.
 constexpr std::uint64_t kLargestBody = 1ULL << 32;
+// The most a compressed frame can expand: a block of 128 KiB from four bytes. A decoded size
+// beyond it is not what the payload holds, however the frame came to say so.
+constexpr std::uint64_t kMostExpansion = 32768;
 
 struct Frame {
   std::uint32_t version = 0;
+  std::size_t size = 0;  // of the frame itself; the payload follows
   std::uint64_t body_size = 0;
   std::uint64_t payload_size = 0;
   std::uint64_t checksum = 0;
@@ -147,389 +163,134 @@ T get_number(std::string_view in, std::size_t at) {
   return value;
 }
 
-// Reads and checks the frame; the payload is then bytes[kFrameSize, kFrameSize + payload_size).
+// Reads and checks the frame; the payload is then bytes[frame.size, frame.size + payload_size).
 Frame read_frame(std::string_view bytes, const std::string& file) {
   const auto fault = [&](SaveFault kind, const std::string& what) { return SaveError(kind, file + ": " + what); };
+  const auto cut_short = [&] {
+    return fault(SaveFault::truncated, "the save body is cut short (" + std::to_string(bytes.size()) + " bytes)");
+  };
+  const auto damaged_frame = [&] { return fault(SaveFault::damaged, "the save body's frame is damaged"); };
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
     // A file cut inside the magic is a truncated save only when what is there matches it.
-    if (bytes.size() < sizeof kMagic && std::memcmp(bytes.data(), kMagic, bytes.size()) == 0)
-      throw fault(SaveFault::truncated, "the save body is cut short (" + std::to_string(bytes.size()) + " bytes)");
+    if (bytes.size() < sizeof kMagic && std::memcmp(bytes.data(), kMagic, bytes.size()) == 0) throw cut_short();
     throw fault(SaveFault::foreign, "not a save body of this game");
   }
-  if (bytes.size() < kFrameSize)
-    throw fault(SaveFault::truncated, "the save body is cut short (" + std::to_string(bytes.size()) + " bytes)");
+  if (bytes.size() < 12) throw cut_short();
   Frame frame;
   frame.version = get_number<std::uint32_t>(bytes, 8);
-  if (get_number<std::uint32_t>(bytes, 12) != kByteOrderMark)
-    throw fault(SaveFault::damaged, "the save body's frame is damaged");
+  frame.size = frame.version == 1 ? kFormat1FrameSize : kFrameSize;
+  if (bytes.size() < frame.size) throw cut_short();
+  // From format 2 on the frame checks itself before its version is believed: a damaged
+  // version byte is damage, not a newer game.
+  if (frame.version != 1 && save_checksum(bytes.substr(0, kFormat1FrameSize)) !=
+                                get_number<std::uint64_t>(bytes, kFormat1FrameSize))
+    throw damaged_frame();
   if (frame.version > kSaveFormatVersion)
     throw fault(SaveFault::newer, "written by a newer version of the game (save format " +
                                       std::to_string(frame.version) + ", this game reads up to " +
                                       std::to_string(kSaveFormatVersion) + ")");
-  if (frame.version == 0) throw fault(SaveFault::damaged, "the save body's frame is damaged");
+  if (frame.version == 0 || get_number<std::uint32_t>(bytes, 12) != kByteOrderMark) throw damaged_frame();
   frame.body_size = get_number<std::uint64_t>(bytes, 16);
   frame.payload_size = get_number<std::uint64_t>(bytes, 24);
   frame.checksum = get_number<std::uint64_t>(bytes, 32);
-  if (frame.body_size > kLargestBody || frame.payload_size > kLargestBody)
-    throw fault(SaveFault::damaged, "the save body's frame is damaged");
-  const std::uint64_t present = bytes.size() - kFrameSize;
+  const std::uint64_t present = bytes.size() - frame.size;
+  if (frame.payload_size > kLargestBody) throw damaged_frame();
   if (present < frame.payload_size)
     throw fault(SaveFault::truncated, "the save body is cut short (" + std::to_string(present) + " of " +
                                           std::to_string(frame.payload_size) + " bytes)");
   if (present > frame.payload_size) throw fault(SaveFault::damaged, "the save body has bytes after its end");
-  if (save_checksum(bytes.substr(kFrameSize)) != frame.checksum)
+  const std::string_view payload = bytes.substr(frame.size);
+  if (save_checksum(payload) != frame.checksum)
     throw fault(SaveFault::damaged, "the save body is damaged (checksum mismatch)");
+  // The compressed frame states its own content size; the two must agree, and the payload
+  // must be exactly one compressed frame.
+  const unsigned long long content = ZSTD_getFrameContentSize(payload.data(), payload.size());
+  if (content == ZSTD_CONTENTSIZE_ERROR || content == ZSTD_CONTENTSIZE_UNKNOWN || content != frame.body_size ||
+      frame.body_size == 0 || frame.body_size > kLargestBody || frame.body_size / kMostExpansion > payload.size() ||
+      ZSTD_findFrameCompressedSize(payload.data(), payload.size()) != payload.size())
+    throw damaged_frame();
   return frame;
 }
 
-// ---- record stream ----
-
-class DecodeFault : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-template <class T> struct is_ordered_map : std::false_type {};
-template <class K, class V> struct is_ordered_map<OrderedMap<K, V>> : std::true_type {};
-template <class T> struct is_ordered_set : std::false_type {};
-template <class K> struct is_ordered_set<OrderedSet<K>> : std::true_type {};
-template <class T> struct is_vector : std::false_type {};
-template <class T> struct is_vector<std::vector<T>> : std::true_type {};
-template <class T> struct is_optional : std::false_type {};
-template <class T> struct is_optional<std::optional<T>> : std::true_type {};
-template <class T> struct is_shared_ptr : std::false_type {};
-template <class T> struct is_shared_ptr<std::shared_ptr<T>> : std::true_type {};
-
-// The decoded stream read in place, so the reader can tell how much is left: a damaged length
-// is caught before it asks for memory.
-class MemoryBuffer : public std::streambuf {
- public:
-  explicit MemoryBuffer(std::string_view bytes) {
-    char* begin = const_cast<char*>(bytes.data());
-    setg(begin, begin, begin + bytes.size());
-  }
-  std::size_t left() const { return static_cast<std::size_t>(egptr() - gptr()); }
-};
-
-// Whole numbers and reals of four and eight bytes go to two lanes beside the archive. Each lane
-// is stored byte plane by byte plane (every value's lowest byte, then every value's next byte,
-// ...), which puts the high bytes of ids, times and reals side by side (the reals in a lane of
-// their own, since their bytes repeat differently): they repeat a lot, and
-// the compressor shrinks them to little. Values keep their exact bits.
-struct Lanes {
-  std::vector<unsigned char> four;
-  std::vector<unsigned char> eight;  // whole numbers of eight bytes, then the reals
-  std::vector<unsigned char> reals;
-};
-
-template <class T>
-void push_value(std::vector<unsigned char>& lane, T value) {
-  const std::size_t at = lane.size();
-  lane.resize(at + sizeof(T));
-  std::memcpy(lane.data() + at, &value, sizeof(T));
-}
-
-// Byte planes of a lane of `width`-byte values, and back.
-std::string to_planes(const std::vector<unsigned char>& lane, std::size_t width) {
-  const std::size_t count = lane.size() / width;
-  std::string planes(lane.size(), '\0');
-  for (std::size_t value = 0; value < count; ++value)
-    for (std::size_t byte = 0; byte < width; ++byte)
-      planes[byte * count + value] = static_cast<char>(lane[value * width + byte]);
-  return planes;
-}
-
-std::vector<unsigned char> from_planes(std::string_view planes, std::size_t width) {
-  const std::size_t count = planes.size() / width;
-  std::vector<unsigned char> lane(planes.size());
-  for (std::size_t value = 0; value < count; ++value)
-    for (std::size_t byte = 0; byte < width; ++byte)
-      lane[value * width + byte] = static_cast<unsigned char>(planes[byte * count + value]);
-  return lane;
-}
-
-static_assert(std::endian::native == std::endian::little, "the lanes are stored as the machine holds them");
-
-template <class T>
-constexpr bool in_lane = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && (sizeof(T) == 4 || sizeof(T) == 8);
-
-struct Writer {
-  cereal::PortableBinaryOutputArchive& ar;
-  const std::vector<std::string>* input_history;
-  Lanes& lanes;
-
-  void length(std::size_t n) { ar(static_cast<std::uint64_t>(n)); }
-  void text(const std::string& value) {
-    length(value.size());
-    ar(cereal::binary_data(value.data(), value.size()));
-  }
-
-  template <class T>
-  void put(const T& value) {
-    if constexpr (DeclaredRecord<T>) {
-      for_each_field(value, [&](std::string_view, const auto& member) { put(member); });
-    } else if constexpr (DerivedIndex<T>) {
-      // rebuilt from the records after a load, never stored
-    } else if constexpr (std::is_same_v<T, bool>) {
-      ar(static_cast<std::uint8_t>(value ? 1 : 0));
-    } else if constexpr (in_lane<T>) {
-      push_value(sizeof(T) == 4 ? lanes.four : std::is_floating_point_v<T> ? lanes.reals : lanes.eight, value);
-    } else if constexpr (std::is_arithmetic_v<T>) {
-      ar(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      text(value);
-    } else if constexpr (std::is_same_v<T, AtomicInt>) {
-      put(static_cast<std::int32_t>(value.load()));
-    } else if constexpr (std::is_same_v<T, SharedTextList>) {
-      put(input_history ? *input_history : value.snapshot());
-    } else if constexpr (std::is_same_v<T, std::mt19937_64>) {
-      std::ostringstream state;
-      state << value;
-      text(state.str());
-    } else if constexpr (std::is_same_v<T, TextOrNumber>) {
-      ar(static_cast<std::uint8_t>(value.index()));
-      std::visit([&](const auto& held) { put(held); }, value);
-    } else if constexpr (is_optional<T>::value) {
-      ar(static_cast<std::uint8_t>(value ? 1 : 0));
-      if (value) put(*value);
-    } else if constexpr (is_shared_ptr<T>::value) {
-      // the similar-character index: rebuilt after a load, never stored
-    } else if constexpr (is_ordered_map<T>::value) {
-      length(value.size());
-      for (const auto& [key, item] : value) {
-        put(key);
-        put(item);
-      }
-    } else if constexpr (is_ordered_set<T>::value || is_vector<T>::value) {
-      length(value.size());
-      for (const auto& item : value) put(item);
-    } else {
-      static_assert(sizeof(T) == 0, "no save form for this member type");
-    }
-  }
-};
-
-struct Reader {
-  cereal::PortableBinaryInputArchive& ar;
-  const MemoryBuffer& buffer;
-  const std::vector<unsigned char>& four;
-  const std::vector<unsigned char>& eight;
-  std::size_t four_at = 0;
-  std::size_t eight_at = 0;
-  std::size_t reals_at = 0;  // the reals follow the eight-byte whole numbers in `eight`
-  std::size_t reals_start = 0;
-
-  template <class T>
-  T from_lane() {
-    if constexpr (std::is_floating_point_v<T>) {
-      if (reals_start + reals_at + sizeof(T) > eight.size()) throw DecodeFault("more numbers asked for than stored");
-      T value;
-      std::memcpy(&value, eight.data() + reals_start + reals_at, sizeof(T));
-      reals_at += sizeof(T);
-      return value;
-    }
-    const auto& lane = sizeof(T) == 4 ? four : eight;
-    std::size_t& at = sizeof(T) == 4 ? four_at : eight_at;
-    if (sizeof(T) == 8 && at + sizeof(T) > reals_start) throw DecodeFault("more numbers asked for than stored");
-    if (at + sizeof(T) > lane.size()) throw DecodeFault("more numbers asked for than stored");
-    T value;
-    std::memcpy(&value, lane.data() + at, sizeof(T));
-    at += sizeof(T);
-    return value;
-  }
-
-  // Every element takes at least one byte of the archive or the lanes, so a count beyond what
-  // is left is damage.
-  std::size_t length() {
-    std::uint64_t n = 0;
-    ar(n);
-    const std::size_t left =
-        buffer.left() + (four.size() - four_at) + (eight.size() - eight_at - reals_at);
-    if (n > left) throw DecodeFault("a length runs past the end of the records");
-    return static_cast<std::size_t>(n);
-  }
-  std::string text() {
-    std::string value(length(), '\0');
-    ar(cereal::binary_data(value.data(), value.size()));
-    return value;
-  }
-  std::uint8_t byte() {
-    std::uint8_t value = 0;
-    ar(value);
-    return value;
-  }
-
-  template <class T>
-  void get(T& value) {
-    if constexpr (DeclaredRecord<T>) {
-      for_each_field(value, [&](std::string_view, auto& member) { get(member); });
-    } else if constexpr (DerivedIndex<T>) {
-      value = T{};
-    } else if constexpr (std::is_same_v<T, bool>) {
-      const std::uint8_t flag = byte();
-      if (flag > 1) throw DecodeFault("a flag is neither true nor false");
-      value = flag == 1;
-    } else if constexpr (in_lane<T>) {
-      value = from_lane<T>();
-    } else if constexpr (std::is_arithmetic_v<T>) {
-      ar(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      value = text();
-    } else if constexpr (std::is_same_v<T, AtomicInt>) {
-      value = from_lane<std::int32_t>();
-    } else if constexpr (std::is_same_v<T, SharedTextList>) {
-      std::vector<std::string> items;
-      get(items);
-      value.assign(std::move(items));
-    } else if constexpr (std::is_same_v<T, std::mt19937_64>) {
-      std::istringstream state(text());
-      T engine;
-      state >> engine;
-      if (state.fail()) throw DecodeFault("the random engine's state is not one");
-      value = engine;
-    } else if constexpr (std::is_same_v<T, TextOrNumber>) {
-      const std::uint8_t index = byte();
-      if (index == 0) {
-        long long held = 0;
-        get(held);
-        value = held;
-      } else if (index == 1) {
-        value = text();
-      } else {
-        throw DecodeFault("an id is neither text nor a number");
-      }
-    } else if constexpr (is_optional<T>::value) {
-      const std::uint8_t present = byte();
-      if (present > 1) throw DecodeFault("an absent-value flag is damaged");
-      if (present == 0) {
-        value.reset();
-      } else {
-        typename T::value_type held{};
-        get(held);
-        value = std::move(held);
-      }
-    } else if constexpr (is_shared_ptr<T>::value) {
-      value.reset();
-    } else if constexpr (is_ordered_map<T>::value) {
-      const std::size_t n = length();
-      value.clear();
-      value.reserve(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        typename T::key_type key{};
-        get(key);
-        typename T::mapped_type item{};
-        get(item);
-        if (!value.emplace(std::move(key), std::move(item)).second) throw DecodeFault("a map key is repeated");
-      }
-    } else if constexpr (is_ordered_set<T>::value) {
-      const std::size_t n = length();
-      value.clear();
-      value.reserve(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        typename T::value_type item{};
-        get(item);
-        if (!value.insert(std::move(item)).second) throw DecodeFault("a set member is repeated");
-      }
-    } else if constexpr (is_vector<T>::value) {
-      const std::size_t n = length();
-      value.clear();
-      value.reserve(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        typename T::value_type item{};
-        get(item);
-        value.push_back(std::move(item));
-      }
-    } else {
-      static_assert(sizeof(T) == 0, "no save form for this member type");
-    }
-  }
-};
-
 }  // namespace
 
-std::string encode_body(const Cache& world, const std::vector<std::string>* input_history,
-                        int compression_level) {
-  // Decoded layout: the two lane counts, the archive, then each lane's byte planes.
-  std::string records;
-  {
-    Lanes lanes;
-    std::ostringstream stream(std::ios::binary);
-    {
-      cereal::PortableBinaryOutputArchive archive(stream);
-      Writer{archive, input_history, lanes}.put(world);
-    }
-    const std::string archived = std::move(stream).str();
-    put_number<std::uint64_t>(records, lanes.four.size() / 4);
-    put_number<std::uint64_t>(records, lanes.eight.size() / 8);
-    put_number<std::uint64_t>(records, lanes.reals.size() / 8);
-    records += archived;
-    records += to_planes(lanes.four, 4);
-    records += to_planes(lanes.eight, 8);
-    records += to_planes(lanes.reals, 8);
-  }
+std::string frame_records(std::string_view records, std::uint32_t format, int compression_level) {
+  const std::size_t frame_size = format == 1 ? kFormat1FrameSize : kFrameSize;
   std::string out;
-  out.reserve(kFrameSize + ZSTD_compressBound(records.size()));
+  out.reserve(frame_size + ZSTD_compressBound(records.size()));
   out.append(kMagic, sizeof kMagic);
-  put_number<std::uint32_t>(out, kSaveFormatVersion);
+  put_number<std::uint32_t>(out, format);
   put_number<std::uint32_t>(out, kByteOrderMark);
   put_number<std::uint64_t>(out, records.size());
-  const std::size_t sizes_at = out.size();
-  put_number<std::uint64_t>(out, 0);  // payload size, filled below
-  put_number<std::uint64_t>(out, 0);  // checksum, filled below
-  out.resize(kFrameSize + ZSTD_compressBound(records.size()));
+  out.resize(frame_size + ZSTD_compressBound(records.size()));  // sizes and checksums filled below
   const std::size_t packed =
-      ZSTD_compress(out.data() + kFrameSize, out.size() - kFrameSize, records.data(), records.size(),
+      ZSTD_compress(out.data() + frame_size, out.size() - frame_size, records.data(), records.size(),
                     compression_level);
   if (ZSTD_isError(packed)) throw std::runtime_error(std::string("compressing the save: ") + ZSTD_getErrorName(packed));
-  out.resize(kFrameSize + packed);
-  std::string sizes;
-  put_number<std::uint64_t>(sizes, packed);
-  put_number<std::uint64_t>(sizes, save_checksum(std::string_view(out).substr(kFrameSize)));
-  out.replace(sizes_at, sizes.size(), sizes);
+  out.resize(frame_size + packed);
+  std::string sums;
+  put_number<std::uint64_t>(sums, packed);
+  put_number<std::uint64_t>(sums, save_checksum(std::string_view(out).substr(frame_size)));
+  out.replace(24, sums.size(), sums);
+  if (frame_size == kFrameSize) {
+    std::string frame_sum;
+    put_number<std::uint64_t>(frame_sum, save_checksum(std::string_view(out).substr(0, kFormat1FrameSize)));
+    out.replace(kFormat1FrameSize, frame_sum.size(), frame_sum);
+  }
   return out;
 }
 
-void check_body_frame(std::string_view bytes, const std::string& file) { read_frame(bytes, file); }
+std::string encode_body(const Cache& world, const std::vector<std::string>* input_history,
+                        int compression_level) {
+  return frame_records(save_body::encode_records(world, input_history), kSaveFormatVersion, compression_level);
+}
 
-void decode_body(std::string_view bytes, Cache& world, const std::string& file) {
+std::uint64_t encoded_body_checksum(std::string_view bytes) { return get_number<std::uint64_t>(bytes, 32); }
+
+BodyFrame check_body_frame(std::string_view bytes, const std::string& file) {
   const Frame frame = read_frame(bytes, file);
-  std::string records(frame.body_size, '\0');
-  const std::size_t unpacked =
-      ZSTD_decompress(records.data(), records.size(), bytes.data() + kFrameSize, frame.payload_size);
+  return {frame.version, frame.checksum};
+}
+
+void check_head_matches(const SaveHead& head, const BodyFrame& frame, const std::string& file) {
+  if (head.body_checksum && *head.body_checksum != frame.checksum)
+    throw SaveError(SaveFault::mismatched, file + ": the head was written with another body (a save cut short "
+                                                  "between its two files?)");
+}
+
+OpenedBody open_body(std::string_view bytes, const std::string& file) {
+  const Frame frame = read_frame(bytes, file);
+  OpenedBody opened{{frame.version, frame.checksum}, {}};
+  try {
+    opened.records.resize(frame.body_size);
+  } catch (const std::bad_alloc&) {
+    throw SaveError(SaveFault::damaged, file + ": the save body is damaged (it asks for more memory than there is)");
+  }
+  const std::size_t unpacked = ZSTD_decompress(opened.records.data(), opened.records.size(), bytes.data() + frame.size,
+                                               frame.payload_size);
   if (ZSTD_isError(unpacked) || unpacked != frame.body_size)
     throw SaveError(SaveFault::damaged, file + ": the save body is damaged (it does not decompress)");
+  return opened;
+}
+
+BodyFrame decode_body(std::string_view bytes, Cache& world, const std::string& file) {
+  const OpenedBody opened = open_body(bytes, file);
   try {
-    const std::string_view all(records);
-    constexpr std::size_t counts = 24;
-    if (all.size() < counts) throw DecodeFault("no lane counts");
-    const std::uint64_t fours = get_number<std::uint64_t>(all, 0);
-    const std::uint64_t eights = get_number<std::uint64_t>(all, 8);
-    const std::uint64_t reals = get_number<std::uint64_t>(all, 16);
-    if (fours > all.size() / 4 || eights > all.size() / 8 || reals > all.size() / 8 ||
-        counts + fours * 4 + eights * 8 + reals * 8 > all.size())
-      throw DecodeFault("the lanes are larger than the body");
-    const std::size_t archived = all.size() - counts - fours * 4 - eights * 8 - reals * 8;
-    const std::size_t lanes_at = counts + archived;
-    const std::vector<unsigned char> four = from_planes(all.substr(lanes_at, fours * 4), 4);
-    std::vector<unsigned char> eight = from_planes(all.substr(lanes_at + fours * 4, eights * 8), 8);
-    const std::vector<unsigned char> real_lane = from_planes(all.substr(lanes_at + fours * 4 + eights * 8), 8);
-    eight.insert(eight.end(), real_lane.begin(), real_lane.end());
-    MemoryBuffer buffer(all.substr(counts, archived));
-    std::istream stream(&buffer);
-    cereal::PortableBinaryInputArchive archive(stream);
-    Reader reader{archive, buffer, four, eight};
-    reader.reals_start = eights * 8;
-    reader.get(world);
-    if (buffer.left() != 0 || reader.four_at != four.size() || reader.eight_at != reader.reals_start ||
-        reader.reals_start + reader.reals_at != eight.size())
-      throw DecodeFault("records left over after the world");
-  } catch (const SaveError&) {
-    throw;
+    const save_body::StoredBody body = save_body::open_records(opened.records, opened.frame.format);
+    save_body::read_values(body, world);
+  } catch (const save_body::RecordFault& fault) {
+    if (fault.kind == save_body::RecordFault::Kind::older)
+      throw SaveError(SaveFault::older, file + ": written by another version of the game, whose records this "
+                                               "one cannot take: " + fault.what());
+    // Every check of the frame passed, so the records were written by a faulty writer, or
+    // the file was made to look like a save.
+    throw SaveError(SaveFault::damaged, file + ": the save body is damaged (" + fault.what() + ")");
+  } catch (const std::bad_alloc&) {
+    throw SaveError(SaveFault::damaged, file + ": the save body is damaged (it asks for more memory than there is)");
   } catch (const std::exception& error) {
-    // Every check above passed, so the records were written by a different layout of the
-    // same format version, or the file was made to look like a save.
     throw SaveError(SaveFault::damaged, file + ": the save body is damaged (" + error.what() + ")");
   }
+  return opened.frame;
 }
 
 }  // namespace velmora

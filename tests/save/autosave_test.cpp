@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -79,25 +81,47 @@ TEST_F(AutosaveTest, RequestsAreServedInOrderAndTheLastSaveIsNoOlderThanTheLastR
   EXPECT_EQ(load_save("auto").game_time, 2000);
 }
 
-TEST_F(AutosaveTest, AFailedAutosaveIsReportedKeepsThePreviousOneAndTheNextCanSucceed) {
+// The writer the autosave forks inherits the file size limit: a disk that takes no more than
+// a few bytes per file, for as long as `fail` runs.
+void with_full_disk(const std::function<void()>& fail) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit normal{};
+  getrlimit(RLIMIT_FSIZE, &normal);
+  rlimit full{64, normal.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  fail();
+  setrlimit(RLIMIT_FSIZE, &normal);
+}
+
+TEST_F(AutosaveTest, AFailedAutosaveIsReportedOnceKeepsThePreviousOneAndTheNextCanSucceed) {
   queue().clear();
   Autosaver autosaver(queue());
   autosaver.start();
   instruct(1100);
   ASSERT_TRUE(autosaver.wait_idle(30s));
-  // The slot's body becomes a folder: its rename fails.
-  const fs::path body = get_save_dir_path("auto") / "1";
-  fs::rename(body, get_save_dir_path("auto") / "kept");
-  fs::create_directories(body / "in the way");
-  instruct(1200);
-  ASSERT_TRUE(autosaver.wait_idle(30s));
+  EXPECT_EQ(autosaver.take_notice(), "");
+  with_full_disk([&] {
+    instruct(1200);
+    ASSERT_TRUE(autosaver.wait_idle(30s));
+  });
   AutosaveStats stats = autosaver.stats();
   EXPECT_EQ(stats.failures, 1);
-  EXPECT_NE(stats.last_error.find(body.string()), std::string::npos) << stats.last_error;
-  fs::remove_all(body);
-  fs::rename(get_save_dir_path("auto") / "kept", body);
-  EXPECT_EQ(load_save_info_head("auto").game_time, 1100) << "a body that failed is never followed by its head";
+  const fs::path body = get_save_dir_path("auto") / "1";
+  EXPECT_NE(stats.last_error.find(body.string()), std::string::npos) << "names the slot's file: " << stats.last_error;
   EXPECT_EQ(load_save("auto").game_time, 1100);
+  for (const auto& entry : fs::directory_iterator(save_path()))
+    EXPECT_EQ(entry.path().filename(), "auto") << "nothing is left of the failed save";
+
+  // Said once while playing, not again while the failures go on.
+  const std::string notice = autosaver.take_notice();
+  EXPECT_NE(notice.find(stats.last_error), std::string::npos) << notice;
+  EXPECT_EQ(autosaver.take_notice(), "");
+  with_full_disk([&] {
+    instruct(1250);
+    ASSERT_TRUE(autosaver.wait_idle(30s));
+  });
+  EXPECT_EQ(autosaver.stats().failures, 2);
+  EXPECT_EQ(autosaver.take_notice(), "");
 
   instruct(1300);
   ASSERT_TRUE(autosaver.wait_idle(30s));
@@ -105,6 +129,14 @@ TEST_F(AutosaveTest, AFailedAutosaveIsReportedKeepsThePreviousOneAndTheNextCanSu
   EXPECT_EQ(stats.saves, 2);
   EXPECT_TRUE(stats.last_error.empty());
   EXPECT_EQ(load_save("auto").game_time, 1300);
+  EXPECT_EQ(autosaver.take_notice(), "");
+
+  // A new run of failures after a success is said again.
+  with_full_disk([&] {
+    instruct(1400);
+    ASSERT_TRUE(autosaver.wait_idle(30s));
+  });
+  EXPECT_NE(autosaver.take_notice(), "");
 }
 
 TEST_F(AutosaveTest, StoppingServesWhatIsQueuedWithOneLastSave) {

@@ -133,7 +133,15 @@ TEST_F(SaveFiles, BadFilesAreListedWithTheirReasonAndRefusedOnLoad) {
        SaveFault::truncated},
       {"an empty body", [&] { write_text(file("5", "1"), ""); }, SaveFault::truncated},
       {"a picture as the body", [&] { write_text(file("5", "1"), "\x89PNG\r\n\x1a\n and more"); }, SaveFault::foreign},
-      {"a newer format", [&] { edit(file("5", "1"), [](std::string& b) { b[8] = 2; }); }, SaveFault::newer},
+      {"a newer format, its frame checksum made to match",
+       [&] {
+         edit(file("5", "1"), [](std::string& b) {
+           b[8] = static_cast<char>(kSaveFormatVersion + 1);
+           const std::uint64_t sum = save_checksum(std::string_view(b).substr(0, 40));
+           for (int i = 0; i < 8; ++i) b[40 + i] = static_cast<char>(sum >> (8 * i));
+         });
+       },
+       SaveFault::newer},
       {"bytes after the end", [&] { edit(file("5", "1"), [](std::string& b) { b += "x"; }); }, SaveFault::damaged},
       {"a head cut short", [&] { edit(file("5", "0"), [](std::string& b) { b.resize(b.size() / 2); }); },
        SaveFault::truncated},
@@ -210,9 +218,84 @@ TEST_F(SaveFiles, AFullDiskOrAnUnwritableFolderIsReportedAndThePreviousSaveKept)
 TEST_F(SaveFiles, LeftoversOfAKilledWriterAreClearedAtTheNextSave) {
   save_world("8", sample_world());
   write_text(file("8", "1").string() + ".4242.0.tmp", "half a body");
+  write_text(save_path() / ".8.new.4242.0" / "1", "a slot half written");
   save_world("8", sample_world());
   for (const auto& entry : fs::directory_iterator(get_save_dir_path("8")))
     EXPECT_NE(entry.path().extension(), ".tmp");
+  EXPECT_FALSE(fs::exists(save_path() / ".8.new.4242.0"));
+}
+
+// Where folders cannot be swapped in one step, the previous save steps aside before the new
+// one takes its place; a game killed between the two steps leaves it there, and the slot
+// still lists and loads it until its next save puts it back.
+TEST_F(SaveFiles, ASaveSteppedAsideByAKilledSwapIsStillTheSlotsSave) {
+  save_world("9", sample_world(3, 999));
+  fs::rename(get_save_dir_path("9"), save_path() / ".9.old.4242.0");
+  EXPECT_EQ(judge_save_file_exist("9"), 1);
+  EXPECT_EQ(inspect_slot("9").head->game_time, 999);
+  EXPECT_EQ(load_save("9").game_time, 999);
+  remove_save("9");
+  EXPECT_EQ(judge_save_file_exist("9"), 0);
+
+  save_world("9", sample_world(3, 999));
+  fs::rename(get_save_dir_path("9"), save_path() / ".9.old.4242.0");
+  fs::create_directories(get_save_dir_path("9"));  // the new one had not arrived
+  cache() = sample_world(2, 1000);
+  write_world_to_slot("9", cache(), make_save_head(cache(), "v"), nullptr);
+  EXPECT_EQ(load_save("9").game_time, 1000);
+  EXPECT_FALSE(fs::exists(save_path() / ".9.old.4242.0"));
+}
+
+// The head knows its body: a head beside another body (a save cut between its two files, a
+// file copied by hand) is listed with that reason instead of showing one game and loading
+// another. Heads from before the binding have no checksum and still load.
+TEST_F(SaveFiles, AHeadBesideABodyItWasNotWrittenWithIsListedAsMismatched) {
+  save_world("1", sample_world(3, 100));
+  save_world("2", sample_world(3, 200));
+  fs::copy_file(file("2", "0"), file("1", "0"), fs::copy_options::overwrite_existing);
+  const SlotState slot = inspect_slot("1");
+  ASSERT_TRUE(slot.error.has_value());
+  EXPECT_EQ(slot.error->fault, SaveFault::mismatched) << slot.error->what();
+  EXPECT_NE(std::string(slot.error->what()).find(file("1", "0").string()), std::string::npos);
+  try {
+    load_save("1");
+    ADD_FAILURE() << "loaded";
+  } catch (const SaveError& error) {
+    EXPECT_EQ(error.fault, SaveFault::mismatched);
+  }
+
+  SaveHead unbound = load_save_info_head("2");
+  unbound.body_checksum.reset();
+  write_text(file("2", "0"), encode_head(unbound));
+  EXPECT_FALSE(inspect_slot("2").error.has_value());
+  EXPECT_EQ(load_save("2").game_time, 200);
+}
+
+// Each byte of the frame, damaged alone in a few ways: the slot is listed as unreadable (never
+// as a newer version), and loading it throws nothing but the save error.
+TEST_F(SaveFiles, ASingleDamagedByteAnywhereInTheFrameMakesTheSlotUnreadable) {
+  save_world("3", sample_world(2));
+  const std::string good = read_text(file("3", "1"));
+  ASSERT_GT(good.size(), 48u);
+  for (std::size_t at = 0; at < 48; ++at) {
+    for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
+      SCOPED_TRACE("byte " + std::to_string(at) + " ^ " + std::to_string(flip));
+      std::string bad = good;
+      bad[at] = static_cast<char>(bad[at] ^ flip);
+      write_text(file("3", "1"), bad);
+      const SlotState slot = inspect_slot("3");
+      ASSERT_TRUE(slot.error.has_value());
+      EXPECT_NE(slot.error->fault, SaveFault::newer);
+      try {
+        load_save("3");
+        ADD_FAILURE() << "loaded";
+      } catch (const SaveError& error) {
+        EXPECT_EQ(error.fault, slot.error->fault) << error.what();
+      } catch (...) {
+        ADD_FAILURE() << "something other than a save error escaped";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/display.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "save/autosave.h"
 #include "screens/character_info/character_info_head.h"
 #include "screens/character_info/info_page.h"
 #include "screens/character_info/info_viewer.h"
@@ -174,6 +175,9 @@ void InScenePanel::draw_pass() {
   if (world_.now_panel_id != IN_SCENE) return;
 
   era_print("\n");
+  // Said once when autosaving begins to fail (a full disk, say), so the player knows before
+  // relying on it; the save list tells more.
+  if (const std::string notice = take_autosave_notice(); !notice.empty()) era_print(notice + "\n", "notice");
   TitleLineDraw(_("场景"), width_).draw();
   time_line.draw();
   // The place stands beside the time; when both do not fit on one line (a long translation,

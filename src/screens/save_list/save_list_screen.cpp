@@ -43,11 +43,16 @@ void report_save_problem(const std::string& what, const SaveError& error) {
   wait_with_hint();
 }
 
+// What is left in the slot after a failed save is told from the slot itself: the previous
+// save, nothing, or whatever a failure after the new save took its place left there.
 void save_into(const Cache& world, const std::string& save_id) {
   try {
     establish_save(world, save_id);
   } catch (const SaveError& error) {
-    report_save_problem(_("存档失败，原来的存档保持不变：") , error);
+    era_print(_("存档失败：") + save_fault_text(error.fault) + "\n");
+    era_print(_("这个存档位现在是：") + save_slot_label(save_id) + "\n");
+    era_print(std::string(error.what()) + "\n");
+    wait_with_hint();
   }
 }
 
@@ -175,8 +180,9 @@ void SeeSaveListPanel::draw() {
     return_list.clear();
     era_print("\n");
     TitleLineDraw(_("存档列表"), width_).draw();
+    // The "auto" line below shows what the slot holds now.
     if (const std::string problem = last_autosave_error(); !problem.empty())
-      era_print(_("上一次自动存档失败，之前的自动存档保留着：") + problem + "\n");
+      era_print(_("上一次自动存档失败：") + problem + "\n");
 
     SaveInfoDraw auto_line(world_, {kAutoSaveId, false}, width_, true, false, 0);
     auto_line.draw();
