@@ -60,6 +60,10 @@ constexpr ProcessWideEntry kEntries[] = {
      kNothing},
     {"core/atomic_file.cpp: counter", "write_file_atomically()",
      "numbers the temporary files of this process, which must never repeat", kNothing},
+    {"save/save_files.cpp: counter", "unique_suffix()",
+     "numbers the folders a slot is written into before it is swapped in; they must never "
+     "repeat within the process",
+     kNothing},
     {"core/error_guard.cpp: file", "error_log_path(), set_error_log_path()",
      "where a failure that ends the game is reported, fixed once the game folder is known",
      [] { set_error_log_path("error.log"); }},

@@ -17,6 +17,7 @@
 #include "save/save_files.h"
 #include "save/save_world_fixture.h"
 #include "support/build_paths.h"
+#include "support/fresh_process.h"
 #include "support/temp_home.h"
 
 namespace velmora::test {
@@ -36,9 +37,8 @@ TEST(ReferenceSaveWriter, DISABLED_WriteReferenceSaves) {
   ASSERT_NE(format, nullptr) << "name the folder in VELMORA_REFERENCE_FORMAT";
   const fs::path folder = reference_root / format;
   ASSERT_FALSE(fs::exists(folder)) << folder << " exists; references are never rewritten";
+  FreshProcessState fresh;
   TempHome home;
-  reset_shared_state();
-  const NormalConfig saved = config_normal();
   config_normal().verson = "Past.0.1.0";
   const auto keep = [&](const std::string& slot, const Cache& world) {
     cache() = world;
@@ -66,14 +66,10 @@ TEST(ReferenceSaveWriter, DISABLED_WriteReferenceSaves) {
     }
     for (const auto& [kind, clothes] : town.clothing_shop) std::cout << "clothing " << kind << " " << clothes.size() << "\n";
   }
-  reset_shared_state();
-  config_normal() = saved;
 }
 
 class ReferenceSaves : public testing::Test {
  protected:
-  void SetUp() override { reset_shared_state(); }
-  void TearDown() override { reset_shared_state(); }
   // The reference slot, copied into this run's save folder and loaded by the game's reader.
   static Cache load(const std::string& format, const std::string& slot) {
     copy_in(format, slot);
@@ -85,6 +81,7 @@ class ReferenceSaves : public testing::Test {
       fs::copy_file(reference_root / format / slot / file, get_save_dir_path(slot) / file,
                     fs::copy_options::overwrite_existing);
   }
+  FreshProcessState fresh_;
   TempHome home_;
 };
 

@@ -26,8 +26,8 @@ inline Cache reference_town() {
   world.character_data[0].name = "周明";
   world.now_panel_id = IN_SCENE;
   Registry registry;
-  register_all(registry);
   BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   engine.output = std::make_shared<QuietOutput>();
   game_update_flow(world, engine, 180);
   return world;
