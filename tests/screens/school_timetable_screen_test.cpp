@@ -22,7 +22,7 @@ namespace {
 long long monday(int hour, int minute) { return from_civil_time(2007, 5, 14, hour, minute); }
 
 // The first printed line that contains every text, in order; "" when none does.
-std::string line_with(const DisplayCapture& shown, const std::vector<std::string>& texts) {
+std::string line_with_all(const DisplayCapture& shown, const std::vector<std::string>& texts) {
   for (const std::string& line : shown.lines()) {
     std::size_t at = 0;
     bool all = true;
@@ -80,16 +80,16 @@ TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
   make_pupil();
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
-  EXPECT_NE(line_with(shown, {"[星期一](今日)", "[星期二]", "[星期日]"}), "");
+  EXPECT_NE(line_with_all(shown, {"[星期一](今日)", "[星期二]", "[星期日]"}), "");
   EXPECT_FALSE(shown.has_command("星期一"));  // the day shown is plain text
   EXPECT_TRUE(shown.has_command("星期二"));
   EXPECT_TRUE(shown.has_command("返回"));
-  EXPECT_NE(line_with(shown, {"课时", "科目", "教师", "上课时间", "下课时间"}), "");
-  EXPECT_NE(line_with(shown, {"早读课", "7:30", "8:00"}), "");
-  EXPECT_NE(line_with(shown, {"第1节(当前)", "数学", "林老师", "8:10", "8:50"}), "");
-  EXPECT_NE(line_with(shown, {"第2节", "语文", "自习课", "9:00", "9:40"}), "");
-  EXPECT_EQ(line_with(shown, {"早读课(当前)"}), "");
-  EXPECT_EQ(line_with(shown, {"第8节"}), "");  // the first school has slots 0 to 7
+  EXPECT_NE(line_with_all(shown, {"课时", "科目", "教师", "上课时间", "下课时间"}), "");
+  EXPECT_NE(line_with_all(shown, {"早读课", "7:30", "8:00"}), "");
+  EXPECT_NE(line_with_all(shown, {"第1节(当前)", "数学", "林老师", "8:10", "8:50"}), "");
+  EXPECT_NE(line_with_all(shown, {"第2节", "语文", "自习课", "9:00", "9:40"}), "");
+  EXPECT_EQ(line_with_all(shown, {"早读课(当前)"}), "");
+  EXPECT_EQ(line_with_all(shown, {"第8节"}), "");  // the first school has slots 0 to 7
   ASSERT_TRUE(screen.send("返回"));
   EXPECT_TRUE(screen.finished());
   EXPECT_EQ(cache().now_panel_id, IN_SCENE);
@@ -100,7 +100,7 @@ TEST_F(TimetableScreen, PastTheLastSlotNothingIsCurrent) {
   cache().game_time = monday(16, 21);
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
-  EXPECT_NE(line_with(shown, {"第7节", "15:40", "16:20"}), "");
+  EXPECT_NE(line_with_all(shown, {"第7节", "15:40", "16:20"}), "");
   EXPECT_EQ(shown.text.find("(当前)"), std::string::npos);
   ASSERT_TRUE(screen.send("返回"));
 }
@@ -113,13 +113,13 @@ TEST_F(TimetableScreen, OtherDaysOpenByTheirNames) {
   DisplayCapture shown = screen.output();
   EXPECT_TRUE(shown.has_command("星期一"));
   EXPECT_FALSE(shown.has_command("星期二"));
-  EXPECT_NE(line_with(shown, {"[星期一](今日)"}), "");
-  EXPECT_NE(line_with(shown, {"第1节", "数学", "自习课"}), "");  // no teacher on Tuesday
+  EXPECT_NE(line_with_all(shown, {"[星期一](今日)"}), "");
+  EXPECT_NE(line_with_all(shown, {"第1节", "数学", "自习课"}), "");  // no teacher on Tuesday
   EXPECT_EQ(shown.text.find("(当前)"), std::string::npos);
   ASSERT_TRUE(screen.send("星期三"));
   shown = screen.output();
-  EXPECT_NE(line_with(shown, {"休息日"}), "");
-  EXPECT_EQ(line_with(shown, {"第1节"}), "");
+  EXPECT_NE(line_with_all(shown, {"休息日"}), "");
+  EXPECT_EQ(line_with_all(shown, {"第1节"}), "");
   ASSERT_TRUE(screen.send("返回"));
   EXPECT_TRUE(screen.finished());
 }
@@ -141,13 +141,13 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   world.teacher_school_timetable[0] = {monday_maths, wednesday_english};
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
-  EXPECT_NE(line_with(shown, {"课程表"}), "");
-  EXPECT_NE(line_with(shown, {"[000]星期一 第1节 班级:小学部教学楼-二楼-四年级(1)班 科目:数学 上课时间:8:10"}), "");
-  EXPECT_NE(line_with(shown, {"[001]星期三 第3节 班级:小学部教学楼-二楼-四年级(2)班 科目:英语 上课时间:10:00"}), "");
+  EXPECT_NE(line_with_all(shown, {"课程表"}), "");
+  EXPECT_NE(line_with_all(shown, {"[000]星期一 第1节 班级:小学部教学楼-二楼-四年级(1)班 科目:数学 上课时间:8:10"}), "");
+  EXPECT_NE(line_with_all(shown, {"[001]星期三 第3节 班级:小学部教学楼-二楼-四年级(2)班 科目:英语 上课时间:10:00"}), "");
   EXPECT_TRUE(shown.has_command("0") && shown.has_command("1") && shown.has_command("返回"));
   ASSERT_TRUE(screen.send("1"));
   EXPECT_TRUE(screen.finished());
-  EXPECT_NE(line_with(screen.output(), {"来到了", "四年级(2)班"}), "");
+  EXPECT_NE(line_with_all(screen.output(), {"来到了", "四年级(2)班"}), "");
   EXPECT_EQ(world.character_data.at(0).position, (ScenePath{"4", "2", "6"}));
   EXPECT_TRUE(world.scene_data.at("4/2/6").character_list.count(0));
   EXPECT_GT(world.game_time, monday(8, 20));  // the walk took its minutes
@@ -158,8 +158,8 @@ TEST_F(TimetableScreen, AnAdultWithoutLessonsIsToldSo) {
   add_character(cache(), 0, 35);
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
-  EXPECT_NE(line_with(shown, {"课程表"}), "");
-  EXPECT_NE(line_with(shown, {"无课时安排"}), "");
+  EXPECT_NE(line_with_all(shown, {"课程表"}), "");
+  EXPECT_NE(line_with_all(shown, {"无课时安排"}), "");
   EXPECT_FALSE(screen.finished());  // waits for a click
   ASSERT_TRUE(screen.click());
   EXPECT_TRUE(screen.finished());
