@@ -12,6 +12,7 @@
 
 #include "app/registration.h"
 #include "behavior/simulation.h"
+#include "behavior/simulation_report.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
@@ -45,7 +46,7 @@ struct RunningGame {
 
 const char* const usage =
     "usage: velmora [--frontend qt|tty] [--seed N] [--check-data]\n"
-    "       velmora --simulate DAYS [--seed N] [--characters N]";
+    "       velmora --simulate DAYS [--seed N] [--characters N] [--report DIR]";
 
 // A whole number of at least `low` from the command line, or a usage error naming the option.
 int whole_number_argument(const std::string& option, const std::string& text, int low) {
@@ -76,6 +77,11 @@ int run_simulate_command(const StartOptions& options, const Registry& registry) 
   const SimulationTally tally = run_simulation(world, engine, run);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << simulation_summary(world, game_data(), tally) << std::flush;
+  if (options.report_folder) {
+    write_simulation_report(*options.report_folder, game_data(), tally);
+    std::cerr << "velmora: report written to " << *options.report_folder << "/report.json and report.html"
+              << std::endl;
+  }
   std::cerr << "velmora: simulated " << run.days << " day(s) in " << seconds << " s (similarity "
             << engine.phases.similarity << " s, planning " << engine.phases.planning << " s, events "
             << engine.phases.events << " s, settlement " << engine.phases.settlement << " s)" << std::endl;
@@ -165,12 +171,17 @@ StartOptions parse_start_options(int argc, char** argv) {
       options.simulate_days = whole_number_argument(argument, argv[++i], 1);
     } else if (argument == "--characters" && i + 1 < argc) {
       options.characters = whole_number_argument(argument, argv[++i], 0);
+    } else if (argument == "--report" && i + 1 < argc) {
+      options.report_folder = argv[++i];
+      if (options.report_folder->empty()) throw std::invalid_argument("--report needs a folder");
     } else {
       throw std::invalid_argument("unknown argument \"" + argument + "\"");
     }
   }
   if (options.characters && !options.simulate_days)
     throw std::invalid_argument("--characters belongs to --simulate");
+  if (options.report_folder && !options.simulate_days)
+    throw std::invalid_argument("--report belongs to --simulate");
   return options;
 }
 

@@ -25,6 +25,7 @@ struct StartOptions {
   bool check_data = false;
   std::optional<int> simulate_days;  // --simulate DAYS: a headless run instead of the game
   std::optional<int> characters;     // --characters N: the population of that run
+  std::optional<std::string> report_folder;  // --report DIR: that run's report.json and report.html
 };
 
 // Reads the command line; throws std::invalid_argument with a usage line on bad arguments.

@@ -1,7 +1,10 @@
 #include "behavior/simulation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -10,6 +13,7 @@
 #include "character/new_world.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
+#include "settle/settle_behavior.h"
 #include "world/calendar.h"
 #include "world/class_time.h"
 #include "world/school_day.h"
@@ -19,24 +23,56 @@ namespace velmora {
 
 namespace {
 
-// Age groups of the summary: the school a character's age belongs to, or the adults.
-int age_group(const GameData& data, int age) {
-  int group = 0;
-  for (const auto& [cid, school] : data.config_school) {
-    if (age >= school.min_age && age <= school.max_age) return cid;
-    group = std::max(group, cid + 1);
+int age_group(const GameData& data, int age) { return simulation_age_group(data, age); }
+std::string age_group_name(const GameData& data, int group) { return simulation_age_group_name(data, group); }
+std::string state_label(const GameData& data, int id) { return simulation_behavior_name(data, id); }
+
+// A relation as one number: the holder in the high half, the other in the low.
+std::uint64_t relation_key(int holder, int other) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(holder)) << 32) | static_cast<std::uint32_t>(other);
+}
+
+// The state of the town at a day's end, into `day`; `relations` is left holding the
+// relations held now, sorted, and is read as those of the day before.
+void take_day_end(const Cache& world, DayTally& day, std::vector<std::uint64_t>& relations) {
+  std::vector<std::uint64_t> now;
+  for (const auto& [id, character] : world.character_data) {
+    if (id == kPlayerCharacterId) continue;
+    // A feeling toward someone is a relation; without a recorded level it is a stranger's.
+    for (const auto& [other, feeling] : character.favorability) {
+      now.push_back(relation_key(id, other));
+      auto recorded = character.social_contact_data.find(other);
+      const int level = recorded == character.social_contact_data.end() ? kNeutralSocial : recorded->second;
+      if (level >= 0 && level <= 10) ++day.relations_by_level[level];
+    }
+    if (character.dead) {
+      ++day.dead;
+      ++day.died_of[character.cause_of_death];
+      continue;
+    }
+    ++day.living;
+    auto value = [&character](int status) {
+      auto found = character.status.find(status);
+      return found == character.status.end() ? 0.0 : found->second;
+    };
+    day.hunger += value(kHungerStatus);
+    day.thirst += value(kThirstStatus);
+    day.tiredness += value(kTirednessStatus);
+    if (character.follow >= 0 && character.follow != id) ++day.follows;
   }
-  return age > kOldestPupilAge ? group : -1;
-}
-
-std::string age_group_name(const GameData& data, int group) {
-  if (auto school = data.config_school.find(group); school != data.config_school.end()) return school->second.name;
-  return group < 0 ? "other" : "adults";
-}
-
-std::string state_label(const GameData& data, int id) {
-  if (auto row = data.config_status.find(id); row != data.config_status.end()) return row->second.name;
-  return "#" + std::to_string(id);
+  if (day.living > 0) {
+    day.hunger /= day.living;
+    day.thirst /= day.living;
+    day.tiredness /= day.living;
+  }
+  std::sort(now.begin(), now.end());
+  std::vector<std::uint64_t> changed;
+  std::set_difference(now.begin(), now.end(), relations.begin(), relations.end(), std::back_inserter(changed));
+  day.new_relations = static_cast<long long>(changed.size());
+  changed.clear();
+  std::set_difference(relations.begin(), relations.end(), now.begin(), now.end(), std::back_inserter(changed));
+  day.lost_relations = static_cast<long long>(changed.size());
+  relations.swap(now);
 }
 
 // Adds the minutes from `from` to `to` to the behaviour's column of each hour they cover.
@@ -51,6 +87,25 @@ void spread_over_hours(SimulationTally& tally, int behavior_id, long long from, 
 }
 
 }  // namespace
+
+int simulation_age_group(const GameData& data, int age) {
+  int group = 0;
+  for (const auto& [cid, school] : data.config_school) {
+    if (age >= school.min_age && age <= school.max_age) return cid;
+    group = std::max(group, cid + 1);
+  }
+  return age > kOldestPupilAge ? group : -1;
+}
+
+std::string simulation_age_group_name(const GameData& data, int group) {
+  if (auto school = data.config_school.find(group); school != data.config_school.end()) return school->second.name;
+  return group < 0 ? "other" : "adults";
+}
+
+std::string simulation_behavior_name(const GameData& data, int behavior_id) {
+  if (auto row = data.config_status.find(behavior_id); row != data.config_status.end()) return row->second.name;
+  return "#" + std::to_string(behavior_id);
+}
 
 void make_default_world(Cache& world, const NormalConfig& config, int characters) {
   init_time(world, config);
@@ -91,12 +146,21 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
       spread_over_hours(tally, behavior_id, std::max(character.behavior.start_time, first_moment),
                         character.behavior.start_time + 60LL * character.behavior.duration);
     const int group = age_group(data, character.age);
+    // The day of the run the behaviour began on; one begun before the run counts to the first.
+    const long long day = std::max(0LL, (character.behavior.start_time - first_moment) / 86400);
+    DayTally* today = day < static_cast<long long>(tally.by_day.size()) ? &tally.by_day[day] : nullptr;
     switch (behavior_id) {
-      case behavior::ATTEND_CLASS: ++tally.lessons_attended; break;
-      case behavior::TEACHING: ++tally.lessons_taught; break;
+      case behavior::ATTEND_CLASS:
+        ++tally.lessons_attended;
+        if (today) ++today->lessons_attended;
+        break;
+      case behavior::TEACHING:
+        ++tally.lessons_taught;
+        if (today) ++today->lessons_taught;
+        break;
       case behavior::EAT: {
         ++tally.meals_by_group[group];
-        const long long day = (character.behavior.start_time - first_moment) / 86400;
+        if (today) ++today->meals_by_group[group];
         tally.eaters_by_group_day[group][day].insert(id);
         break;
       }
@@ -104,15 +168,32 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
     }
   };
   tally.days = options.days;
+  tally.by_day.assign(static_cast<std::size_t>(std::max(options.days, 0)), DayTally{});
+  for (const auto& [id, character] : world.character_data)
+    if (id != kPlayerCharacterId) ++tally.population_by_group[age_group(data, character.age)];
   // The lessons the teachers' timetables hold on the days of the run.
   for (int day = 0; day < options.days; ++day) {
     const int week_day = to_civil_time(first_moment + 86400LL * day).week_day;
     for (const auto& [id, slots] : world.teacher_school_timetable)
-      for (const TeacherTimeTable& slot : slots) tally.lessons_scheduled += slot.week_day == week_day ? 1 : 0;
+      for (const TeacherTimeTable& slot : slots)
+        if (slot.week_day == week_day) {
+          ++tally.lessons_scheduled;
+          ++tally.by_day[static_cast<std::size_t>(day)].lessons_scheduled;
+        }
+  }
+  // The relations held at the start, so that the first day's new ones are its own.
+  std::vector<std::uint64_t> relations;
+  {
+    DayTally start;
+    take_day_end(world, start, relations);
   }
   const int hours = options.days * 24;
   for (int hour = 0; hour < hours; ++hour) {
     game_update_flow(world, engine, 60);
+    if ((hour + 1) % 24 == 0) {
+      DayTally& day = tally.by_day[static_cast<std::size_t>(hour / 24)];
+      take_day_end(world, day, relations);
+    }
     if (options.progress) {
       int living = 0;
       for (const auto& [id, character] : world.character_data) living += character.dead ? 0 : 1;
@@ -126,6 +207,10 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
     if (id != kPlayerCharacterId && !character.dead && character.state != STATUS_ARDER && character.behavior.duration > 0)
       spread_over_hours(tally, character.behavior.behavior_id, std::max(character.behavior.start_time, first_moment),
                         std::min(world.game_time, character.behavior.start_time + 60LL * character.behavior.duration));
+  for (const auto& [group, days] : tally.eaters_by_group_day)
+    for (const auto& [day, eaters] : days)
+      if (day < static_cast<long long>(tally.by_day.size()))
+        tally.by_day[static_cast<std::size_t>(day)].eaters_by_group[group] = static_cast<long long>(eaters.size());
   engine.after_slice = nullptr;
   engine.behavior_ended = nullptr;
   return tally;

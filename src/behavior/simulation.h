@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "behavior/behavior_engine.h"
 #include "core/world_fwd.h"
@@ -24,6 +25,24 @@ struct SimulationOptions {
   std::ostream* progress = nullptr;
 };
 
+// What one day of a run left behind, taken at the day's end (the counts of things that
+// happened are of that day alone).
+struct DayTally {
+  int living = 0, dead = 0;
+  OrderedMap<int, int> died_of;  // cause of death -> the dead so far
+  // Averages of the living non-players.
+  double hunger = 0, thirst = 0, tiredness = 0;
+  long long lessons_attended = 0, lessons_taught = 0, lessons_scheduled = 0;
+  OrderedMap<int, long long> meals_by_group;   // age group -> bites eaten that day
+  OrderedMap<int, long long> eaters_by_group;  // age group -> characters that ate that day
+  // Relation level (0 to 10) -> the relations held at that level: one per character and
+  // other character it has a feeling toward (a stranger's level 5 until the feeling settles
+  // into another).
+  long long relations_by_level[11] = {};
+  long long new_relations = 0, lost_relations = 0;  // since the day before
+  long long follows = 0;                            // the living who follow someone
+};
+
 // Tallies of a run, filled while the days go by.
 struct SimulationTally {
   static constexpr int kBehaviorIds = 32;
@@ -38,7 +57,18 @@ struct SimulationTally {
   // age group -> day of the run (from 0) -> the characters that ate on it
   OrderedMap<int, OrderedMap<long long, OrderedSet<int>>> eaters_by_group_day;
   long long behaviors_ended = 0;
+  // Age group -> its characters (non-players), as the meals are grouped.
+  OrderedMap<int, int> population_by_group;
+  std::vector<DayTally> by_day;
 };
+
+// The age group a character of `age` is counted in: the school its age belongs to, the
+// adults after the last school (as one more group), -1 for a child below every school.
+int simulation_age_group(const GameData& data, int age);
+// The name of an age group: the school's, "adults" or "other".
+std::string simulation_age_group_name(const GameData& data, int group);
+// The name of a behaviour (or status) id as the tables give it, "#id" when they do not.
+std::string simulation_behavior_name(const GameData& data, int behavior_id);
 
 // Runs `options.days` game days on `world` with the engine, the player idle.
 SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const SimulationOptions& options);

@@ -9,12 +9,15 @@
 #include "core/rng.h"
 #include "core/values.h"
 #include "data/game_data.h"
+#include "world/class_time.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr int kDrinkCookType = 5;
+// The cafeteria's stock of a raw food per character of the town, at first and at each delivery.
+constexpr double kDeliveryPerCharacter = 100;
 constexpr int kCafeteriaCookLevel = 5;
 
 // Portion ranges of the three parts of a recipe.
@@ -183,7 +186,7 @@ void init_restaurant_data(Cache& cache) {
   cache.restaurant_data.clear();
   const double people = static_cast<double>(cache.character_data.size());
   for (const auto& entry : game_data().config_food) {
-    Food food = create_rand_food(entry.first, people * 100, -1);
+    Food food = create_rand_food(entry.first, people * kDeliveryPerCharacter, -1);
     std::string uid = *food.uid;
     cache.restaurant_data[static_cast<long long>(entry.first)][uid] = std::move(food);
   }
@@ -229,6 +232,47 @@ void init_restaurant_data(Cache& cache) {
     }
     ++made;
   }
+}
+
+Food cafeteria_portion_of(const Food& stock) {
+  if (stock.recipe >= 0 || stock.weight <= kCafeteriaServing) return stock;
+  Food copy = stock;
+  Food portion = separate_weight_food(copy, kCafeteriaServing);
+  portion.uid.reset();
+  return portion;
+}
+
+bool cafeteria_serves(const Character& buyer, const Food& food) {
+  return buyer.age > kOldestPupilAge || feel_of(food, kIntoxicationStatus) <= 0;
+}
+
+std::optional<std::string> serve_cafeteria_portion(Cache& cache, int buyer_id, const TextOrNumber& kind,
+                                                   const std::string& uid) {
+  auto buyer = cache.character_data.find(buyer_id);
+  auto items = cache.restaurant_data.find(kind);
+  if (buyer == cache.character_data.end() || items == cache.restaurant_data.end()) return std::nullopt;
+  auto item = items.value().find(uid);
+  if (item == items.value().end() || !cafeteria_serves(buyer->second, item->second)) return std::nullopt;
+  Food& stock = item.value();
+  Food portion;
+  std::string key = item->first;  // a whole item keeps the key it was stored under
+  if (stock.recipe < 0 && stock.weight > kCafeteriaServing) {
+    portion = separate_weight_food(stock, kCafeteriaServing);
+    key = portion.uid.value_or(key);
+    if (stock.weight < kCafeteriaServing && std::holds_alternative<long long>(stock.id)) {
+      const double delivery = kDeliveryPerCharacter * static_cast<double>(cache.character_data.size());
+      Food fresh = create_rand_food(static_cast<int>(std::get<long long>(stock.id)), delivery, stock.quality);
+      fresh.uid = item->first;
+      stock = std::move(fresh);
+    }
+  } else {
+    portion = std::move(stock);
+    items.value().erase(item);
+  }
+  // The bag's key is the item's own uid: eating finds the item by it.
+  if (!portion.uid) portion.uid = key;
+  buyer.value().food_bag.insert_or_assign(key, std::move(portion));
+  return key;
 }
 
 std::optional<FoodCategory> food_category_for_name(const std::string& translated_name) {

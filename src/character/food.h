@@ -37,6 +37,22 @@ Food cook(Cache& cache, OrderedMap<int, Food>& foods, int recipe_id, int cook_le
 // ends), naming the data file.
 void init_restaurant_data(Cache& cache);
 
+// The cafeteria's counter, where the player and everyone else buy alike. A raw food heavier
+// than a serving is cut into servings of this many grams, and the kitchen brings a fresh
+// delivery (characters x 100 grams, as the first stock had) when one runs short; a cooked dish
+// is sold whole and not cooked again.
+inline constexpr double kCafeteriaServing = 400;
+// What the counter would serve of `stock`: a serving cut from a heavy raw food, with its feel
+// amounts in proportion (no uid of its own yet), or the item itself.
+Food cafeteria_portion_of(const Food& stock);
+// Whether the counter serves `food` to `buyer`: pupils are sold nothing intoxicating.
+bool cafeteria_serves(const Character& buyer, const Food& food);
+// Serves `buyer_id` a portion of the item `uid` of cafeteria kind `kind` into its bag, as
+// described above. Returns the bag key of what was served; nothing when the item is not on
+// the counter or not served to the buyer.
+std::optional<std::string> serve_cafeteria_portion(Cache& cache, int buyer_id, const TextOrNumber& kind,
+                                                   const std::string& uid);
+
 // The amount of a feel the food carries (feel ids are status ids, core/behavior_ids.h), 0
 // when it has none.
 double feel_of(const Food& food, int feel_id);

@@ -72,39 +72,11 @@ void start_player_behavior(Cache& world, int behavior_id, int minutes, int cours
 }
 
 LessonSpan attend_class_span(Cache& world, int character_id) {
-  const SchoolPhase grade = get_character_school_phase(world, character_id);
-  const CivilTime time = to_civil_time(world.game_time);
-  const int now = clock_face(time);
-  LessonSpan span;
-  int lesson = 0;
-  bool in_slot = false;
-  for (const auto& [cid, slot] : game_data().config_school_session) {
-    if (slot.school_id != grade.school || slot.start_time > now || now > slot.end_time) continue;
-    span.minutes = minutes_of_day(slot.end_time) - minutes_of_day(now) + 1;
-    lesson = slot.session;
-    in_slot = true;
-    break;
-  }
-  if (!in_slot || lesson == 0) {
-    span.course = random_grade_course(world, character_id);
-    return span;
-  }
-  if (auto phases = world.course_time_table_data.find(grade.school); phases != world.course_time_table_data.end())
-    if (auto days = phases->second.find(grade.phase); days != phases->second.end())
-      if (auto slots = days->second.find(time.week_day); slots != days->second.end())
-        if (auto course = slots->second.find(lesson); course != slots->second.end()) span.course = course->second;
-  return span;
+  return pupil_lesson_at(world, character_id, world.game_time);
 }
 
 LessonSpan teach_lesson_span(const Cache& world, int character_id) {
-  const CivilTime time = to_civil_time(world.game_time);
-  const int now = clock_face(time);
-  auto slots = world.teacher_school_timetable.find(character_id);
-  if (slots == world.teacher_school_timetable.end()) return {};
-  for (const TeacherTimeTable& slot : slots->second)
-    if (slot.week_day == time.week_day && slot.time <= now && now <= slot.end_time)
-      return {minutes_of_day(slot.end_time) - minutes_of_day(now) + 1, slot.course};
-  return {};
+  return teacher_lesson_at(world, character_id, world.game_time);
 }
 
 std::string drink_spring(Cache& world) {
@@ -203,8 +175,9 @@ void register_instructs(Registry& registry, InstructServices services) {
         start_player_behavior(world, behavior::ATTEND_CLASS, span.minutes, span.course);
         advance(world, span.minutes);
       });
+  // A teacher has no classroom of its own: it teaches in the room of the slot running now.
   add(ids::TEACH_A_LESSON, STUDY, _("教课"),
-      {premise::kAttendClassToday, premise::kInClassroom, premise::kInClassTime, premise::kIsTeacher},
+      {premise::kAttendClassToday, premise::kInTeachingClassroom, premise::kInClassTime, premise::kIsTeacher},
       [advance](Cache& world) {
         const LessonSpan span = teach_lesson_span(world, kPlayerCharacterId);
         start_player_behavior(world, behavior::TEACHING, span.minutes, span.course);

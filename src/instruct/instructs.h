@@ -10,6 +10,7 @@
 #include "core/registry.h"
 #include "instruct/instruct_ids.h"
 #include "world/character_move.h"
+#include "world/class_time.h"
 
 namespace velmora {
 
@@ -38,16 +39,8 @@ void handle_instruct(const Registry& registry, Cache& world, int instruct_id);
 // player's state the status of the same number.
 void start_player_behavior(Cache& world, int behavior_id, int minutes, int course_id = 0);
 
-// The lesson a behaviour lasting until the end of the current lesson slot gets.
-struct LessonSpan {
-  int minutes = 0;  // 0 outside every slot
-  int course = 0;
-};
-// The pupil's current lesson at the game time: the first slot of its school (in table order)
-// holding the clock time; the course of its class timetable, or a course of its grade drawn
-// at random in the morning reading and outside the slots.
+// The player's lesson at the game time (see pupil_lesson_at and teacher_lesson_at).
 LessonSpan attend_class_span(Cache& world, int character_id);
-// The teacher's current teaching slot on today's week day; 0 minutes and course 0 without one.
 LessonSpan teach_lesson_span(const Cache& world, int character_id);
 
 // Drinks from the fountain: a rare draw turns a player of sex 0 into sex 1 with a body drawn

@@ -235,6 +235,8 @@ inline constexpr std::string_view kHasNoCharacterScene = "has_no_character_scene
 inline constexpr std::string_view kTeacherNoInClassroom = "teacher_no_in_classroom";
 inline constexpr std::string_view kTeacherInClassroom = "teacher_in_classroom";
 inline constexpr std::string_view kHaveStudentsInClassroom = "have_students_in_classroom";
+inline constexpr std::string_view kInTeachingClassroom = "in_teaching_classroom";
+inline constexpr std::string_view kNotInTeachingClassroom = "not_in_teaching_classroom";
 
 // Time of day and calendar.
 inline constexpr std::string_view kInBreakfastTime = "in_breakfast_time";

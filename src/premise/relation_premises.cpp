@@ -1,10 +1,10 @@
 // How characters feel about each other, read from the relation types that favorability
-// settles into: 0 to 4 the grades of dislike (0 the worst), 9 admiration, 10 adoration.
+// settles into, by the groups every condition and machine shares.
 #include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "core/behavior_ids.h"
+#include "character/relation_groups.h"
 #include "core/cache.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
@@ -22,27 +22,24 @@ constexpr int kAdore = 10;
 // Whose relation type is read: the character's toward its target, or the target's toward
 // the character. A missing type meets none of these rows.
 enum class Direction { kOwn, kTargets };
-// Met when the type lies in [lowest, highest].
 struct TypeRow {
   std::string_view id;
   Direction direction;
-  int lowest;
-  int highest;
+  RelationGroup group;
 };
-constexpr int kTop = 10;
 constexpr std::array kTypeRows{
-    TypeRow{kTargetIsBeyondFriendship, Direction::kOwn, 8, kTop},
-    TypeRow{kIsBeyondFriendshipTarget, Direction::kTargets, 8, kTop},
-    TypeRow{kDislikeTarget, Direction::kOwn, 0, 4},
-    TypeRow{kDetestTarget, Direction::kOwn, 0, 3},
-    TypeRow{kHateTarget, Direction::kOwn, 0, 2},
-    TypeRow{kHatredTarget, Direction::kOwn, 0, 1},
-    TypeRow{kDeadlyEnemyTarget, Direction::kOwn, 0, 0},
-    TypeRow{kTargetDislike, Direction::kTargets, 0, 4},
-    TypeRow{kTargetDetest, Direction::kTargets, 0, 3},
-    TypeRow{kTargetHate, Direction::kTargets, 0, 2},
-    TypeRow{kTargetHatred, Direction::kTargets, 0, 1},
-    TypeRow{kTargetDeadlyEnemy, Direction::kTargets, 0, 0},
+    TypeRow{kTargetIsBeyondFriendship, Direction::kOwn, relation_group::kBeyondFriendship},
+    TypeRow{kIsBeyondFriendshipTarget, Direction::kTargets, relation_group::kBeyondFriendship},
+    TypeRow{kDislikeTarget, Direction::kOwn, relation_group::kDisliked},
+    TypeRow{kDetestTarget, Direction::kOwn, relation_group::kDetested},
+    TypeRow{kHateTarget, Direction::kOwn, relation_group::kHated},
+    TypeRow{kHatredTarget, Direction::kOwn, relation_group::kHatred},
+    TypeRow{kDeadlyEnemyTarget, Direction::kOwn, relation_group::kDeadlyEnemy},
+    TypeRow{kTargetDislike, Direction::kTargets, relation_group::kDisliked},
+    TypeRow{kTargetDetest, Direction::kTargets, relation_group::kDetested},
+    TypeRow{kTargetHate, Direction::kTargets, relation_group::kHated},
+    TypeRow{kTargetHatred, Direction::kTargets, relation_group::kHatred},
+    TypeRow{kTargetDeadlyEnemy, Direction::kTargets, relation_group::kDeadlyEnemy},
 };
 
 // Membership in one relation set: `whose` set holds `who`.
@@ -60,43 +57,34 @@ constexpr std::array kSetRows{
     SetRow{kTargetAdmire, kAdmire, Member::kMeInTargets},
 };
 
-// A set of relation types, a bit per type.
-using Types = unsigned;
-constexpr Types types(std::initializer_list<int> list) {
-  Types set = 0;
-  for (int type : list) set |= 1u << type;
-  return set;
-}
 template <class Visit>
-void for_each_type(Types set, Visit visit) {
-  for (int type = 0; type <= kTop; ++type)
-    if (set & (1u << type)) visit(type);
+void for_each_type(RelationGroup group, Visit visit) {
+  for (int type = group.lowest; type <= group.highest; ++type) visit(type);
 }
 
-// Whether anyone of the listed relation types stands in the character's scene; `wanted`
-// says which answer meets the row. Each row keeps its own list of types.
+// Whether anyone of the group stands in the character's scene; `wanted` says which answer
+// meets the row.
 struct InSceneRow {
   std::string_view id;
-  Types types;
+  RelationGroup group;
   bool wanted;
 };
 constexpr std::array kInSceneRows{
-    // Acquaintances and closer: 4 is discontent and 5 a stranger.
-    InSceneRow{kHaveLikeTargetInScene, types({6, 7, 8, 9, 10}), true},
-    InSceneRow{kNotHasLikeCharacterInScene, types({6, 7, 8, 9, 10}), false},
-    InSceneRow{kBeyondFriendshipTargetInScene, types({3, 4, 5}), true},
-    InSceneRow{kHaveDislikeTargetInScene, types({0, 1, 2, 3, 4}), true},
-    InSceneRow{kNotHasDislikeTargetInScene, types({0, 1, 2, 3, 4}), false},
+    InSceneRow{kHaveLikeTargetInScene, relation_group::kLiked, true},
+    InSceneRow{kNotHasLikeCharacterInScene, relation_group::kLiked, false},
+    InSceneRow{kBeyondFriendshipTargetInScene, relation_group::kBeyondFriendship, true},
+    InSceneRow{kHaveDislikeTargetInScene, relation_group::kDisliked, true},
+    InSceneRow{kNotHasDislikeTargetInScene, relation_group::kDisliked, false},
 };
 
-// Whether the sets of the listed types together hold anyone.
+// Whether the sets of the group together hold anyone.
 struct AnyoneRow {
   std::string_view id;
-  Types types;
+  RelationGroup group;
 };
 constexpr std::array kAnyoneRows{
-    AnyoneRow{kHaveLikeTarget, types({kAdmire, kAdore})},
-    AnyoneRow{kHaveDislikeTarget, types({0, 1, 2, 3})},  // the mildest dislike does not count
+    AnyoneRow{kHaveLikeTarget, relation_group::kLoved},
+    AnyoneRow{kHaveDislikeTarget, relation_group::kDetested},
 };
 
 // The types between a character and its target; -1 where there is none.
@@ -111,7 +99,7 @@ Feelings feelings(Cache& world, int id, const Character& s) {
   return {true, relation_type_toward(s, s.target_character_id), relation_type_toward(*target, id)};
 }
 
-bool in_range(int type, const TypeRow& row) { return type >= 0 && row.lowest <= type && type <= row.highest; }
+bool in_range(int type, const TypeRow& row) { return type >= 0 && row.group.holds(type); }
 
 }  // namespace
 
@@ -123,7 +111,7 @@ void register_relation_premises(Registry& registry) {
     });
   add_subject_premise(registry, kNoBeyondFriendshipTarget, [](Cache& world, int id, Character& s) {
     const Feelings f = feelings(world, id, s);
-    return f.target_exists && f.targets < 8;
+    return f.target_exists && f.targets < relation_group::kBeyondFriendship.lowest;
   });
   add_subject_premise(registry, kTargetNotStranger, [](Cache& world, int id, Character& s) {
     const Feelings f = feelings(world, id, s);
@@ -146,7 +134,7 @@ void register_relation_premises(Registry& registry) {
   for (const AnyoneRow& row : kAnyoneRows)
     add_record_premise(registry, row.id, Whom::kSubject, [row](Cache&, Character& s) {
       bool anyone = false;
-      for_each_type(row.types, [&](int type) { anyone = !relation_set(s, type).empty() || anyone; });
+      for_each_type(row.group, [&](int type) { anyone = !relation_set(s, type).empty() || anyone; });
       return anyone;
     });
 
@@ -155,7 +143,7 @@ void register_relation_premises(Registry& registry) {
                        [row](Cache& world, Character& s) {
       const Scene* scene = scene_of(world, s);
       bool present = false;
-      for_each_type(row.types, [&](int type) {
+      for_each_type(row.group, [&](int type) {
         for (int member : relation_set(s, type))
           if (stands_in(scene, member)) present = true;
       });
@@ -168,7 +156,8 @@ void register_relation_premises(Registry& registry) {
     for (int other : scene->character_list) {
       if (other == id) continue;
       const Character* someone = find_character(world, other);
-      if (someone != nullptr && relation_type_toward(*someone, id) > 8) return true;
+      if (someone != nullptr && relation_group::kBeyondFriendship.holds(relation_type_toward(*someone, id)))
+        return true;
     }
     return false;
   });

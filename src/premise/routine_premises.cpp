@@ -8,6 +8,7 @@
 #include "core/cache.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
+#include "premise/premise_ids.h"
 #include "premise/premise_support.h"
 #include "world/class_time.h"
 #include "world/map_path.h"
@@ -110,9 +111,9 @@ void register_routine_premises(Registry& registry) {
     return judge_character_in_class_time(world, id).in_class == 0 &&
            registry.handle_premise("approaching_class_time", world, id) == 0;
   });
-  add_subject_premise(registry, "in_teaching_classroom",
+  add_subject_premise(registry, premise_id::kInTeachingClassroom,
                       [](Cache& world, int id, Character& c) { return teaching_room(world, id, c) == 1; });
-  add_subject_premise(registry, "not_in_teaching_classroom",
+  add_subject_premise(registry, premise_id::kNotInTeachingClassroom,
                       [](Cache& world, int id, Character& c) { return teaching_room(world, id, c) == 0; });
 }
 

@@ -212,8 +212,9 @@ bool students_in_classroom(Cache& world, int character_id, Character& c) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TeacherTimeTable& entry = entries[i];
     if (entry.week_day != time.week_day) continue;
-    const bool first_was_an_end = !candidate && offer(candidate, now, entry.time, entry.end_time, static_cast<int>(i));
-    if (first_was_an_end) break;
+    // Every entry of the day is offered: a later one may start sooner than the candidate.
+    // Only an end taken as the very first candidate stops the walk.
+    if (offer(candidate, now, entry.time, entry.end_time, static_cast<int>(i))) break;
   }
   if (!candidate) return false;
   const std::string room = scene_path_string(entries[candidate->index].class_room);

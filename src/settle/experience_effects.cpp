@@ -6,7 +6,9 @@
 #include "core/cache.h"
 #include "data/game_data.h"
 #include "settle/effect_support.h"
+#include "world/map_path.h"
 #include "world/school_timetable.h"
+#include "world/teaching_slot.h"
 
 namespace velmora {
 
@@ -114,12 +116,15 @@ double knowledge_teaching_interest(const Character& /*teacher*/, const Character
   return interest_in(pupil.knowledge_interest, knowledge_id);
 }
 
-// The pupils of the teacher's classroom who are there; the lesson's length does not matter,
-// only which skills the course covers and how much of them the teacher knows.
+// The pupils of the room of the lesson being taught who are there: the teacher's slot running
+// when the lesson began. The lesson's length does not matter, only which skills the course
+// covers and how much of them the teacher knows.
 void teach_pupils_in_classroom(Cache& world, int character_id, int add_time, CharacterStatusChange&) {
   Character* teacher = timed_actor(world, character_id, add_time);
   if (!teacher) return;
-  const std::string& classroom = teacher->classroom;
+  const TeacherTimeTable* slot = teacher_slot_at(world, character_id, teacher->behavior.start_time);
+  if (!slot) return;
+  const std::string classroom = get_map_system_path_str(slot->class_room);
   auto scene = world.scene_data.find(classroom);
   auto pupils = world.classroom_students_data.find(classroom);
   if (scene == world.scene_data.end() || pupils == world.classroom_students_data.end()) return;

@@ -1,5 +1,6 @@
 #include "settle/settle_behavior.h"
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 #include <type_traits>
@@ -89,30 +90,44 @@ void change_character_social(Cache& world, int character_id, CharacterStatusChan
 void change_character_favorability_for_time(Cache& world, int character_id, long long now_time) {
   Character* character = settle::find_character(world, character_id);
   if (!character) return;
-  // Every settlement walks all of the character's feelings, so the walk keeps to the one
-  // record it has in hand: the relation update of each faded feeling is the one
-  // change_character_social_now would make, done in place. It touches neither the feelings
-  // nor the anchors, so doing it as each feeling fades gives what doing it afterwards would.
+  // A feeling left alone fades by F(whole hours since it last changed), however often the
+  // character settles in between. Two times per pair keep the count:
+  //  - `social_contact_last_cut_down_time`, the start of the count: the latest change of the
+  //    feeling, or the pair's first fading check when no change was recorded (written here
+  //    then, so the start survives the anchor moving on);
+  //  - `social_contact_last_time`, the anchor: the latest fading check. What was applied since
+  //    the start is F(hours from the start to the anchor), or nothing when the feeling changed
+  //    after the anchor.
+  // Each check applies what is owed beyond that and moves the anchor to now. Fading never
+  // takes a feeling past 0.
+  // The relation update of each faded feeling is the one change_character_social_now would
+  // make, done in place: every settlement walks all of the character's feelings.
   for (auto it = character->favorability.begin(); it != character->favorability.end(); ++it) {
     const int other_id = it->first;
-    if (it->second == 0) continue;
-    auto [anchor_it, created] = character->social_contact_last_time.try_emplace(other_id, now_time);
-    if (created) continue;  // anchored just now: no time has passed
-    const long long anchor = anchor_it->second;
-    const long long minutes = (now_time - anchor) / 60;
-    if (minutes < 60) continue;
-    long long cut = get_cut_down_favorability_for_consume_time(minutes / 60);
-    if (auto latest = character->social_contact_last_cut_down_time.find(other_id);
-        latest != character->social_contact_last_cut_down_time.end()) {
-      // Division truncates towards zero, also for a change made before the anchor was set.
-      cut -= get_cut_down_favorability_for_consume_time((latest->second - anchor) / 60 / 60);
-    }
-    // Towards zero and past it: fading has no stop at 0.
     double& feeling = it.value();
+    if (feeling == 0) continue;
+    auto anchor = character->social_contact_last_time.find(other_id);
+    const bool checked_before = anchor != character->social_contact_last_time.end();
+    // No recorded change: the count starts at the first check, which a save written before the
+    // start was kept holds as the anchor.
+    const long long start = character->social_contact_last_cut_down_time
+                                .try_emplace(other_id, checked_before ? anchor->second : now_time)
+                                .first->second;
+    long long applied = 0;
+    if (checked_before && anchor->second > start)
+      applied = get_cut_down_favorability_for_consume_time((anchor->second - start) / 60 / 60);
+    const long long owed =
+        now_time > start ? get_cut_down_favorability_for_consume_time((now_time - start) / 60 / 60) : 0;
+    if (!checked_before)
+      character->social_contact_last_time.emplace(other_id, now_time);
+    else if (now_time > anchor->second)
+      anchor.value() = now_time;
+    const long long cut = owed - applied;
+    if (cut <= 0) continue;
     if (feeling > 0)
-      feeling -= static_cast<double>(cut);
+      feeling = std::max(0.0, feeling - static_cast<double>(cut));
     else
-      feeling += static_cast<double>(cut);
+      feeling = std::min(0.0, feeling + static_cast<double>(cut));
     auto recorded = character->social_contact_data.find(other_id);
     const int old_social = recorded == character->social_contact_data.end() ? kNeutralSocial : recorded->second;
     const int new_social = get_favorability_social(feeling);

@@ -1,13 +1,13 @@
 // Machines that start an activity where the character stands: with a partner drawn from the
 // scene, alone, or in a lesson that lasts until its slot ends.
+#include "character/relation_groups.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/character_lookup.h"
 #include "core/character_target.h"
-#include "data/game_data.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
-#include "world/calendar.h"
+#include "world/class_time.h"
 #include "world/map_path.h"
 #include "world/school_timetable.h"
 
@@ -19,8 +19,8 @@ using namespace behavior;
 
 enum class Partners { everyone, liked, disliked };
 
-bool in_classes(const Character& character, int other, std::initializer_list<int> classes) {
-  for (int social : classes)
+bool in_group(const Character& character, int other, RelationGroup group) {
+  for (int social = group.lowest; social <= group.highest; ++social)
     if (auto found = character.social_contact.find(social); found != character.social_contact.end() &&
                                                               found->second.contains(other))
       return true;
@@ -46,8 +46,8 @@ std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who
   }
   for (const auto& [other, found] : present) {
     if (found->dead) continue;
-    if (who == Partners::liked && !in_classes(character, other, {6, 7, 8, 9, 10})) continue;
-    if (who == Partners::disliked && !in_classes(character, other, {0, 1, 2, 3, 4})) continue;
+    if (who == Partners::liked && !in_group(character, other, relation_group::kLiked)) continue;
+    if (who == Partners::disliked && !in_group(character, other, relation_group::kDisliked)) continue;
     candidates.push_back(other);
   }
   if (candidates.empty()) return std::nullopt;
@@ -81,38 +81,22 @@ constexpr SoloMachine kSoloMachines[] = {
     {"wear_clothing", WEAR, 2},
 };
 
+// Until the end of the lesson of the moment, learning the course the class timetable gives
+// it, as the player does: the teacher in front of the class teaches that one.
 void start_attending_class(Cache& world, int character_id) {
   Character& character = world.character_data.at(character_id);
-  const int now = clock_face(to_civil_time(character.behavior.start_time));
-  const SchoolPhase grade = get_character_school_phase(world, character_id);
-  int minutes = 0;
-  for (const auto& [cid, session] : game_data().config_school_session)
-    if (session.school_id == grade.school && session.start_time <= now && now <= session.end_time) {
-      minutes = minutes_of_day(session.end_time) - minutes_of_day(now) + 1;
-      break;
-    }
-  character.behavior.course_id = random_grade_course(world, character_id);
-  start_behavior(world, character_id, ATTEND_CLASS, minutes);
+  const LessonSpan span = pupil_lesson_at(world, character_id, character.behavior.start_time);
+  character.behavior.course_id = span.course;
+  start_behavior(world, character_id, ATTEND_CLASS, span.minutes);
 }
 
+// Until the end of the slot running now, with its course; the room is the slot's, the
+// teacher's own record is left as it is.
 void teach_a_lesson(Cache& world, int character_id) {
   Character& character = world.character_data.at(character_id);
-  const CivilTime start = to_civil_time(character.behavior.start_time);
-  const int now = clock_face(start);
-  const int week_day = start.week_day;
-  int minutes = 0, course = 0;
-  if (auto slots = world.teacher_school_timetable.find(character_id); slots != world.teacher_school_timetable.end())
-    for (const TeacherTimeTable& slot : slots->second)
-      if (slot.week_day == week_day && slot.time <= now && now <= slot.end_time) {
-        minutes = minutes_of_day(slot.end_time) - minutes_of_day(now) + 1;
-        course = slot.course;
-        // The teacher's classroom is the one of the lesson at hand: teaching reaches the
-        // pupils present there.
-        character.classroom = get_map_system_path_str(slot.class_room);
-        break;
-      }
-  character.behavior.course_id = course;
-  start_behavior(world, character_id, TEACHING, minutes);
+  const LessonSpan span = teacher_lesson_at(world, character_id, character.behavior.start_time);
+  character.behavior.course_id = span.course;
+  start_behavior(world, character_id, TEACHING, span.minutes);
 }
 
 }  // namespace

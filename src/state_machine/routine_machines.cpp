@@ -23,10 +23,6 @@ namespace {
 
 using namespace behavior;
 
-// A portion served at the counter; a big raw item is never sold whole.
-constexpr double kServing = 400;
-// The kitchen's delivery of a raw food, per character of the town, as the first stock had it.
-constexpr double kDeliveryPerCharacter = 100;
 constexpr int kWakeUpHour = 6;
 constexpr int kShortestSleep = 30;
 constexpr int kLongestSleep = 600;
@@ -114,53 +110,32 @@ void wait_for_lesson(Cache& world, int character_id) {
   start_behavior(world, character_id, REST, std::clamp(minutes, 1, 30));
 }
 
-// Serves a portion of a kind whose item on the counter `wanted` accepts. A raw food is cut
-// into portions and the kitchen brings a fresh delivery when one runs short; a cooked dish
-// is sold whole and not cooked again.
+// Buys a portion of a kind whose item on the counter `wanted` accepts, the kind drawn among
+// them and then one of its items; the counter serves as it serves everybody.
 template <class Wanted>
 void buy_portion(Cache& world, int character_id, Wanted wanted) {
-  Character& buyer = world.character_data.at(character_id);
+  const Character& buyer = world.character_data.at(character_id);
   std::vector<std::size_t> kinds;
   std::size_t index = 0;
   for (const auto& [kind, items] : world.restaurant_data) {
-    if (!items.empty() && wanted(buyer, items.begin()->second)) kinds.push_back(index);
+    const bool offered = !items.empty() && cafeteria_serves(buyer, items.begin()->second);
+    if (offered && wanted(items.begin()->second)) kinds.push_back(index);
     ++index;
   }
   if (kinds.empty()) return;
   auto kind = world.restaurant_data.begin() + static_cast<std::ptrdiff_t>(kinds[machine_pick(world, kinds.size())]);
-  auto& items = kind.value();
-  auto item = items.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, items.size()));
-  Food& stock = item.value();
-  Food portion;
-  std::string uid = item->first;  // a whole item keeps the key it was stored under
-  if (stock.recipe < 0 && stock.weight > kServing) {
-    portion = separate_weight_food(stock, kServing);
-    uid = portion.uid.value_or(uid);
-    if (stock.weight < kServing && std::holds_alternative<long long>(stock.id)) {
-      const double delivery = kDeliveryPerCharacter * static_cast<double>(world.character_data.size());
-      Food fresh = create_rand_food(static_cast<int>(std::get<long long>(stock.id)), delivery, stock.quality);
-      fresh.uid = item->first;
-      stock = std::move(fresh);
-    }
-  } else {
-    portion = std::move(stock);
-    items.erase(item);
-  }
-  world.character_data.at(character_id).food_bag.insert_or_assign(uid, std::move(portion));
-  spend_a_minute(world, character_id);
+  auto item = kind->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, kind->second.size()));
+  const TextOrNumber key = kind->first;
+  const std::string uid = item->first;
+  if (serve_cafeteria_portion(world, character_id, key, uid)) spend_a_minute(world, character_id);
 }
 
-// Pupils are not served anything that makes them drunk.
-bool allowed(const Character& buyer, const Food& food) {
-  return buyer.age > kOldestPupilAge || feel_of(food, kIntoxicationStatus) <= 0;
-}
+bool is_edible(const Food& food) { return food.eat; }
+bool is_quenching(const Food& food) { return food.eat && food.feel.contains(kThirstStatus); }
 
-bool is_meal(const Character& buyer, const Food& food) {
-  return food.eat && allowed(buyer, food) && feel_of(food, kHungerStatus) > 0 &&
-         feel_of(food, kHungerStatus) >= feel_of(food, kThirstStatus);
+bool is_meal(const Food& food) {
+  return food.eat && feel_of(food, kHungerStatus) > 0 && feel_of(food, kHungerStatus) >= feel_of(food, kThirstStatus);
 }
-
-bool is_drink_for(const Character& buyer, const Food& food) { return allowed(buyer, food) && is_drink(food); }
 
 // A bite from the bag that already knows what it is: the food's name and quality are on
 // the behaviour from its start, so the meal's texts name the food being eaten rather than
@@ -215,7 +190,14 @@ void register_routine_machines(Registry& registry) {
   registry.add_state_machine("buy_meal_at_cafeteria",
                              [](Cache& world, int character_id) { buy_portion(world, character_id, is_meal); });
   registry.add_state_machine("buy_drink_at_cafeteria",
-                             [](Cache& world, int character_id) { buy_portion(world, character_id, is_drink_for); });
+                             [](Cache& world, int character_id) { buy_portion(world, character_id, is_drink); });
+  // The catalogue's own cafeteria machines buy at the same counter: anything edible, or
+  // anything edible that quenches thirst.
+  registry.add_state_machine("buy_rand_food_at_cafeteria",
+                             [](Cache& world, int character_id) { buy_portion(world, character_id, is_edible); });
+  registry.add_state_machine("buy_rand_drinks_at_cafeteria", [](Cache& world, int character_id) {
+    buy_portion(world, character_id, is_quenching);
+  });
   registry.add_state_machine("eat_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, false); });
   registry.add_state_machine("drink_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, true); });
   registry.add_state_machine("buy_ball", [](Cache& world, int character_id) {

@@ -1,6 +1,5 @@
-// Machines that act at once: eating from the bag starts a meal of one minute; buying takes
-// an item from the cafeteria's stock (a minute of the buyer's time); dressing puts on the
-// cleanest garment of a slot.
+// Machines that act at once: eating from the bag starts a meal of one minute; dressing puts
+// on the cleanest garment of a slot. Buying at the cafeteria is with the routine machines.
 #include "character/clothing.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
@@ -40,26 +39,6 @@ void drink_rand_drinks(Cache& world, int character_id) {
   eat(world, character_id, drinks.empty() ? foods : drinks);
 }
 
-// Takes an item of a kind whose first stored item passes `wanted` out of the cafeteria's
-// stock into the bag. Nothing is paid.
-void buy_at_cafeteria(Cache& world, int character_id, bool (*wanted)(const Food&)) {
-  std::vector<std::size_t> kinds;
-  std::size_t index = 0;
-  for (const auto& [kind, items] : world.restaurant_data) {
-    if (!items.empty() && wanted(items.begin()->second)) kinds.push_back(index);
-    ++index;
-  }
-  if (kinds.empty()) return;
-  auto kind = world.restaurant_data.begin() + static_cast<std::ptrdiff_t>(kinds[machine_pick(world, kinds.size())]);
-  auto& items = kind.value();
-  auto item = items.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, items.size()));
-  const std::string uid = item->first;
-  Food food = std::move(item.value());
-  items.erase(item);
-  world.character_data.at(character_id).food_bag.insert_or_assign(uid, std::move(food));
-  spend_a_minute(world, character_id);
-}
-
 struct DressingMachine {
   const char* id;
   int slot;
@@ -76,12 +55,6 @@ constexpr DressingMachine kDressingMachines[] = {
 void register_shopping_machines(Registry& registry) {
   registry.add_state_machine("eat_bag_rand_food", eat_bag_rand_food);
   registry.add_state_machine("drink_rand_drinks", drink_rand_drinks);
-  registry.add_state_machine("buy_rand_food_at_cafeteria", [](Cache& world, int character_id) {
-    buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat; });
-  });
-  registry.add_state_machine("buy_rand_drinks_at_cafeteria", [](Cache& world, int character_id) {
-    buy_at_cafeteria(world, character_id, [](const Food& food) { return food.eat && has_feel(food, kThirstStatus); });
-  });
   registry.add_state_machine("buy_guitar", [](Cache& world, int character_id) {
     world.character_data.at(character_id).item.insert(kGuitarItem);
     spend_a_minute(world, character_id);

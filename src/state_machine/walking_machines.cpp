@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "character/relation_groups.h"
 #include "core/cache.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
@@ -15,10 +16,6 @@ namespace {
 
 using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
 
-// Social classes the relation goals mean: from acquaintance (6) up for those a character
-// seeks out (4 is discontent and 5 a stranger), 0 to 4 for those it would rather avoid.
-constexpr int kLikeClasses[] = {6, 7, 8, 9, 10};
-constexpr int kDislikeClasses[] = {0, 1, 2, 3, 4};
 
 const Character& character_at(const Cache& world, int id) { return world.character_data.at(id); }
 
@@ -45,18 +42,16 @@ std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const st
   return get_map_system_path_for_str(*nearest[machine_pick(world, nearest.size())]);
 }
 
-template <std::size_t N>
-std::vector<int> members_of(const Character& character, const int (&classes)[N]) {
+std::vector<int> members_of(const Character& character, RelationGroup group) {
   std::vector<int> members;
-  for (int social : classes)
+  for (int social = group.lowest; social <= group.highest; ++social)
     if (auto found = character.social_contact.find(social); found != character.social_contact.end())
       members.insert(members.end(), found->second.begin(), found->second.end());
   return members;
 }
 
-template <std::size_t N>
-std::optional<ScenePath> position_of_one_of(Cache& world, int character_id, const int (&classes)[N]) {
-  std::vector<int> members = members_of(character_at(world, character_id), classes);
+std::optional<ScenePath> position_of_one_of(Cache& world, int character_id, RelationGroup group) {
+  std::vector<int> members = members_of(character_at(world, character_id), group);
   std::erase_if(members, [&world](int id) { return !world.character_data.contains(id); });
   if (members.empty()) return std::nullopt;
   return character_at(world, members[machine_pick(world, members.size())]).position;
@@ -102,11 +97,15 @@ std::optional<ScenePath> any_other_scene(Cache& world, int id) {
   return get_map_system_path_for_str((scenes.begin() + static_cast<std::ptrdiff_t>(pick))->first);
 }
 
-std::optional<ScenePath> liked_one(Cache& world, int id) { return position_of_one_of(world, id, kLikeClasses); }
-std::optional<ScenePath> disliked_one(Cache& world, int id) { return position_of_one_of(world, id, kDislikeClasses); }
+std::optional<ScenePath> liked_one(Cache& world, int id) {
+  return position_of_one_of(world, id, relation_group::kLiked);
+}
+std::optional<ScenePath> disliked_one(Cache& world, int id) {
+  return position_of_one_of(world, id, relation_group::kDisliked);
+}
 
 std::optional<ScenePath> away_from_disliked(Cache& world, int id) {
-  std::vector<int> disliked = members_of(character_at(world, id), kDislikeClasses);
+  std::vector<int> disliked = members_of(character_at(world, id), relation_group::kDisliked);
   if (disliked.empty()) return std::nullopt;
   OrderedSet<std::string> occupied;
   for (int other : disliked)

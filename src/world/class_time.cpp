@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "world/calendar.h"
 #include "world/school_timetable.h"
+#include "world/teaching_slot.h"
 
 namespace velmora {
 
@@ -37,6 +38,38 @@ ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
     if (entry.week_day == civil.week_day && entry.time <= now && now <= entry.end_time)
       return {1, 0, civil.week_day, entry.class_times, entry.course};
   return {};
+}
+
+LessonSpan pupil_lesson_at(Cache& cache, int character_id, long long moment) {
+  const SchoolPhase grade = get_character_school_phase(cache, character_id);
+  const CivilTime time = to_civil_time(moment);
+  const int now = clock_face(time);
+  LessonSpan span;
+  int lesson = 0;
+  bool in_slot = false;
+  for (const auto& [cid, slot] : game_data().config_school_session) {
+    if (slot.school_id != grade.school || slot.start_time > now || now > slot.end_time) continue;
+    span.minutes = minutes_of_day(slot.end_time) - minutes_of_day(now) + 1;
+    lesson = slot.session;
+    in_slot = true;
+    break;
+  }
+  if (!in_slot || lesson == 0) {
+    span.course = random_grade_course(cache, character_id);
+    return span;
+  }
+  if (auto phases = cache.course_time_table_data.find(grade.school); phases != cache.course_time_table_data.end())
+    if (auto days = phases->second.find(grade.phase); days != phases->second.end())
+      if (auto slots = days->second.find(time.week_day); slots != days->second.end())
+        if (auto course = slots->second.find(lesson); course != slots->second.end()) span.course = course->second;
+  return span;
+}
+
+LessonSpan teacher_lesson_at(const Cache& cache, int character_id, long long moment) {
+  const TeacherTimeTable* slot = teacher_slot_at(cache, character_id, moment);
+  if (!slot) return {};
+  const int now = clock_face(to_civil_time(moment));
+  return {minutes_of_day(slot->end_time) - minutes_of_day(now) + 1, slot->course};
 }
 
 std::string class_time_lesson_text(const Cache& cache, int character_id) {

@@ -29,6 +29,19 @@ ClassTime judge_character_in_class_time(const Cache& cache, int character_id);
 // that does not end before that age; -1 when there is none.
 int lesson_school_for_age(int age);
 
+// A behaviour lasting until the end of the lesson of a moment: a minute past the slot's end.
+struct LessonSpan {
+  int minutes = 0;  // 0 outside every slot
+  int course = 0;
+};
+// The pupil's lesson at `moment`: the first slot of its school (in table order) holding the
+// clock time, with the course its class timetable gives that slot on that week day (0 when the
+// timetable has none); in the morning reading and outside the slots a course of its grade is
+// drawn at random from the world's engine.
+LessonSpan pupil_lesson_at(Cache& cache, int character_id, long long moment);
+// The teacher's slot running at `moment` with its course; 0 minutes and course 0 without one.
+LessonSpan teacher_lesson_at(const Cache& cache, int character_id, long long moment);
+
 // What the lesson of the moment is called for the character: "早读课" for the morning
 // reading, "自习课" when the timetable has no course, else the course's name (translated).
 // Empty when the character is not in class.

@@ -58,6 +58,13 @@ class Candidates {
   std::map<int, std::vector<int>> sorted_;
 };
 
+// Whether `slot` shares a minute with one of `slots` on its week day (ends are inclusive).
+bool overlaps_a_slot(const std::vector<TeacherTimeTable>& slots, const TeacherTimeTable& slot) {
+  for (const TeacherTimeTable& other : slots)
+    if (other.week_day == slot.week_day && other.time <= slot.end_time && slot.time <= other.end_time) return true;
+  return false;
+}
+
 void give_teacher(Cache& cache, Candidates& candidates, TeacherLoad& load, const std::string& tag,
                   const std::string& classroom, int course, int lessons) {
   const int teacher = choose_class_teacher(candidates.for_course(course), load, course, lessons);
@@ -174,6 +181,10 @@ void init_teacher_table(Cache& cache, const PlaceIndex& places) {
                 entry.time = session.start_time;
                 entry.end_time = session.end_time;
               }
+            // One teacher, one room at a time: the schools ring different bells, so a lesson
+            // of another grade may run into one it already gives. That lesson stays a study
+            // period, taught by nobody.
+            if (overlaps_a_slot(timetable, entry)) continue;
             timetable.push_back(std::move(entry));
             cache.class_timetable_teacher_data[school_id][phase][classroom][day][slot] = teacher;
             cache.teacher_class_week_day_data[teacher].insert(day);

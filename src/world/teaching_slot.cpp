@@ -18,6 +18,16 @@ const TeacherTimeTable* teacher_slot_now_or_next(const Cache& world, int charact
   return best;
 }
 
+const TeacherTimeTable* teacher_slot_at(const Cache& world, int character_id, long long moment) {
+  auto slots = world.teacher_school_timetable.find(character_id);
+  if (slots == world.teacher_school_timetable.end()) return nullptr;
+  const CivilTime civil = to_civil_time(moment);
+  const int now = clock_face(civil);
+  for (const TeacherTimeTable& slot : slots->second)
+    if (slot.week_day == civil.week_day && slot.time <= now && now <= slot.end_time) return &slot;
+  return nullptr;
+}
+
 std::optional<std::string> teacher_office(const Cache& world, int character_id) {
   auto slots = world.teacher_school_timetable.find(character_id);
   if (slots == world.teacher_school_timetable.end() || slots->second.empty()) return std::nullopt;

@@ -80,32 +80,26 @@ TEST_F(RelationPremises, LikedAndDislikedPeopleInTheScene) {
   expect(1, {{"have_like_target_in_scene", 0}, {"not_has_like_character_in_scene", 1},
              {"have_dislike_target_in_scene", 0}, {"not_has_dislike_target_in_scene", 1},
              {"beyond_friendship_target_in_scene", 0}});
-  // Discontent (4) is a dislike and counts for the beyond-friendship row, not for the "like"
-  // rows, which begin at acquaintance (6).
-  relate(1, 3, 4);
-  expect(1, {{"have_like_target_in_scene", 0}, {"not_has_like_character_in_scene", 1},
-             {"have_dislike_target_in_scene", 1}, {"not_has_dislike_target_in_scene", 0},
-             {"beyond_friendship_target_in_scene", 1}});
-  at(1).social_contact.clear();
-  relate(1, 3, 6);
-  expect(1, {{"have_like_target_in_scene", 1}, {"not_has_like_character_in_scene", 0},
-             {"have_dislike_target_in_scene", 0}});
-  at(1).social_contact.clear();
-  relate(1, 3, 10);  // love counts too
-  relate(1, 2, 7);   // and a liked one elsewhere does not stand here
-  expect(1, {{"have_like_target_in_scene", 1}, {"beyond_friendship_target_in_scene", 0}});
-  at(1).social_contact.clear();
-  relate(1, 3, 5);  // a stranger is no acquaintance
-  relate(1, 2, 7);
-  expect(1, {{"have_like_target_in_scene", 0}});
-  at(1).social_contact.clear();
-  relate(1, 3, 3);
-  expect(1, {{"beyond_friendship_target_in_scene", 1}, {"have_like_target_in_scene", 0}});
+  // One relation toward the one other here (3), a liked one (7) elsewhere: each level lies in
+  // the groups the conditions and the machines share, liked 6-10, beyond friendship 8-10 and
+  // disliked 0-4.
+  for (auto [type, like, dislike, beyond] :
+       {std::tuple{0, 0, 1, 0}, {3, 0, 1, 0}, {4, 0, 1, 0}, {5, 0, 0, 0}, {6, 1, 0, 0}, {7, 1, 0, 0},
+        {8, 1, 0, 1}, {10, 1, 0, 1}}) {
+    SCOPED_TRACE(type);
+    at(1).social_contact.clear();
+    relate(1, 3, type);
+    relate(1, 2, 7);
+    expect(1, {{"have_like_target_in_scene", like}, {"not_has_like_character_in_scene", 1 - like},
+               {"have_dislike_target_in_scene", dislike}, {"not_has_dislike_target_in_scene", 1 - dislike},
+               {"beyond_friendship_target_in_scene", beyond}});
+  }
 
-  // Someone here who admires the character.
-  relate(3, 1, 8);
+  // Someone here who holds the character beyond friendship, from 8 up as for the target.
+  at(1).social_contact.clear();
+  relate(3, 1, 7);
   expect(1, {{"is_beyond_friendship_target_in_scene", 0}});
-  relate(3, 1, 9);
+  relate(3, 1, 8);
   expect(1, {{"is_beyond_friendship_target_in_scene", 1}});
   relate(2, 1, 10);  // elsewhere
   at(3).social_contact_data.clear();

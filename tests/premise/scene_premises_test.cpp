@@ -1,6 +1,7 @@
 // Where a character is, who is with it, when its behaviour happens and the cafeteria's stock.
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "core/cache.h"
 #include "premise/premise_world_fixture.h"
@@ -276,6 +277,21 @@ TEST_F(ScenePremises, StudentsInTheTeachersClassroom) {
   expect(1, {{"have_students_in_classroom", 0}});
   add(6, 40);
   expect(6, {{"have_students_in_classroom", 0}, {"approaching_class_time", 0}});
+
+  // The afternoon lesson listed first: before school the morning one still comes first, and
+  // during it its own room is judged.
+  std::swap(world.teacher_school_timetable[5][0], world.teacher_school_timetable[5][1]);
+  place(8, "9");
+  for (int hour : {9, 10}) {
+    SCOPED_TRACE(hour);
+    start_at(5, 2026, 3, 2, hour, 10);
+    place(7, "2/5");
+    expect(5, {{"have_students_in_classroom", 1}});
+    place(7, "9");
+    place(8, "2/6");
+    expect(5, {{"have_students_in_classroom", 0}});
+    place(8, "9");
+  }
 }
 
 TEST_F(ScenePremises, CafeteriaLooksAtTheFirstFoodOfEachKind) {

@@ -97,6 +97,55 @@ TEST_F(Shops, BuyingTheLastItemOfAKindEmptiesItAndTheKindLeavesTheList) {
   EXPECT_TRUE(shop.finished());
 }
 
+// The player buys at the counter as everyone does: a raw drink reads and sells as one
+// portion, a line says what was bought, and a pupil is offered nothing that makes it drunk.
+TEST_F(Shops, TheCounterSellsThePlayerAPortionAndNoBeerToAPupil) {
+  const TextOrNumber soy_milk{45LL};
+  const TextOrNumber beer{46LL};
+  ASSERT_TRUE(cache().restaurant_data.contains(soy_milk));
+  ASSERT_TRUE(cache().restaurant_data.contains(beer));
+  const std::string soy_milk_name = get_food_name(cache(), cache().restaurant_data.at(soy_milk).begin()->second);
+  const std::string beer_name = get_food_name(cache(), cache().restaurant_data.at(beer).begin()->second);
+  const std::string uid = cache().restaurant_data.at(soy_milk).begin()->first;
+  const double stock_before = cache().restaurant_data.at(soy_milk).at(uid).weight;
+  ASSERT_GT(stock_before, 2 * kCafeteriaServing);
+  player().age = 16;
+
+  ScreenDriver shop(open(FOOD_SHOP));
+  shop.output();
+  ASSERT_TRUE(shop.send("饮品"));
+  DisplayCapture shown = shop.output();
+  EXPECT_EQ(number_of(shown, beer_name), "") << "no beer for a pupil";
+  const std::string number = number_of(shown, soy_milk_name);
+  ASSERT_NE(number, "") << shown.text;
+  ASSERT_TRUE(shop.send(number));
+  shown = shop.output();
+  const std::string item = line_with(shown, "[000]");
+  EXPECT_NE(item.find("重量:400.00克"), std::string::npos) << item;
+  ASSERT_TRUE(shop.send("0"));
+  shown = shop.output();
+  EXPECT_NE(line_with(shown, "买下了" + soy_milk_name + "（400.00克）"), "") << shown.text;
+  ASSERT_EQ(player().food_bag.size(), 1u);
+  const Food& bought = player().food_bag.begin()->second;
+  EXPECT_DOUBLE_EQ(bought.weight, kCafeteriaServing);
+  EXPECT_EQ(bought.uid, player().food_bag.begin()->first) << "eating finds the item by its key";
+  EXPECT_DOUBLE_EQ(cache().restaurant_data.at(soy_milk).at(uid).weight, stock_before - kCafeteriaServing);
+  ASSERT_TRUE(shop.send("返回"));
+  shop.output();
+
+  {
+    WorldLock lock;
+    player().age = 30;
+  }
+  ASSERT_TRUE(shop.send("主食"));
+  shop.output();
+  ASSERT_TRUE(shop.send("饮品"));
+  shown = shop.output();
+  EXPECT_NE(number_of(shown, beer_name), "") << "an adult may have a beer";
+  ASSERT_TRUE(shop.send("返回"));
+  EXPECT_TRUE(shop.finished());
+}
+
 TEST_F(Shops, EatingFromTheBagLetsOneMinutePass) {
   const auto kinds = get_restaurant_food_type_list_buy_food_type(cache(), "主食");
   ASSERT_FALSE(kinds.empty());

@@ -2,6 +2,8 @@
 
 #include "core/cache.h"
 #include "settle/settle_fixture.h"
+#include "world/calendar.h"
+#include "world/map_path.h"
 
 namespace velmora::test {
 namespace {
@@ -85,8 +87,8 @@ TEST_F(ExperienceEffects, AttendingAClassGivesTheCoursesBaseForALessonOfFortyFiv
 
 TEST_F(ExperienceEffects, ATeacherPassesOnAShareOfItsOwnLevelToThePupilsPresent) {
   // Actor 1 teaches course 3 in the hall; pupils 3 and 4 belong to the class, 5 does not.
-  actor().classroom = kHall;
   actor().behavior.course_id = kCourse;
+  actor().behavior.start_time = kNow;
   actor().knowledge[38] = 5000;
   actor().language[1] = 2000;
   actor().language_interest[1] = 0.5;
@@ -99,6 +101,17 @@ TEST_F(ExperienceEffects, ATeacherPassesOnAShareOfItsOwnLevelToThePupilsPresent)
   place(4, kGarden);  // of the class, but elsewhere
   place(5, kHall);    // here, but of another class
   world.classroom_students_data[kHall] = {3, 4};
+
+  // The room is the one of the teaching slot running when the lesson began, never the
+  // teacher's own classroom: without a slot nobody is taught.
+  actor().classroom = kHall;
+  run("add_students_course_experience_for_in_classroom", 45);
+  EXPECT_FALSE(character(3).knowledge.contains(38));
+  actor().classroom.clear();
+  const CivilTime now = to_civil_time(kNow);
+  world.teacher_school_timetable[kActor] = {
+      TeacherTimeTable{get_map_system_path_for_str(kGarden), (now.week_day + 1) % 7, 1, kCourse, 0, 2359},
+      TeacherTimeTable{get_map_system_path_for_str(kHall), now.week_day, 2, kCourse, 0, 2359}};
 
   for (int add_time : {1, 90}) {
     SCOPED_TRACE(add_time);

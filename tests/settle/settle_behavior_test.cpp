@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "behavior/behavior_engine.h"
+#include "character/favorability.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
@@ -41,20 +43,24 @@ TEST(SettleRelations, LevelsFollowFeelingByFixedThresholds) {
 
 using SettleFramework = SettleTest;
 
-TEST_F(SettleFramework, FeelingsFadeBetweenTheAnchorAndTheLatestChange) {
+TEST_F(SettleFramework, OneCheckFadesWhatIsOwedSinceTheLatestChangeAndStopsAtZero) {
   struct Case {
     const char* name;
     double feeling;
-    long long anchor_ago;                 // seconds before now; -1: no anchor yet
+    long long anchor_ago;                 // latest check, seconds before now; -1: never checked
     std::optional<long long> latest_ago;  // latest change, seconds before now
     double after;
   };
   const Case cases[] = {
-      {"ten hours since the anchor, changed an hour after it", 5, 10 * kHour, 9 * kHour, -13},
+      // Nothing was applied since the change, owed F(9) = 9: the feeling stops at 0.
+      {"ten hours since the anchor, changed an hour after it", 5, 10 * kHour, 9 * kHour, 0},
       {"a dislike fades upwards", -50, 10 * kHour, std::nullopt, -31},
-      {"changed two hours before the anchor was set", 100, 10 * kHour, 12 * kHour, 100 - 21},
+      {"a dislike stops at 0 too", -15, 10 * kHour, std::nullopt, 0},
+      // F(2) was applied at the check two hours after the change; F(12) is owed now.
+      {"changed two hours before the latest check", 100, 10 * kHour, 12 * kHour, 100 - (39 - 2)},
       {"not yet an hour", 100, 59 * 60 + 59, std::nullopt, 100},
-      {"the first check only sets the anchor", 100, -1, std::nullopt, 100},
+      {"the first check starts the count", 100, -1, std::nullopt, 100},
+      {"the first check after a change fades from the change", 100, -1, 3 * kHour, 97},
       {"a hundred hours", 5000, 100 * kHour, std::nullopt, 5000 - 1009},
   };
   for (const Case& c : cases) {
@@ -66,8 +72,34 @@ TEST_F(SettleFramework, FeelingsFadeBetweenTheAnchorAndTheLatestChange) {
     if (c.latest_ago) actor().social_contact_last_cut_down_time[kTarget] = kNow - *c.latest_ago;
     change_character_favorability_for_time(world, kActor, kNow);
     EXPECT_NEAR(actor().favorability[kTarget], c.after, 1e-9);
-    EXPECT_EQ(actor().social_contact_last_time.at(kTarget), c.anchor_ago >= 0 ? kNow - c.anchor_ago : kNow);
+    // The anchor moves to the check; the start of the count is the change, else the first check.
+    EXPECT_EQ(actor().social_contact_last_time.at(kTarget), kNow);
+    const long long start = c.latest_ago ? kNow - *c.latest_ago : c.anchor_ago >= 0 ? kNow - c.anchor_ago : kNow;
+    EXPECT_EQ(actor().social_contact_last_cut_down_time.at(kTarget), start);
   }
+}
+
+TEST_F(SettleFramework, AFeelingLeftAloneFadesByTheSameAmountHoweverOftenItIsChecked) {
+  // 150 hours without contact cost F(150) = 6009, whether checked once or every few minutes;
+  // the first check of the pair is at the start.
+  for (long long step : {7 * 60LL, 30 * 60LL, 59 * 60LL, 3 * kHour, 150 * kHour}) {
+    SCOPED_TRACE(step);
+    actor().favorability = {{kTarget, 10000}};
+    actor().social_contact_last_time.clear();
+    actor().social_contact_last_cut_down_time.clear();
+    const long long start = kNow - 150 * kHour;
+    for (long long t = start;; t = std::min(t + step, kNow)) {
+      change_character_favorability_for_time(world, kActor, t);
+      if (t == kNow) break;
+    }
+    EXPECT_NEAR(actor().favorability[kTarget], 10000 - 6009, 1e-9);
+  }
+
+  // A new change starts the count again: five hours after it, F(5) more, not F(155) − F(150).
+  add_favorability(world, kTarget, kActor, 100, nullptr, kNow);
+  EXPECT_NEAR(actor().favorability[kTarget], 4091, 1e-9);
+  for (long long hours = 1; hours <= 5; ++hours) change_character_favorability_for_time(world, kActor, kNow + hours * kHour);
+  EXPECT_NEAR(actor().favorability[kTarget], 4091 - 5, 1e-9);
 }
 
 TEST_F(SettleFramework, FadingKeepsTheRelationSetsInStep) {
@@ -79,10 +111,9 @@ TEST_F(SettleFramework, FadingKeepsTheRelationSetsInStep) {
   EXPECT_NEAR(actor().favorability[kTarget], 1500 - 29, 1e-9);
   EXPECT_EQ(actor().social_contact_data[kTarget], 6);
 
-  // Neither time moves, so the next settlement fades by the whole amount again.
-  actor().social_contact_last_time[kTarget] = kNow - 100 * kHour;
-  change_character_favorability_for_time(world, kActor, kNow);
-  EXPECT_NEAR(actor().favorability[kTarget], 1471 - 1009, 1e-9);
+  // 89 hours later F(100) − F(11) = 980 more is owed: below 1,000, so down a level.
+  change_character_favorability_for_time(world, kActor, kNow + 89 * kHour);
+  EXPECT_NEAR(actor().favorability[kTarget], 1471 - 980, 1e-9);
   EXPECT_EQ(actor().social_contact_data[kTarget], 5);
   EXPECT_FALSE(actor().social_contact[6].contains(kTarget));
   EXPECT_TRUE(actor().social_contact[5].contains(kTarget));

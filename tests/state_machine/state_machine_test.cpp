@@ -8,6 +8,7 @@
 #include "character/character_world_fixture.h"
 #include "core/behavior_ids.h"
 #include "support/fresh_process.h"
+#include "premise/register_premises.h"
 #include "support/scoped_game_data.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
@@ -195,6 +196,31 @@ TEST_F(StateMachines, DressingPutsOnTheCleanestGarmentTheLastStoredOnATie) {
   EXPECT_EQ(one().state, STATUS_ARDER);
 }
 
+// A goal's condition and the machine it starts read the same relation groups: whenever the
+// condition finds someone liked (disliked) here, the machine finds that one as a partner.
+TEST_F(StateMachines, TheGoalsConditionAndItsMachineAgreeOnWhoCounts) {
+  register_premises(registry);
+  add(2, "1");
+  const std::pair<const char*, const char*> goals[] = {
+      {"have_like_target_in_scene", "chat_like_character"},
+      {"have_dislike_target_in_scene", "abuse_to_dislike_target_in_scene"},
+  };
+  for (int level = 0; level <= 10; ++level)
+    for (const auto& [premise, machine] : goals) {
+      SCOPED_TRACE(std::string(premise) + " at level " + std::to_string(level));
+      Character& me = world.character_data.at(1);
+      me.social_contact.clear();
+      me.social_contact[level].insert(2);
+      me.social_contact_data[2] = level;
+      me.state = STATUS_ARDER;
+      me.target_character_id = 0;
+      const bool met = registry.handle_premise(premise, world, 1) > 0;
+      run(machine);
+      EXPECT_EQ(one().state != STATUS_ARDER, met);
+      EXPECT_EQ(one().target_character_id == 2, met);
+    }
+}
+
 TEST_F(StateMachines, LessonsLastUntilTheirSlotEnds) {
   ScopedGameData tables{shipped_school_data()};
   Character& pupil = add(2, "1", 10);  // the first school: slot 1 runs 8:10-8:50
@@ -213,11 +239,38 @@ TEST_F(StateMachines, LessonsLastUntilTheirSlotEnds) {
   EXPECT_EQ(teacher.state, STATUS_TEACHING);
   EXPECT_EQ(teacher.behavior.duration, 1);
   EXPECT_EQ(teacher.behavior.course_id, 7);
-  EXPECT_EQ(teacher.classroom, "1");  // teaching reaches the pupils of the lesson's room
+  EXPECT_EQ(teacher.classroom, "") << "the lesson's room is the slot's, not the teacher's own";
   teacher.behavior.start_time = monday(8, 50) + 86400;  // Tuesday: no slot
   run("teach_a_lesson");
   EXPECT_EQ(teacher.behavior.duration, 0);
   EXPECT_EQ(teacher.behavior.course_id, 0);
+}
+
+// A pupil learns the course its class timetable gives the lesson, as the player does and as
+// the teacher in front of the class teaches; only the morning reading draws one of the grade.
+TEST_F(StateMachines, PupilsLearnTheCourseOfTheirTimetablesLesson) {
+  ScopedGameData tables{shipped_school_data()};
+  struct Case {
+    int age, school, grade, course;
+  };
+  const Case cases[] = {{10, 0, 3, 4}, {14, 1, 1, 7}, {17, 2, 1, 11}};
+  int id = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.age);
+    world.course_time_table_data[c.school][c.grade][0][3] = c.course;  // Monday's third lesson
+    Character& pupil = add(id, "1", c.age);
+    for (int draw = 0; draw < 5; ++draw) {
+      pupil.behavior.start_time = monday(10, 10);  // the third lesson of every school
+      run("attend_class", id);
+      EXPECT_EQ(pupil.behavior.course_id, c.course);
+      EXPECT_GT(pupil.behavior.duration, 0);
+    }
+    pupil.behavior.start_time = monday(7, 30);  // the morning reading of every school
+    run("attend_class", id);
+    const auto& grade_courses = game_data().config_school_phase_course_data.at(c.school).at(c.grade);
+    EXPECT_TRUE(grade_courses.contains(pupil.behavior.course_id));
+    ++id;
+  }
 }
 
 TEST_F(StateMachines, SleepLastsUntilTheMorning) {
@@ -250,6 +303,11 @@ TEST_F(StateMachines, TheCounterServesPortionsAndTheKitchenRestocks) {
   run("buy_meal_at_cafeteria", 2);
   // 200 left is less than a portion: a fresh delivery takes the item's place.
   EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 1000);
+  // The catalogue's own machine buys at the same counter: a portion, never the whole stock.
+  run("buy_rand_food_at_cafeteria", 5);
+  ASSERT_EQ(world.character_data.at(5).food_bag.size(), 1u);
+  EXPECT_DOUBLE_EQ(world.character_data.at(5).food_bag.begin()->second.weight, 400);
+  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 600);
 
   Food dish;  // a cooked dish is sold whole
   dish.eat = true;
@@ -270,10 +328,16 @@ TEST_F(StateMachines, TheCounterServesPortionsAndTheKitchenRestocks) {
   beer.feel = {{28, 100}, {26, 2}};
   world.restaurant_data[TextOrNumber{46LL}]["beer"] = beer;
   Character& pupil = add(11, "2", 12);
-  run("buy_drink_at_cafeteria", 11);
-  EXPECT_TRUE(pupil.food_bag.empty());
+  for (const char* machine : {"buy_drink_at_cafeteria", "buy_rand_drinks_at_cafeteria", "buy_rand_food_at_cafeteria"}) {
+    run(machine, 11);
+    EXPECT_TRUE(pupil.food_bag.empty()) << machine;
+  }
   run("buy_drink_at_cafeteria", 4);
   EXPECT_EQ(world.character_data.at(4).food_bag.size(), 1u);
+  run("buy_rand_drinks_at_cafeteria", 6);
+  ASSERT_EQ(world.character_data.at(6).food_bag.size(), 1u);
+  EXPECT_DOUBLE_EQ(world.character_data.at(6).food_bag.begin()->second.weight, 400);
+  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{46LL}).at("beer").weight, 5000 - 800);
 }
 
 TEST_F(StateMachines, PublicWalksNeverEndInABedroom) {

@@ -285,6 +285,36 @@ TEST_F(ClassTeachers, NoTeacherRecordsMoreThan18Slots) {
   EXPECT_EQ(world_.teacher_school_timetable.at(1).size(), static_cast<std::size_t>(kMaxTeacherLoad));
 }
 
+// The first and the middle school ring different bells: a teacher given a course in both is
+// never booked into two rooms at once; a lesson that would collide is taught by nobody.
+TEST_F(ClassTeachers, ATeachersSlotsNeverOverlap) {
+  add_character(world_, 1, 30);
+  // Course 0 once a day in both schools, laid out first, so early in the morning.
+  world_.course_data[0][0] = {{1, 30}, {0, 5}};
+  world_.course_data[1][0] = {{1, 42}, {0, 6}};
+  places_["Classroom_7"] = {"m/1"};
+  world_.classroom_teacher_data["Classroom_1"]["r/1"] = {{0, {1}}};
+  world_.classroom_teacher_data["Classroom_7"]["m/1"] = {{0, {1}}};
+  init_class_time_table(world_);
+  init_teacher_table(world_, places_);
+  const std::vector<TeacherTimeTable>& slots = world_.teacher_school_timetable.at(1);
+  ASSERT_FALSE(slots.empty());
+  std::size_t booked = 0;
+  for (std::size_t a = 0; a < slots.size(); ++a)
+    for (std::size_t b = a + 1; b < slots.size(); ++b)
+      if (slots[a].week_day == slots[b].week_day) {
+        EXPECT_TRUE(slots[a].end_time < slots[b].time || slots[b].end_time < slots[a].time)
+            << slots[a].week_day << ": " << slots[a].time << " and " << slots[b].time;
+      }
+  // Who teaches each lesson agrees with the slots: the colliding ones have nobody.
+  for (const auto& [school, phases] : world_.class_timetable_teacher_data)
+    for (const auto& [phase, rooms] : phases)
+      for (const auto& [room, days] : rooms)
+        for (const auto& [day, lessons] : days) booked += lessons.size();
+  EXPECT_EQ(booked, slots.size());
+  EXPECT_LT(booked, 5u + 6u) << "the two schools' morning lessons collide";
+}
+
 TEST_F(SchoolTimetable, MainCoursesGetTheirTeachersFirstFromTheOldestGroupDown) {
   // Groups 1 and 2, one classroom each: mathematics (course 1) is a main course of 10 lessons,
   // Chinese (course 0) has 8. Twelve equally new adults choose order A.
@@ -377,6 +407,11 @@ TEST_F(SchoolTimetable, AShippedWorldFillsEveryLessonAndKeepsTeachersWithinTheir
       if (tag.rfind("Office_", 0) == 0)
         for (const std::string& scene : scenes) in_an_office = in_an_office || scene == office;
     EXPECT_TRUE(in_an_office) << office;
+    for (const TeacherTimeTable& slot : slots)
+      for (const TeacherTimeTable& other : slots)
+        if (&slot != &other && slot.week_day == other.week_day) {
+          EXPECT_TRUE(slot.end_time < other.time || other.end_time < slot.time) << "teacher " << teacher;
+        }
     for (const TeacherTimeTable& slot : slots) {
       const std::string room = get_map_system_path_str(slot.class_room);
       bool is_classroom = false;

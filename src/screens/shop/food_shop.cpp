@@ -1,4 +1,10 @@
 // The cafeteria and the player's food bag.
+#include <optional>
+#include <string>
+
+#include "behavior/behavior_engine.h"
+#include "behavior/time_advance.h"
+#include "character/food.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
@@ -9,7 +15,9 @@
 #include "screens/shop/food_text.h"
 #include "screens/shop/shop_common.h"
 #include "screens/shop/shop_screens.h"
+#include "ui/fill_text.h"
 #include "ui/line_draw.h"
+#include "ui/text_draw.h"
 #include "world/map_path.h"
 
 namespace velmora {
@@ -40,9 +48,14 @@ void FoodShopPanel::draw_pass() {
   });
   LineDraw("+", width_).draw();
   const auto kinds = get_restaurant_food_type_list_buy_food_type(cache_, food_category_name(category_));
+  const Character& player = cache_.character_data.at(kPlayerCharacterId);
   std::vector<TextOrNumber> keys;
   std::vector<std::string> names;
   for (const auto& [key, name] : kinds) {
+    // Only what the counter would sell the player is on offer (a pupil gets nothing that
+    // makes it drunk); the kind is judged by its first item, as the listing is.
+    const auto& items = cache_.restaurant_data.at(key);
+    if (!cafeteria_serves(player, items.begin()->second)) continue;
     keys.push_back(key);
     names.push_back(name);
   }
@@ -59,17 +72,21 @@ void FoodShopPanel::draw_pass() {
   }
 }
 
+// Each item reads as the portion the counter would serve of it; choosing one buys that
+// portion into the bag and says what was bought.
 void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) {
   int page = 0;
   while (true) {
     era_print("\n");
     TitleLineDraw(name, width_).draw();
+    const Character& player = cache_.character_data.at(kPlayerCharacterId);
     std::vector<std::string> uids;
     std::vector<std::string> lines;
     if (auto stock = cache_.restaurant_data.find(kind); stock != cache_.restaurant_data.end()) {
       for (const auto& [uid, food] : stock->second) {
+        if (!cafeteria_serves(player, food)) continue;
         uids.push_back(uid);
-        lines.push_back(food_line(cache_, food, true));
+        lines.push_back(food_line(cache_, cafeteria_portion_of(food), true));
       }
     }
     std::vector<std::string> answers;
@@ -81,15 +98,16 @@ void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) 
     page = list.now_page();
     if (shop::is_back(answer)) return;
     if (!list.chosen) continue;
-    auto stock = cache_.restaurant_data.find(kind);
-    if (stock == cache_.restaurant_data.end()) continue;
-    auto item = stock.value().find(uids[*list.chosen]);
-    if (item == stock.value().end()) continue;
-    Food food = item->second;
-    // The bag's key must be the item's own uid: eating finds the item by it.
-    if (!food.uid) food.uid = item->first;
-    cache_.character_data.at(kPlayerCharacterId).food_bag.insert_or_assign(item->first, std::move(food));
-    stock.value().erase(item);
+    const std::optional<std::string> bought =
+        serve_cafeteria_portion(cache_, kPlayerCharacterId, kind, uids[*list.chosen]);
+    if (!bought) continue;
+    const Food& food = cache_.character_data.at(kPlayerCharacterId).food_bag.at(*bought);
+    era_print("\n");
+    NormalDraw(fill_text(_("买下了{food_name}（{weight}克），放进了食物背包。"),
+                         {{"food_name", get_food_name(cache_, food)}, {"weight", two_decimals(food.weight)}}),
+               width_)
+        .draw();
+    era_print("\n");
   }
 }
 

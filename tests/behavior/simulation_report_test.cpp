@@ -1,0 +1,119 @@
+// The designer's report of a short seeded run: the JSON holds the day and hour tallies and
+// they agree with the world and with each other; the page draws its plots inline and asks
+// nothing of the network.
+#include "behavior/simulation_report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/registration.h"
+#include "character/character_world_fixture.h"
+#include "core/cache.h"
+#include "core/json_file.h"
+#include "core/rng.h"
+#include "support/temp_folder.h"
+#include "world/calendar.h"
+
+namespace velmora::test {
+namespace {
+
+int count_of(const std::string& text, const std::string& piece) {
+  int found = 0;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
+  return found;
+}
+
+TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
+  constexpr int kCharacters = 80, kDays = 2;
+  ShippedTables tables;
+  Cache world;
+  load_shipped_town(world);
+  seed_rng(4);
+  make_default_world(world, default_normal_config(), kCharacters);
+  world.random_engine.seed(4);
+  Registry registry;
+  register_all(registry);
+  BehaviorEngine engine(registry, game_data());
+  engine.output = std::make_shared<QuietOutput>();
+  const long long first_moment = world.game_time;
+  const SimulationTally tally = run_simulation(world, engine, {kDays, nullptr});
+
+  TempFolder folder;
+  write_simulation_report(folder.path() / "run", game_data(), tally);
+  const nlohmann::ordered_json report = load_json(folder.path() / "run" / "report.json");
+  EXPECT_EQ(report.at("days"), kDays);
+  EXPECT_EQ(report.at("characters"), kCharacters);
+
+  const auto& days = report.at("by_day");
+  ASSERT_EQ(days.size(), static_cast<std::size_t>(kDays));
+  long long taught = 0, attended = 0, scheduled = 0;
+  for (std::size_t d = 0; d < days.size(); ++d) {
+    SCOPED_TRACE(d);
+    const auto& day = days[d];
+    EXPECT_EQ(day.at("day"), static_cast<int>(d) + 1);
+    EXPECT_EQ(day.at("living").get<int>() + day.at("dead").get<int>(), kCharacters);
+    int died = 0;
+    for (const auto& [cause, count] : day.at("died_of").items()) died += count.get<int>();
+    EXPECT_EQ(died, day.at("dead").get<int>());
+    ASSERT_EQ(day.at("relations_by_level").size(), 11u);
+    long long relations = 0;
+    for (const auto& level : day.at("relations_by_level")) relations += level.get<long long>();
+    EXPECT_EQ(relations, day.at("relations").get<long long>());
+    EXPECT_GT(day.at("new_relations").get<long long>(), 0) << "chats make acquaintances";
+    for (const auto& [group, meals] : day.at("meals_by_age_group").items()) {
+      EXPECT_GE(meals.at("share_who_ate").get<double>(), 0) << group;
+      EXPECT_LE(meals.at("share_who_ate").get<double>(), 100) << group;
+      EXPECT_GE(meals.at("bites").get<long long>(), meals.at("characters_who_ate").get<long long>()) << group;
+    }
+    EXPECT_GE(day.at("average_hunger").get<double>(), 0);
+    // The lessons the timetables hold on that week day.
+    const int week_day = to_civil_time(first_moment + 86400LL * static_cast<long long>(d)).week_day;
+    long long slots = 0;
+    for (const auto& [id, timetable] : world.teacher_school_timetable)
+      for (const TeacherTimeTable& slot : timetable) slots += slot.week_day == week_day ? 1 : 0;
+    EXPECT_EQ(day.at("lessons_scheduled").get<long long>(), slots);
+    taught += day.at("lessons_taught").get<long long>();
+    attended += day.at("lessons_attended").get<long long>();
+    scheduled += slots;
+  }
+  // The days add up to the run, and its last day is the world as the run left it.
+  EXPECT_EQ(taught, report.at("totals").at("lessons_taught").get<long long>());
+  EXPECT_EQ(attended, report.at("totals").at("lessons_attended").get<long long>());
+  EXPECT_EQ(scheduled, report.at("totals").at("lessons_scheduled").get<long long>());
+  long long held = 0, following = 0;
+  for (const auto& [id, character] : world.character_data) {
+    if (id == kPlayerCharacterId) continue;
+    held += static_cast<long long>(character.favorability.size());
+    following += !character.dead && character.follow >= 0 && character.follow != id ? 1 : 0;
+  }
+  EXPECT_EQ(days.back().at("relations").get<long long>(), held);
+  EXPECT_EQ(days.back().at("follows").get<long long>(), following);
+
+  // Every hour's minutes are the living's minutes of it, idle time included.
+  const auto& hours = report.at("by_hour");
+  ASSERT_EQ(hours.size(), 24u);
+  for (const auto& hour : hours) {
+    double spent = 0;
+    for (const auto& [behaviour, minutes] : hour.at("minutes").items()) spent += minutes.get<double>();
+    EXPECT_NEAR(spent, hour.at("living_minutes").get<double>(), 1e-6 * (1 + spent)) << hour.at("hour");
+    EXPECT_NEAR(hour.at("living_minutes").get<double>(), 60.0 * kDays * kCharacters, 60.0 * kDays)
+        << "nobody dies in two days";
+  }
+
+  std::ifstream page_file(folder.path() / "run" / "report.html");
+  std::stringstream page;
+  page << page_file.rdbuf();
+  const std::string html = page.str();
+  EXPECT_EQ(count_of(html, "<svg "), 6);
+  EXPECT_EQ(count_of(html, "<svg "), count_of(html, "</svg>"));
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("src="), std::string::npos);
+  EXPECT_EQ(html.find("href="), std::string::npos);
+  EXPECT_NE(html.find("<polygon"), std::string::npos) << "the hour plot's bands";
+  EXPECT_NE(html.find("<polyline"), std::string::npos) << "the day plots' lines";
+}
+
+}  // namespace
+}  // namespace velmora::test
