@@ -34,8 +34,8 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   make_default_world(world, default_normal_config(), kCharacters);
   world.random_engine.seed(4);
   Registry registry;
-  register_all(registry);
   BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
   engine.output = std::make_shared<QuietOutput>();
   const long long first_moment = world.game_time;
   const SimulationTally tally = run_simulation(world, engine, {kDays, nullptr});

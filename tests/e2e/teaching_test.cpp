@@ -77,7 +77,7 @@ TEST_F(Teaching, AnAdultPlayerWalksToItsLessonTeachesAndThePupilsThereLearn) {
   }
   ASSERT_EQ(get_map_system_path_str(player().position), room);
 
-  ScreenDriver screen([this] { in_scene_panel(registry_); });
+  ScreenDriver screen([this, &world] { in_scene_panel(registry_, world); });
   screen.output();
   ASSERT_TRUE(screen.send("学习"));
   const DisplayCapture offered = screen.output();
