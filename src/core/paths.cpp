@@ -21,11 +21,12 @@ fs::path home_folder() {
   throw std::runtime_error("cannot find the home folder: HOME is not set");
 }
 
-// A single-level create: the parent must already exist, as for the per-user folder itself.
+// Missing parents are created too: a home folder that does not exist yet (a fresh account, a
+// HOME pointed somewhere new) must not keep the game from starting.
 void create_folder(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder, error)) return;
-  if (!fs::create_directory(folder, error) && !fs::is_directory(folder))
+  if (!fs::create_directories(folder, error) && !fs::is_directory(folder))
     throw std::runtime_error(folder.string() + ": cannot create the folder: " + error.message());
 }
 

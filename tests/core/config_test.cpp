@@ -169,6 +169,15 @@ TEST(FirstStart, CreatesTheUserFolderSaveFolderAndDefaultSettingsOnce) {
   EXPECT_EQ(read_text(config_path()), "[game]\nyear = 1\n") << "never overwritten";
 }
 
+TEST(FirstStart, AHomeFolderThatDoesNotExistYetIsCreatedWithTheUserFolder) {
+  TempHome home;
+  const std::filesystem::path missing = home.home() / "new" / "account";
+  setenv("HOME", missing.c_str(), 1);  // TempHome puts the previous HOME back
+  init_user_folders();
+  EXPECT_TRUE(std::filesystem::is_directory(missing / ".velmora" / "save"));
+  EXPECT_EQ(read_text(missing / ".velmora" / "config.ini"), default_config_text());
+}
+
 TEST(VersionText, ComesFromPackageJson) {
   TempHome home;
   EXPECT_EQ(read_version_text("package.json"), "Orgin");
