@@ -20,6 +20,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/byte_buffer.h"
 #include "core/fields.h"
 #include "core/ordered.h"
 #include "core/rng.h"
@@ -160,17 +161,10 @@ std::string today_kind() {
 // ---- writing ----
 
 struct Lanes {
-  std::vector<unsigned char> four;   // whole numbers and reals of four bytes
-  std::vector<unsigned char> eight;  // whole numbers of eight bytes
-  std::vector<unsigned char> reals;  // reals of eight bytes, apart: their bytes repeat differently
+  ByteBuffer four;   // whole numbers and reals of four bytes
+  ByteBuffer eight;  // whole numbers of eight bytes
+  ByteBuffer reals;  // reals of eight bytes, apart: their bytes repeat differently
 };
-
-template <class T>
-void push_value(std::vector<unsigned char>& lane, T value) {
-  const std::size_t at = lane.size();
-  lane.resize(at + sizeof(T));
-  std::memcpy(lane.data() + at, &value, sizeof(T));
-}
 
 template <class T>
 void put_number(std::string& out, T value) {
@@ -185,14 +179,15 @@ inline std::uint64_t get_u64(std::string_view in, std::size_t at) {
   return value;
 }
 
-// Byte planes of a lane of `width`-byte values, and back.
-inline std::string to_planes(const std::vector<unsigned char>& lane, std::size_t width) {
+// Byte planes of a lane of `width`-byte values, appended to `out`; and back.
+inline void append_planes(ByteBuffer& out, const ByteBuffer& lane, std::size_t width) {
   const std::size_t count = lane.size() / width;
-  std::string planes(lane.size(), '\0');
-  for (std::size_t value = 0; value < count; ++value)
-    for (std::size_t byte = 0; byte < width; ++byte)
-      planes[byte * count + value] = static_cast<char>(lane[value * width + byte]);
-  return planes;
+  char* planes = out.extend(lane.size());
+  for (std::size_t byte = 0; byte < width; ++byte) {
+    const char* from = lane.data() + byte;
+    char* to = planes + byte * count;
+    for (std::size_t value = 0; value < count; ++value) to[value] = from[value * width];
+  }
 }
 
 inline std::vector<unsigned char> from_planes(std::string_view planes, std::size_t width) {
@@ -205,15 +200,18 @@ inline std::vector<unsigned char> from_planes(std::string_view planes, std::size
 }
 
 // Walks today's records in the order of the field list, which is their declaration order.
+// Writes the portable archive's byte layout (one byte for the byte order, then each value
+// little-endian) straight into the records: that layout is what the reader takes, and a
+// stream call per value made the archive most of a save's time.
 struct Writer {
-  cereal::PortableBinaryOutputArchive& ar;
+  ByteBuffer& out;
   const std::vector<std::string>* input_history;
   Lanes& lanes;
 
-  void length(std::size_t n) { ar(static_cast<std::uint64_t>(n)); }
+  void length(std::size_t n) { out.push(static_cast<std::uint64_t>(n)); }
   void text(const std::string& value) {
     length(value.size());
-    ar(cereal::binary_data(value.data(), value.size()));
+    out.append(value);
   }
 
   template <class T>
@@ -223,11 +221,11 @@ struct Writer {
     } else if constexpr (!stored_member<T>) {
       // rebuilt from the records after a load
     } else if constexpr (std::is_same_v<T, bool>) {
-      ar(static_cast<std::uint8_t>(value ? 1 : 0));
+      out.push(static_cast<std::uint8_t>(value ? 1 : 0));
     } else if constexpr (in_lane<T>) {
-      push_value(sizeof(T) == 4 ? lanes.four : std::is_floating_point_v<T> ? lanes.reals : lanes.eight, value);
+      (sizeof(T) == 4 ? lanes.four : std::is_floating_point_v<T> ? lanes.reals : lanes.eight).push(value);
     } else if constexpr (std::is_arithmetic_v<T>) {
-      ar(value);
+      out.push(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       text(value);
     } else if constexpr (std::is_same_v<T, AtomicInt>) {
@@ -239,10 +237,10 @@ struct Writer {
       state << value;
       text(state.str());
     } else if constexpr (std::is_same_v<T, TextOrNumber>) {
-      ar(static_cast<std::uint8_t>(value.index()));
+      out.push(static_cast<std::uint8_t>(value.index()));
       std::visit([&](const auto& held) { put(held); }, value);
     } else if constexpr (is_optional<T>::value) {
-      ar(static_cast<std::uint8_t>(value ? 1 : 0));
+      out.push(static_cast<std::uint8_t>(value ? 1 : 0));
       if (value) put(*value);
     } else if constexpr (is_ordered_map<T>::value) {
       length(value.size());
@@ -765,28 +763,30 @@ std::string schema_text_of() {
 }
 
 // The field list `schema` (schema_text_of<Root>()) and the values of `root`.
+// The records of `root` appended to `records`.
+template <class Root>
+void encode_records_into(ByteBuffer& records, const Root& root, const std::string& schema,
+                         const std::vector<std::string>* input_history) {
+  Lanes lanes;
+  records.push(static_cast<std::uint64_t>(schema.size()));
+  records.append(schema);
+  const std::size_t counts_at = records.size();
+  records.extend(24);             // the lanes' counts, known once the walk is done
+  records.push<std::uint8_t>(1);  // the archive's byte-order mark: little-endian
+  Writer{records, input_history, lanes}.put(root);
+  const std::uint64_t counts[] = {lanes.four.size() / 4, lanes.eight.size() / 8, lanes.reals.size() / 8};
+  records.overwrite(counts_at, counts, sizeof counts);
+  append_planes(records, lanes.four, 4);
+  append_planes(records, lanes.eight, 8);
+  append_planes(records, lanes.reals, 8);
+}
+
 template <class Root>
 std::string encode_records_of(const Root& root, const std::string& schema,
                               const std::vector<std::string>* input_history) {
-  Lanes lanes;
-  std::ostringstream stream(std::ios::binary);
-  {
-    cereal::PortableBinaryOutputArchive archive(stream);
-    Writer{archive, input_history, lanes}.put(root);
-  }
-  const std::string archived = std::move(stream).str();
-  std::string records;
-  records.reserve(8 + schema.size() + 24 + archived.size() + lanes.four.size() + lanes.eight.size() + lanes.reals.size());
-  put_number<std::uint64_t>(records, schema.size());
-  records += schema;
-  put_number<std::uint64_t>(records, lanes.four.size() / 4);
-  put_number<std::uint64_t>(records, lanes.eight.size() / 8);
-  put_number<std::uint64_t>(records, lanes.reals.size() / 8);
-  records += archived;
-  records += to_planes(lanes.four, 4);
-  records += to_planes(lanes.eight, 8);
-  records += to_planes(lanes.reals, 8);
-  return records;
+  ByteBuffer records;
+  encode_records_into(records, root, schema, input_history);
+  return std::string(records.view());
 }
 
 template <class Root>

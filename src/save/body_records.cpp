@@ -15,6 +15,10 @@ std::string encode_records(const Cache& world, const std::vector<std::string>* i
   return codec::encode_records_of(world, world_schema_text(), input_history);
 }
 
+void encode_records(ByteBuffer& records, const Cache& world, const std::vector<std::string>* input_history) {
+  codec::encode_records_into(records, world, world_schema_text(), input_history);
+}
+
 StoredBody split_records(std::string_view records, std::uint32_t format) {
   const auto damaged = [](const std::string& what) { return RecordFault(RecordFault::Kind::damaged, what); };
   if (records.size() < 8) throw damaged("no field list");

@@ -20,6 +20,7 @@
 namespace velmora {
 
 struct Cache;
+class ByteBuffer;
 
 namespace save_body {
 
@@ -37,6 +38,9 @@ const std::string& world_schema_text();
 
 // The records of `world` under world_schema_text(). `input_history` as for encode_body.
 std::string encode_records(const Cache& world, const std::vector<std::string>* input_history);
+// The same, appended to `records`: the save itself compresses them from there, sparing a copy
+// of a town's 19 MB.
+void encode_records(ByteBuffer& records, const Cache& world, const std::vector<std::string>* input_history);
 
 // What a body holds before it is read into the world: its format, its field list and its
 // values. Format steps (format_steps.h) bring an older body up to the current format.

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <new>
 
 #include <nlohmann/json.hpp>
 
+#include "core/byte_buffer.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "save/body_records.h"
@@ -217,17 +219,19 @@ Frame read_frame(std::string_view bytes, const std::string& file) {
 std::string frame_records(std::string_view records, std::uint32_t format, int compression_level) {
   const std::size_t frame_size = format == 1 ? kFormat1FrameSize : kFrameSize;
   std::string out;
-  out.reserve(frame_size + ZSTD_compressBound(records.size()));
   out.append(kMagic, sizeof kMagic);
   put_number<std::uint32_t>(out, format);
   put_number<std::uint32_t>(out, kByteOrderMark);
   put_number<std::uint64_t>(out, records.size());
-  out.resize(frame_size + ZSTD_compressBound(records.size()));  // sizes and checksums filled below
-  const std::size_t packed =
-      ZSTD_compress(out.data() + frame_size, out.size() - frame_size, records.data(), records.size(),
-                    compression_level);
+  out.resize(frame_size);  // sizes and checksums filled below
+  // Compressed into a buffer left uninitialised: zeroing the bound first cost as much as a
+  // third of the compression.
+  const std::size_t bound = ZSTD_compressBound(records.size());
+  const std::unique_ptr<char[]> packed_bytes(new char[bound]);
+  const std::size_t packed = ZSTD_compress(packed_bytes.get(), bound, records.data(), records.size(), compression_level);
   if (ZSTD_isError(packed)) throw std::runtime_error(std::string("compressing the save: ") + ZSTD_getErrorName(packed));
-  out.resize(frame_size + packed);
+  out.reserve(frame_size + packed);
+  out.append(packed_bytes.get(), packed);
   std::string sums;
   put_number<std::uint64_t>(sums, packed);
   put_number<std::uint64_t>(sums, save_checksum(std::string_view(out).substr(frame_size)));
@@ -242,7 +246,9 @@ std::string frame_records(std::string_view records, std::uint32_t format, int co
 
 std::string encode_body(const Cache& world, const std::vector<std::string>* input_history,
                         int compression_level) {
-  return frame_records(save_body::encode_records(world, input_history), kSaveFormatVersion, compression_level);
+  ByteBuffer records;
+  save_body::encode_records(records, world, input_history);
+  return frame_records(records.view(), kSaveFormatVersion, compression_level);
 }
 
 std::uint64_t encoded_body_checksum(std::string_view bytes) { return get_number<std::uint64_t>(bytes, 32); }
