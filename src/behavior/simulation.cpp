@@ -161,12 +161,18 @@ void take_strongest_feelings(const Cache& world, SimulationTally& tally) {
       if (feeling != 0) all.push_back({feeling, id, other});
     }
   }
+  // Two characters close to each other usually feel alike both ways: each pair is listed once,
+  // by the stronger of its two feelings, so the list shows as many pairs as it can.
   auto keep = [&](std::vector<FeelingAtEnd>& kept, auto stronger, auto wanted) {
-    const std::size_t n = std::min(kStrongestFeelingsKept, all.size());
+    const std::size_t n = std::min(2 * kStrongestFeelingsKept, all.size());
     std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n), all.end(), stronger);
-    for (std::size_t i = 0; i < n; ++i) {
+    std::vector<std::uint64_t> listed;
+    for (std::size_t i = 0; i < n && kept.size() < kStrongestFeelingsKept; ++i) {
       const Held& held = all[i];
       if (!wanted(held.feeling)) break;
+      const std::uint64_t pair = pair_key(held.holder, held.other);
+      if (std::find(listed.begin(), listed.end(), pair) != listed.end()) continue;
+      listed.push_back(pair);
       FeelingAtEnd f{.holder = held.holder, .other = held.other, .feeling = held.feeling};
       f.level = get_favorability_social(held.feeling);
       f.holder_name = world.character_data.at(held.holder).name;

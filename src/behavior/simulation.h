@@ -105,7 +105,7 @@ struct SimulationTally {
   ExtremeFeelings extremes;
 };
 
-// How many of the strongest feelings either way the tally keeps.
+// How many of the strongest feelings either way the tally keeps (a pair once).
 inline constexpr std::size_t kStrongestFeelingsKept = 10;
 
 // The age group a character of `age` is counted in: the school its age belongs to, the

@@ -426,11 +426,14 @@ std::string simulation_report_html(const Json& report) {
                         return day.at("relations_by_level").at(kStrangerLevel).get<double>();
                       })},
                       "");
-    page << line_plot("New and lost relations, follows",
+    page << line_plot("New and lost relations",
                       day_axis,
                       {day_series(days, "new relations", [](const Json& d) { return d.at("new_relations").get<double>(); }),
-                       day_series(days, "lost relations", [](const Json& d) { return d.at("lost_relations").get<double>(); }),
-                       day_series(days, "following someone", [](const Json& d) { return d.at("follows").get<double>(); })},
+                       day_series(days, "lost relations", [](const Json& d) { return d.at("lost_relations").get<double>(); })},
+                      "");
+    // A few dozen followers beside tens of thousands of relations would lie on the axis.
+    page << line_plot("Characters following someone at each day's end", day_axis,
+                      {day_series(days, "following someone", [](const Json& d) { return d.at("follows").get<double>(); })},
                       "");
   }
 

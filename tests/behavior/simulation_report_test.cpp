@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/registration.h"
@@ -107,7 +109,7 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   std::stringstream page;
   page << page_file.rdbuf();
   const std::string html = page.str();
-  EXPECT_EQ(count_of(html, "<svg "), 8);
+  EXPECT_EQ(count_of(html, "<svg "), 9);
   EXPECT_EQ(count_of(html, "<svg "), count_of(html, "</svg>"));
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_EQ(html.find("src="), std::string::npos);
@@ -139,11 +141,13 @@ TEST(SimulationReport, TheStrongestFeelingsComeWithTheSettlementsBehindThem) {
   ASSERT_FALSE(highest.empty());
   EXPECT_LE(highest.size(), kStrongestFeelingsKept);
   double previous = 1e300;
+  std::set<std::pair<int, int>> pairs;
   for (const auto& f : highest) {
     SCOPED_TRACE(f.dump());
     const Character& holder = world.character_data.at(f.at("holder").get<int>());
     const int other = f.at("other").get<int>();
     EXPECT_EQ(f.at("holder_name"), holder.name);
+    EXPECT_TRUE(pairs.insert(std::minmax(f.at("holder").get<int>(), other)).second) << "a pair is listed once";
     EXPECT_DOUBLE_EQ(f.at("feeling").get<double>(), holder.favorability.at(other));
     EXPECT_LE(f.at("feeling").get<double>(), previous) << "strongest first";
     previous = f.at("feeling").get<double>();
