@@ -73,6 +73,7 @@ int run_simulate_command(const StartOptions& options, const Registry& registry) 
   SimulationOptions run;
   run.days = *options.simulate_days;
   run.progress = &std::cerr;
+  run.trace_feelings = options.report_folder.has_value();
   const auto started = std::chrono::steady_clock::now();
   const SimulationTally tally = run_simulation(world, engine, run);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -75,6 +75,131 @@ void take_day_end(const Cache& world, DayTally& day, std::vector<std::uint64_t>&
   relations.swap(now);
 }
 
+// The key of an unordered pair: the lower id in the high half.
+std::uint64_t pair_key(int one, int other) { return relation_key(std::min(one, other), std::max(one, other)); }
+
+double feeling_toward(const Character& holder, int other) {
+  auto found = holder.favorability.find(other);
+  return found == holder.favorability.end() ? 0.0 : found->second;
+}
+
+// The feelings of a character and its target before a settlement, to tell afterwards what its
+// effects did to them.
+struct PairBefore {
+  int target = -1;
+  double own = 0, targets = 0;
+};
+
+PairBefore pair_before(const Cache& world, int id) {
+  auto actor = world.character_data.find(id);
+  if (actor == world.character_data.end()) return {};
+  const int target_id = actor->second.target_character_id;
+  auto target = world.character_data.find(target_id);
+  if (target_id == id || target == world.character_data.end()) return {};
+  return {target_id, feeling_toward(actor->second, target_id), feeling_toward(target->second, id)};
+}
+
+// Files what a settlement of `id`, ended at `end`, did to the feelings between it and its
+// target. The target's feeling only moves through the effects; the character's own also fades
+// in the settlement, but not once it changed at the settlement's time (a change starts the
+// fading count again), so a move of the own feeling counts only when its change time is then.
+void file_pair_settlement(SimulationTally& tally, const Cache& world, int id, const PairBefore& before,
+                          long long end, int behavior_id, int minutes, long long first_moment) {
+  const Character& actor = world.character_data.at(id);
+  if (!world.character_data.contains(before.target)) return;
+  const Character& target = world.character_data.at(before.target);
+  auto changed = actor.social_contact_last_cut_down_time.find(before.target);
+  const bool own_by_effect = changed != actor.social_contact_last_cut_down_time.end() && changed->second == end;
+  const double own = own_by_effect ? feeling_toward(actor, before.target) - before.own : 0.0;
+  const double targets = feeling_toward(target, id) - before.targets;
+  if (own == 0 && targets == 0) return;
+  PairInteractions& pair = tally.pairs[pair_key(id, before.target)];
+  ++pair.settlements;
+  if (behavior_id >= 0 && behavior_id < PairInteractions::kBehaviorIds) ++pair.by_behavior[behavior_id];
+  const int day = static_cast<int>((end - first_moment) / 86400) + 1;
+  for (double delta : {own, targets}) {
+    (delta > 0 ? pair.raised : pair.lowered) += delta;
+    if (delta > pair.largest_rise) {
+      pair.largest_rise = delta;
+      pair.largest_rise_behavior = behavior_id;
+      pair.largest_rise_minutes = minutes;
+    }
+  }
+  for (double feeling : {feeling_toward(actor, before.target), feeling_toward(target, id)}) {
+    const int level = get_favorability_social(feeling);
+    if (level >= 9 && pair.first_day_loved == 0) pair.first_day_loved = day;
+    if (level <= 2 && pair.first_day_hated == 0) pair.first_day_hated = day;
+  }
+}
+
+// The strongest feelings held at the end either way, with the settlements behind them, and
+// how many feelings at levels 9-10 and 0-2 no settlement explains.
+void take_strongest_feelings(const Cache& world, SimulationTally& tally) {
+  struct Held {
+    double feeling;
+    int holder, other;
+  };
+  std::vector<Held> all;
+  ExtremeFeelings& e = tally.extremes;
+  auto count = [](long long& extreme, long long& unexplained, int& fewest, int settlements) {
+    ++extreme;
+    unexplained += settlements == 0 ? 1 : 0;
+    if (fewest < 0 || settlements < fewest) fewest = settlements;
+  };
+  for (const auto& [id, character] : world.character_data) {
+    if (id == kPlayerCharacterId) continue;
+    for (const auto& [other, feeling] : character.favorability) {
+      const int level = get_favorability_social(feeling);
+      if (level >= 9 || level <= 2) {
+        auto pair = tally.pairs.find(pair_key(id, other));
+        const int settlements = pair == tally.pairs.end() ? 0 : pair->second.settlements;
+        if (level >= 9)
+          count(e.loved, e.loved_without_settlements, e.fewest_settlements_loved, settlements);
+        else
+          count(e.hated, e.hated_without_settlements, e.fewest_settlements_hated, settlements);
+      }
+      if (feeling != 0) all.push_back({feeling, id, other});
+    }
+  }
+  // Two characters close to each other usually feel alike both ways: each pair is listed once,
+  // by the stronger of its two feelings, so the list shows as many pairs as it can.
+  auto keep = [&](std::vector<FeelingAtEnd>& kept, auto stronger, auto wanted) {
+    const std::size_t n = std::min(2 * kStrongestFeelingsKept, all.size());
+    std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n), all.end(), stronger);
+    std::vector<std::uint64_t> listed;
+    for (std::size_t i = 0; i < n && kept.size() < kStrongestFeelingsKept; ++i) {
+      const Held& held = all[i];
+      if (!wanted(held.feeling)) break;
+      const std::uint64_t pair = pair_key(held.holder, held.other);
+      if (std::find(listed.begin(), listed.end(), pair) != listed.end()) continue;
+      listed.push_back(pair);
+      FeelingAtEnd f{.holder = held.holder, .other = held.other, .feeling = held.feeling};
+      f.level = get_favorability_social(held.feeling);
+      f.holder_name = world.character_data.at(held.holder).name;
+      if (auto other = world.character_data.find(held.other); other != world.character_data.end()) {
+        f.back = feeling_toward(other->second, held.holder);
+        f.other_name = other->second.name;
+      }
+      if (auto pair = tally.pairs.find(pair_key(held.holder, held.other)); pair != tally.pairs.end())
+        f.between = pair->second;
+      kept.push_back(std::move(f));
+    }
+  };
+  // Ties go to the lower ids, so that one seed gives one list.
+  keep(
+      tally.highest_feelings,
+      [](const Held& a, const Held& b) {
+        return a.feeling > b.feeling || (a.feeling == b.feeling && std::pair(a.holder, a.other) < std::pair(b.holder, b.other));
+      },
+      [](double feeling) { return feeling > 0; });
+  keep(
+      tally.lowest_feelings,
+      [](const Held& a, const Held& b) {
+        return a.feeling < b.feeling || (a.feeling == b.feeling && std::pair(a.holder, a.other) < std::pair(b.holder, b.other));
+      },
+      [](double feeling) { return feeling < 0; });
+}
+
 // Adds the minutes from `from` to `to` to the behaviour's column of each hour they cover.
 void spread_over_hours(SimulationTally& tally, int behavior_id, long long from, long long to) {
   if (behavior_id < 0 || behavior_id >= SimulationTally::kBehaviorIds) return;
@@ -167,6 +292,22 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
       default: break;
     }
   };
+  // Around each settlement: what its effects did to the feelings between the character and
+  // its target.
+  const SettleHook settle = engine.settle;
+  if (settle && options.trace_feelings)
+    engine.settle = [&tally, &settle, first_moment](Cache& w, const Registry& registry, int id, long long end,
+                                                    const std::string& event_id) {
+      const PairBefore before = pair_before(w, id);
+      const Behavior& ended = w.character_data.at(id).behavior;
+      const int behavior_id = ended.behavior_id;
+      const long long started = ended.start_time;
+      std::optional<SettleOutcome> outcome = settle(w, registry, id, end, event_id);
+      if (before.target >= 0)
+        file_pair_settlement(tally, w, id, before, end, behavior_id, static_cast<int>((end - started) / 60),
+                             first_moment);
+      return outcome;
+    };
   tally.days = options.days;
   tally.by_day.assign(static_cast<std::size_t>(std::max(options.days, 0)), DayTally{});
   for (const auto& [id, character] : world.character_data)
@@ -211,8 +352,13 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
     for (const auto& [day, eaters] : days)
       if (day < static_cast<long long>(tally.by_day.size()))
         tally.by_day[static_cast<std::size_t>(day)].eaters_by_group[group] = static_cast<long long>(eaters.size());
+  if (options.trace_feelings) {
+    take_strongest_feelings(world, tally);
+    tally.feelings_traced = true;
+  }
   engine.after_slice = nullptr;
   engine.behavior_ended = nullptr;
+  engine.settle = settle;
   return tally;
 }
 

@@ -21,6 +21,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kLevels = 11;
+constexpr int kStrangerLevel = 5;
 // Behaviours of the hour plot beyond this many largest are drawn as one band.
 constexpr std::size_t kHourBands = 11;
 
@@ -190,6 +191,66 @@ Series day_series(const Json& days, const std::string& name, auto pick) {
   return series;
 }
 
+Json feeling_json(const GameData& data, const FeelingAtEnd& f) {
+  const PairInteractions& p = f.between;
+  Json by_behaviour = Json::object();
+  for (int id = 0; id < PairInteractions::kBehaviorIds; ++id)
+    if (p.by_behavior[id] > 0) by_behaviour[simulation_behavior_name(data, id)] = p.by_behavior[id];
+  return {{"holder", f.holder},
+          {"holder_name", f.holder_name},
+          {"other", f.other},
+          {"other_name", f.other_name},
+          {"feeling", f.feeling},
+          {"level", f.level},
+          {"feeling_back", f.back},
+          {"settlements", p.settlements},
+          {"settlements_by_behaviour", by_behaviour},
+          {"raised", p.raised},
+          {"lowered", p.lowered},
+          {"largest_rise", p.largest_rise},
+          {"largest_rise_behaviour", p.largest_rise_behavior < 0 ? "" : simulation_behavior_name(data, p.largest_rise_behavior)},
+          {"largest_rise_minutes", p.largest_rise_minutes},
+          {"first_day_level_9_or_more", p.first_day_loved},
+          {"first_day_level_2_or_less", p.first_day_hated}};
+}
+
+// The strongest feelings and what the two did to each other: a designer checks that every
+// strong feeling has settlements behind it that explain it.
+std::string feelings_section(const Json& feelings) {
+  std::ostringstream out;
+  out << "<h2>The strongest feelings and the settlements behind them</h2>\n<p>At the end "
+      << feelings.at("level_9_or_more").get<long long>() << " feelings at level 9 or more ("
+      << feelings.at("level_9_or_more_without_settlements").get<long long>() << " without a settlement between the two), "
+      << feelings.at("level_2_or_less").get<long long>() << " at level 2 or less ("
+      << feelings.at("level_2_or_less_without_settlements").get<long long>() << " without).</p>\n";
+  auto table = [&out](const std::string& caption, const Json& rows) {
+    if (rows.empty()) return;
+    out << "<table class=\"feelings\">\n<caption>" << escape(caption) << "</caption>\n<tr><th>who</th><th>toward</th><th>feeling</th>"
+        << "<th>level</th><th>back</th><th>settlements</th><th>raised</th><th>lowered</th><th>largest rise</th>"
+        << "<th>reached 9+ / 2- on day</th><th>by behaviour</th></tr>\n";
+    for (const Json& f : rows) {
+      std::string behaviours;
+      for (const auto& [name, count] : f.at("settlements_by_behaviour").items())
+        behaviours += (behaviours.empty() ? "" : ", ") + name + " " + std::to_string(count.get<int>());
+      const int loved = f.at("first_day_level_9_or_more").get<int>(), hated = f.at("first_day_level_2_or_less").get<int>();
+      out << "<tr><td>" << escape(f.at("holder_name").get<std::string>()) << " (" << f.at("holder").get<int>()
+          << ")</td><td>" << escape(f.at("other_name").get<std::string>()) << " (" << f.at("other").get<int>()
+          << ")</td><td>" << number(f.at("feeling").get<double>(), 0) << "</td><td>" << f.at("level").get<int>()
+          << "</td><td>" << number(f.at("feeling_back").get<double>(), 0) << "</td><td>"
+          << f.at("settlements").get<int>() << "</td><td>" << number(f.at("raised").get<double>(), 0) << "</td><td>"
+          << number(f.at("lowered").get<double>(), 0) << "</td><td>" << number(f.at("largest_rise").get<double>(), 0)
+          << " (" << escape(f.at("largest_rise_behaviour").get<std::string>()) << ", "
+          << f.at("largest_rise_minutes").get<int>() << " min)</td><td>"
+          << (loved > 0 ? std::to_string(loved) : "-") << " / " << (hated > 0 ? std::to_string(hated) : "-")
+          << "</td><td style=\"text-align:left\">" << escape(behaviours) << "</td></tr>\n";
+    }
+    out << "</table>\n";
+  };
+  table("The highest feelings", feelings.at("highest"));
+  table("The lowest feelings", feelings.at("lowest"));
+  return out.str();
+}
+
 }  // namespace
 
 Json simulation_report_json(const GameData& data, const SimulationTally& tally) {
@@ -266,6 +327,22 @@ Json simulation_report_json(const GameData& data, const SimulationTally& tally) 
     hours.push_back({{"hour", hour}, {"living_minutes", tally.living_minutes[hour]}, {"minutes", minutes}});
   }
   report["by_hour"] = hours;
+
+  // The strongest feelings at the end and the settlements between the two behind them; the
+  // extremes no settlement explains would point at a fault in the rules, not at the content.
+  if (!tally.feelings_traced) return report;
+  const ExtremeFeelings& e = tally.extremes;
+  Json highest = Json::array(), lowest = Json::array();
+  for (const FeelingAtEnd& f : tally.highest_feelings) highest.push_back(feeling_json(data, f));
+  for (const FeelingAtEnd& f : tally.lowest_feelings) lowest.push_back(feeling_json(data, f));
+  report["feelings"] = {{"level_9_or_more", e.loved},
+                        {"level_9_or_more_without_settlements", e.loved_without_settlements},
+                        {"level_9_or_more_fewest_settlements", e.fewest_settlements_loved},
+                        {"level_2_or_less", e.hated},
+                        {"level_2_or_less_without_settlements", e.hated_without_settlements},
+                        {"level_2_or_less_fewest_settlements", e.fewest_settlements_hated},
+                        {"highest", highest},
+                        {"lowest", lowest}};
   return report;
 }
 
@@ -277,7 +354,8 @@ std::string simulation_report_html(const Json& report) {
        << "<title>Velmora simulation report</title>\n"
        << "<style>body{font-family:sans-serif;margin:24px;color:#222;max-width:880px}"
        << "table{border-collapse:collapse;margin:8px 0 20px}td,th{border:1px solid #ccc;padding:3px 8px;"
-       << "text-align:right}th{background:#f4f4f4}svg{display:block;margin:8px 0 28px}</style>\n"
+       << "text-align:right}th{background:#f4f4f4}svg{display:block;margin:8px 0 28px}"
+       << "table.feelings{font-size:12px}caption{text-align:left;font-weight:bold;padding:4px 0}</style>\n"
        << "</head>\n<body>\n<h1>Velmora simulation report</h1>\n";
 
   // The run at a glance.
@@ -315,7 +393,8 @@ std::string simulation_report_html(const Json& report) {
     Series rest{"其他", {}};
     std::vector<std::string> hour_axis;
     for (const Json& hour : report.at("by_hour")) {
-      hour_axis.push_back(std::to_string(hour.at("hour").get<int>()) + ":00");
+      // The bare hour: "10:00" side by side for 24 hours would run into each other.
+      hour_axis.push_back(std::to_string(hour.at("hour").get<int>()));
       const double living = hour.at("living_minutes").get<double>();
       double shown = 0;
       for (Series& band : bands) {
@@ -327,21 +406,34 @@ std::string simulation_report_html(const Json& report) {
     }
     if (sizes.size() > kHourBands) bands.push_back(std::move(rest));
     page << "<h2>What the town does by hour of the day</h2>\n"
-         << stacked_plot("Share of the living's minutes by behaviour, all days", hour_axis, bands, 100, "%");
+         << stacked_plot("Share of the living's minutes by behaviour and hour of the day, all days", hour_axis, bands,
+                         100, "%");
   }
 
   page << "<h2>Relations over the days</h2>\n";
   {
+    // Strangers (level 5) outnumber every other level a hundredfold and would flatten them
+    // against the axis: they get a plot of their own.
     std::vector<Series> levels;
     for (int level = kLevels - 1; level >= 0; --level)
-      levels.push_back(day_series(days, "level " + std::to_string(level),
-                                  [level](const Json& day) { return day.at("relations_by_level").at(level).get<double>(); }));
-    page << line_plot("Relations held at each level (0 worst, 5 stranger, 10 adoration)", day_axis, levels, "");
-    page << line_plot("New and lost relations, follows",
+      if (level != kStrangerLevel)
+        levels.push_back(day_series(days, "level " + std::to_string(level), [level](const Json& day) {
+          return day.at("relations_by_level").at(level).get<double>();
+        }));
+    page << line_plot("Relations held at each level but strangers' (0 worst, 10 adoration)", day_axis, levels, "");
+    page << line_plot("Relations held at level 5 (strangers)", day_axis,
+                      {day_series(days, "level 5", [](const Json& day) {
+                        return day.at("relations_by_level").at(kStrangerLevel).get<double>();
+                      })},
+                      "");
+    page << line_plot("New and lost relations",
                       day_axis,
                       {day_series(days, "new relations", [](const Json& d) { return d.at("new_relations").get<double>(); }),
-                       day_series(days, "lost relations", [](const Json& d) { return d.at("lost_relations").get<double>(); }),
-                       day_series(days, "following someone", [](const Json& d) { return d.at("follows").get<double>(); })},
+                       day_series(days, "lost relations", [](const Json& d) { return d.at("lost_relations").get<double>(); })},
+                      "");
+    // A few dozen followers beside tens of thousands of relations would lie on the axis.
+    page << line_plot("Characters following someone at each day's end", day_axis,
+                      {day_series(days, "following someone", [](const Json& d) { return d.at("follows").get<double>(); })},
                       "");
   }
 
@@ -360,12 +452,16 @@ std::string simulation_report_html(const Json& report) {
         return d.at("meals_by_age_group").at(group).at("share_who_ate").get<double>();
       }));
     page << line_plot("Share of each age group that ate", day_axis, meals, "%");
+    // Pupils attend some sixty times as many lessons as the teachers give: apart, or the
+    // taught and the scheduled lie on the axis.
     page << line_plot(
-        "Lessons per day", day_axis,
+        "Lessons taught and scheduled per day", day_axis,
         {day_series(days, "scheduled", [](const Json& d) { return d.at("lessons_scheduled").get<double>(); }),
-         day_series(days, "taught", [](const Json& d) { return d.at("lessons_taught").get<double>(); }),
-         day_series(days, "attended (pupils)", [](const Json& d) { return d.at("lessons_attended").get<double>(); })},
+         day_series(days, "taught", [](const Json& d) { return d.at("lessons_taught").get<double>(); })},
         "");
+    page << line_plot(
+        "Lessons attended by pupils per day", day_axis,
+        {day_series(days, "attended", [](const Json& d) { return d.at("lessons_attended").get<double>(); })}, "");
   }
 
   // The numbers behind the plots, a row a day.
@@ -381,7 +477,9 @@ std::string simulation_report_html(const Json& report) {
          << d.at("relations").get<long long>() << "</td><td>" << d.at("new_relations").get<long long>()
          << "</td><td>" << d.at("lost_relations").get<long long>() << "</td><td>" << d.at("follows").get<long long>()
          << "</td></tr>\n";
-  page << "</table>\n</body>\n</html>\n";
+  page << "</table>\n";
+  if (report.contains("feelings")) page << feelings_section(report.at("feelings"));
+  page << "</body>\n</html>\n";
   return page.str();
 }
 

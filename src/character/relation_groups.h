@@ -8,9 +8,12 @@
 // The decisions behind the table:
 //  - liked: from acquaintance (6) up. Chatting with a friend, looking for one and the "like"
 //    conditions in a scene all mean this group; 4 is discontent and 5 a stranger.
-//  - beyond friendship: from 8 up, whether asked of the character, of its target or of
-//    anyone in its scene.
+//  - beyond friendship: from 8 up, whether asked of the character or of its target, and for
+//    "someone beyond friendship is here" among the character's own relations.
 //  - loved: admiration (9) and adoration (10), the only levels "has someone it likes" counts.
+//    "Someone here holds the character beyond friendship" also asks for an admirer: somebody
+//    at 8 toward the character standing in its scene does not count, unlike 8 between a
+//    character and its own target.
 //  - disliked: 0 to 4; "has someone it dislikes" counts only the detested, 0 to 3.
 namespace velmora {
 

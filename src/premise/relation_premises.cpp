@@ -156,7 +156,7 @@ void register_relation_premises(Registry& registry) {
     for (int other : scene->character_list) {
       if (other == id) continue;
       const Character* someone = find_character(world, other);
-      if (someone != nullptr && relation_group::kBeyondFriendship.holds(relation_type_toward(*someone, id)))
+      if (someone != nullptr && relation_group::kLoved.holds(relation_type_toward(*someone, id)))
         return true;
     }
     return false;

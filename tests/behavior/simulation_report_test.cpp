@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/registration.h"
@@ -45,6 +47,7 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   const nlohmann::ordered_json report = load_json(folder.path() / "run" / "report.json");
   EXPECT_EQ(report.at("days"), kDays);
   EXPECT_EQ(report.at("characters"), kCharacters);
+  EXPECT_FALSE(report.contains("feelings")) << "a run that did not trace them claims no feelings";
 
   const auto& days = report.at("by_day");
   ASSERT_EQ(days.size(), static_cast<std::size_t>(kDays));
@@ -106,13 +109,69 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   std::stringstream page;
   page << page_file.rdbuf();
   const std::string html = page.str();
-  EXPECT_EQ(count_of(html, "<svg "), 6);
+  EXPECT_EQ(count_of(html, "<svg "), 9);
   EXPECT_EQ(count_of(html, "<svg "), count_of(html, "</svg>"));
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_EQ(html.find("src="), std::string::npos);
   EXPECT_EQ(html.find("href="), std::string::npos);
   EXPECT_NE(html.find("<polygon"), std::string::npos) << "the hour plot's bands";
   EXPECT_NE(html.find("<polyline"), std::string::npos) << "the day plots' lines";
+}
+
+// The strongest feelings of the run come with the settlements between the two behind them:
+// a feeling starts at 0 and only the two's settlements raise it, so the rises filed for the
+// pair cover it, whatever fading took off in between.
+TEST(SimulationReport, TheStrongestFeelingsComeWithTheSettlementsBehindThem) {
+  ShippedTables tables;
+  Cache world;
+  load_shipped_town(world);
+  seed_rng(6);
+  make_default_world(world, default_normal_config(), 80);
+  world.random_engine.seed(6);
+  Registry registry;
+  BehaviorEngine engine(registry, game_data());
+  register_all(registry, engine);
+  engine.output = std::make_shared<QuietOutput>();
+  const SimulationTally tally = run_simulation(world, engine, {.days = 2, .trace_feelings = true});
+  EXPECT_TRUE(engine.settle) << "the run hands the engine its own settlement back";
+
+  const nlohmann::ordered_json report = simulation_report_json(game_data(), tally);
+  const auto& feelings = report.at("feelings");
+  const auto& highest = feelings.at("highest");
+  ASSERT_FALSE(highest.empty());
+  EXPECT_LE(highest.size(), kStrongestFeelingsKept);
+  double previous = 1e300;
+  std::set<std::pair<int, int>> pairs;
+  for (const auto& f : highest) {
+    SCOPED_TRACE(f.dump());
+    const Character& holder = world.character_data.at(f.at("holder").get<int>());
+    const int other = f.at("other").get<int>();
+    EXPECT_EQ(f.at("holder_name"), holder.name);
+    EXPECT_TRUE(pairs.insert(std::minmax(f.at("holder").get<int>(), other)).second) << "a pair is listed once";
+    EXPECT_DOUBLE_EQ(f.at("feeling").get<double>(), holder.favorability.at(other));
+    EXPECT_LE(f.at("feeling").get<double>(), previous) << "strongest first";
+    previous = f.at("feeling").get<double>();
+    EXPECT_GT(f.at("settlements").get<int>(), 0);
+    EXPECT_GE(f.at("raised").get<double>(), f.at("feeling").get<double>() - 1e-6);
+    int by_behaviour = 0;
+    for (const auto& [name, count] : f.at("settlements_by_behaviour").items()) by_behaviour += count.get<int>();
+    EXPECT_EQ(by_behaviour, f.at("settlements").get<int>());
+  }
+  // No feeling held in the world is stronger than the first listed.
+  long long loved = 0;
+  for (const auto& [id, character] : world.character_data)
+    for (const auto& [other, feeling] : character.favorability)
+      if (id != kPlayerCharacterId) {
+        EXPECT_LE(feeling, highest.front().at("feeling").get<double>());
+        loved += feeling >= 10000 ? 1 : 0;
+      }
+  EXPECT_EQ(feelings.at("level_9_or_more").get<long long>(), loved);
+  for (const auto& f : feelings.at("lowest")) {
+    SCOPED_TRACE(f.dump());
+    EXPECT_LT(f.at("feeling").get<double>(), 0);
+    EXPECT_LE(f.at("lowered").get<double>(), f.at("feeling").get<double>() + 1e-6);
+  }
+  EXPECT_NE(simulation_report_html(report).find("The strongest feelings"), std::string::npos);
 }
 
 }  // namespace

@@ -121,8 +121,10 @@ TEST(Simulation, AMondayKeepsTheSchoolDay) {
     return tally.living_minutes[hour] > 0 ? tally.minutes[hour][behavior_id] / tally.living_minutes[hour] : 0.0;
   };
   // Mid-morning: in class. Pupils are two in five of this town and 10:00 holds a break, so
-  // the share tops out near 0.34; between seeds it swings from about 0.24 to 0.32.
-  EXPECT_GT(share(10, behavior::ATTEND_CLASS), 0.2);
+  // the share tops out near 0.34; seeds 21 to 25 give 0.30 to 0.32. Daydreaming once kept a
+  // pupil or a teacher daydreaming through the lesson (a character re-chooses its goal of the
+  // slice while its premises hold, and daydreaming had none): then the share fell to 0.24.
+  EXPECT_GT(share(10, behavior::ATTEND_CLASS), 0.3);
   EXPECT_GT(share(15, behavior::ATTEND_CLASS), 0.3);
   EXPECT_LT(share(20, behavior::ATTEND_CLASS), 0.15);  // evening: only the seniors' study period
   EXPECT_GT(share(2, behavior::SLEEP), 0.8);            // the night: asleep

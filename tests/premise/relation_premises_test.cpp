@@ -95,12 +95,14 @@ TEST_F(RelationPremises, LikedAndDislikedPeopleInTheScene) {
                {"beyond_friendship_target_in_scene", beyond}});
   }
 
-  // Someone here who holds the character beyond friendship, from 8 up as for the target.
+  // Someone here who admires or adores the character: 8 toward it is not enough here,
+  // although it is between a character and its target.
   at(1).social_contact.clear();
-  relate(3, 1, 7);
-  expect(1, {{"is_beyond_friendship_target_in_scene", 0}});
-  relate(3, 1, 8);
-  expect(1, {{"is_beyond_friendship_target_in_scene", 1}});
+  for (auto [type, met] : {std::pair{7, 0}, {8, 0}, {9, 1}, {10, 1}}) {
+    SCOPED_TRACE(type);
+    relate(3, 1, type);
+    expect(1, {{"is_beyond_friendship_target_in_scene", met}});
+  }
   relate(2, 1, 10);  // elsewhere
   at(3).social_contact_data.clear();
   expect(1, {{"is_beyond_friendship_target_in_scene", 0}});
