@@ -3,6 +3,7 @@
 // the text they show, and the texts of meals and of a partner that walked away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ Orders then_waits(const std::string& order) { return Orders{order} + Orders(60, 
 std::string played_after(const std::string& out, const std::string& order) {
   const auto at = out.find("\n" + order + "\n");
   if (at == std::string::npos) return "";
-  const auto scene = out.find("口 场景 口", at);
+  const auto scene = std::min(out.find("口 场景 口", at), out.find("口 Scene 口", at));
   return out.substr(at, scene == std::string::npos ? std::string::npos : scene - at);
 }
 
@@ -54,8 +55,9 @@ TEST_F(TerminalPlay, TheFirstSceneMarksTheShownTypesExplainsThemOnceAndDrawsBars
 
   EXPECT_EQ(occurrences(out, kFirstSceneHelp), 1) << "on the first scene only";
   EXPECT_GT(out.find(kFirstSceneHelp), first_scene);
-  EXPECT_NE(out.find("*[对话]"), std::string::npos);
-  EXPECT_EQ(out.find("*[行动]"), std::string::npos) << "hidden until switched on";
+  const std::string before_switching = out.substr(first_scene, out.find("\n行动\n") - first_scene);
+  EXPECT_NE(before_switching.find("*[对话]"), std::string::npos);
+  EXPECT_NE(before_switching.find(" [行动]"), std::string::npos) << "hidden until switched on";
   const std::string switched = out.substr(out.find("\n休憩\n"));
   for (const char* on : {"*[对话]", "*[行动]", "*[休憩]"}) EXPECT_NE(switched.find(on), std::string::npos) << on;
   EXPECT_EQ(switched.find("*[学习]"), std::string::npos);
@@ -104,12 +106,13 @@ TEST_F(TerminalPlay, AMealNamesItsFoodAndALeftTargetFallsSilent) {
   EXPECT_TRUE(std::regex_search(out, std::regex("小A takes out the [^.\\n]+\\.")))
       << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
 
-  // The walk from the dormitory: only the player's own changes are reported on the way.
+  // The walk from the dormitory: only the player's own changes are reported on the way (a
+  // report line starts with a name; the centred date lines start with spaces).
   const std::string walk = played_after(out, "Large Restaurant-First Floor-Ground Floor Dining Hall");
   ASSERT_NE(walk, "");
   std::smatch report;
   std::string rest = walk;
-  while (std::regex_search(rest, report, std::regex("\\n([^\\n:]+): "))) {
+  while (std::regex_search(rest, report, std::regex("\\n([^\\n: ][^\\n:]*): "))) {
     EXPECT_EQ(report[1].str(), "A1") << walk;
     rest = report.suffix();
   }
