@@ -267,7 +267,13 @@ int velmora_main(int argc, char** argv, FrontendRunner qt_runner, StartupErrorBo
     std::cerr << "velmora: this build has no window front-end; use --frontend tty" << std::endl;
     return 1;
   }
-  return run_tty_frontend(start_logic);
+  // A terminal has no pixels: the cells of every bar become blocks, full or shaded.
+  PictureTexts bar_cells;
+  for (const auto& [cid, bar] : game_data().config_bar) {
+    bar_cells[bar.ture_bar] = "\u2588";
+    bar_cells[bar.null_bar] = "\u2591";
+  }
+  return run_tty_frontend(start_logic, std::move(bar_cells));
 }
 
 }  // namespace velmora

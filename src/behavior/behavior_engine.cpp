@@ -80,7 +80,11 @@ void BehaviorOutput::focus_command_line() { focus_cmd(); }
 bool player_watches(const Cache& world, int character_id) {
   if (character_id == kPlayerCharacterId) return true;
   auto player = world.character_data.find(kPlayerCharacterId);
-  return player != world.character_data.end() && player->second.target_character_id == character_id;
+  if (player == world.character_data.end() || player->second.target_character_id != character_id) return false;
+  // The target stays named while the player walks off (until the player stops somewhere), but
+  // someone left behind in another scene is no longer anybody the player watches.
+  auto watched = world.character_data.find(character_id);
+  return watched != world.character_data.end() && watched->second.position == player->second.position;
 }
 
 SettleHook settle_through_catalogue() {

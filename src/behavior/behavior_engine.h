@@ -68,7 +68,8 @@ using SettleHook = std::function<std::optional<SettleOutcome>(
 // change record that every settlement through it fills afresh.
 SettleHook settle_through_catalogue();
 
-// Whether the player follows a character's texts: the player itself, or the player's target.
+// Whether the player follows a character's texts: the player itself, or the player's target
+// while it is in the player's scene.
 bool player_watches(const Cache& world, int character_id);
 
 // Where the loop's texts go. The default draws them in the game window; a headless run

@@ -155,8 +155,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const Event* event = choose_event(world, engine, character_id, 1);
-  auto player = world.character_data.find(kPlayerCharacterId);
-  if (event && player != world.character_data.end() && player->second.target_character_id == character_id) {
+  if (event && player_watches(world, character_id)) {
     DrawEventTextPanel panel(world, *event, character_id, engine.width());
     if (!panel.text.empty()) engine.output->event_text(panel);
   }

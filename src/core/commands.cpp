@@ -1,6 +1,8 @@
 #include "core/commands.h"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <condition_variable>
 #include <mutex>
 
@@ -55,6 +57,11 @@ OrderedMap<std::string, CommandAction>& cmd_map() {
   return map;
 }
 
+OrderedMap<std::string, std::string>& cmd_captions() {
+  static OrderedMap<std::string, std::string> captions;
+  return captions;
+}
+
 void bind_cmd(const std::string& cmd_number, CommandAction cmd_func) {
   cmd_map()[cmd_number] = std::move(cmd_func);
 }
@@ -62,7 +69,99 @@ void bind_cmd(const std::string& cmd_number, CommandAction cmd_func) {
 void print_cmd(const std::string& cmd_str, const std::string& cmd_number, CommandAction cmd_func,
                const StyleList& normal_style, const StyleList& on_style) {
   bind_cmd(cmd_number, std::move(cmd_func));
+  // As in the window, the later caption of a number is the one that counts.
+  cmd_captions()[cmd_number] = cmd_str;
   io_print_cmd(cmd_str, cmd_number, normal_style, on_style);
+}
+
+namespace {
+
+// The digits at the start of `text` up to `close` ("[009]返回", "3:高一(3)班"), as a number.
+std::optional<std::pair<std::string, std::string>> leading_number(const std::string& text) {
+  const bool bracketed = !text.empty() && text.front() == '[';
+  const std::size_t first = bracketed ? 1 : 0;
+  const std::size_t close = text.find(bracketed ? ']' : ':', first);
+  if (close == std::string::npos || close == first) return std::nullopt;
+  const std::string number = normalize_order_digits(text.substr(first, close - first));
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  std::string rest = trim_order(text.substr(close + 1));
+  if (rest.empty()) return std::nullopt;
+  return std::make_pair(number, std::move(rest));
+}
+
+// Whether one pair of brackets holds the whole text ("[常用]", not "[000]闲聊" or "[a][b]").
+bool wrapped_in_brackets(const std::string& text) {
+  if (text.size() < 2 || text.front() != '[' || text.back() != ']') return false;
+  int depth = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '[') ++depth;
+    if (text[i] == ']' && --depth == 0) return false;
+  }
+  return true;
+}
+
+// The text without a last ":" part that starts with a digit: the walking minutes of a place.
+std::optional<std::string> without_minutes(const std::string& text) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return std::nullopt;
+  const std::string tail = trim_order(text.substr(colon + 1));
+  if (tail.empty() || tail.front() < '0' || tail.front() > '9') return std::nullopt;
+  std::string head = trim_order(text.substr(0, colon));
+  if (head.empty()) return std::nullopt;
+  return head;
+}
+
+}  // namespace
+
+std::vector<std::string> caption_forms(const std::string& caption) {
+  std::vector<std::string> forms;
+  const auto add = [&forms](const std::string& form) {
+    if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+  };
+  std::string text = trim_order(caption);
+  add(text);
+  if (wrapped_in_brackets(text)) {
+    text = trim_order(text.substr(1, text.size() - 2));
+    add(text);
+  }
+  std::optional<std::string> number;
+  if (auto numbered = leading_number(text)) {
+    number = numbered->first;
+    text = numbered->second;
+    add(text);
+  }
+  if (auto bare = without_minutes(text)) add(*bare);
+  if (number) add(*number);
+  return forms;
+}
+
+std::optional<std::string> answer_for_caption(const std::string& order, const std::vector<std::string>& input_list) {
+  const std::vector<std::string> typed = caption_forms(order);
+  if (typed.empty()) return std::nullopt;
+  // The answer whose caption needs the fewest parts left out to meet what was typed; two of
+  // them equally close leave the choice to the player.
+  std::optional<std::string> best;
+  std::size_t best_distance = std::string::npos;
+  bool tie = false;
+  for (const std::string& answer : input_list) {
+    const auto caption = cmd_captions().find(answer);
+    if (caption == cmd_captions().end()) continue;
+    const std::vector<std::string> shown = caption_forms(caption->second);
+    std::size_t distance = std::string::npos;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+      for (std::size_t j = 0; j < shown.size(); ++j)
+        if (typed[i] == shown[j]) distance = std::min(distance, i + j);
+    if (distance == std::string::npos) continue;
+    if (distance < best_distance) {
+      best = answer;
+      best_distance = distance;
+      tie = false;
+    } else if (distance == best_distance && answer != *best) {
+      tie = true;
+    }
+  }
+  if (tie) return std::nullopt;
+  return best;
 }
 
 void pcmd(const std::string& cmd_str, const std::string& cmd_id, CommandAction cmd_func,
@@ -72,6 +171,7 @@ void pcmd(const std::string& cmd_str, const std::string& cmd_id, CommandAction c
 
 void clr_cmd() {
   cmd_map().clear();
+  cmd_captions().clear();
   io_clear_cmd();
 }
 
@@ -173,23 +273,31 @@ std::string askfor_all(const std::vector<std::string>& input_list, bool print_or
   while (true) {
     const std::string order = order_deal(print_order, true);
     if (order.empty()) continue;
-    bool offered = false;
+    std::optional<std::string> chosen;
     for (const auto& answer : input_list)
-      if (answer == order) offered = true;
+      if (answer == order) chosen = answer;
+    // What a button shows chooses it as well as its return text does.
+    if (!chosen) chosen = answer_for_caption(order, input_list);
     era_print(order + "\n");
-    if (!offered) {
+    if (!chosen) {
       era_print(_("您输入的选项无效，请重试\n"));
       continue;
     }
-    if (auto it = cmd_map().find(order); it != cmd_map().end() && it->second) {
+    if (auto it = cmd_map().find(*chosen); it != cmd_map().end() && it->second) {
       CommandAction action = it->second;  // the action may clear cmd_map while it runs
       action();
     }
-    return order;
+    return *chosen;
   }
 }
 
 void askfor_wait() {
+  // The front-ends show the mark while the game waits, so a player knows that a click or
+  // Enter goes on; it goes when the wait ends, however it ends.
+  struct ShownWait {
+    ShownWait() { wait_mark_print(kWaitMark); }
+    ~ShownWait() { wait_mark_print(""); }
+  } shown;
   auto& frame = cache().window_input.wframe_mouse;
   frame.w_frame_up = 0;
   while (frame.w_frame_up.load() == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // Commands and the blocking input calls that screens use. Runs in the logic thread only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace velmora {
 using CommandAction = std::function<void()>;
 
 OrderedMap<std::string, CommandAction>& cmd_map();
+// The caption each bound command shows, by return text: what a player reads and may type.
+OrderedMap<std::string, std::string>& cmd_captions();
 
 void bind_cmd(const std::string& cmd_number, CommandAction cmd_func = {});
 void print_cmd(const std::string& cmd_str, const std::string& cmd_number,
@@ -33,10 +36,20 @@ std::string normalize_order_digits(const std::string& order);
 // ideographic space), as a player means it.
 std::string trim_order(const std::string& order);
 
+// The texts a player may type for a caption, closest first: the caption as shown, without
+// the brackets around it, without the number it starts with ("[009]返回", "3:高一(3)班"),
+// without the walking minutes it ends with (":9分钟"), and that number alone.
+std::vector<std::string> caption_forms(const std::string& caption);
+// The answer of `input_list` whose caption the order names (see caption_forms), if exactly one
+// is the closest.
+std::optional<std::string> answer_for_caption(const std::string& order, const std::vector<std::string>& input_list);
+
 std::string order_deal(bool print_order, bool donot_return_null_str);
 std::string askfor_str(bool donot_return_null_str = true, bool print_order = false);
 std::string askfor_all(const std::vector<std::string>& input_list, bool print_order = false);
 void askfor_wait();
+// The mark shown while `askfor_wait` waits: a sign, not a word, so it needs no translation.
+inline constexpr const char* kWaitMark = "\u25bc";
 
 // Observes the logic thread's waits for input: tests and the terminal front-end use it to
 // know when the game has finished reacting to an order.

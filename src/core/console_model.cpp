@@ -24,6 +24,11 @@ ConsoleModel::ConsoleModel(WindowInput& input, std::function<void(std::string)> 
     : shared_(input), post_order_(std::move(post_order)), text_hight_(text_hight) {}
 
 void ConsoleModel::apply(const DisplayMessage& message) {
+  // The wait mark always stands last: it goes before anything else is shown, and when the
+  // wait ends.
+  if (message.wait_mark || message.clear_cmd || message.image_name || !message.content.empty() ||
+      message.progress_line)
+    end_wait_mark();
   // Anything shown after the advancing line ends it; an empty message changes nothing.
   if (message.clear_cmd || message.image_name || !message.content.empty()) progress_open_ = false;
   if (message.clear_cmd) {
@@ -51,6 +56,19 @@ void ConsoleModel::apply(const DisplayMessage& message) {
     if (item.text.find('\n') != std::string::npos) trim_scrollback();
   }
   if (message.progress_line) show_progress(*message.progress_line);
+  if (message.wait_mark && !message.wait_mark->empty()) {
+    // The mark is shown after the advancing line, which it thereby ends.
+    progress_open_ = false;
+    wait_mark_ = *message.wait_mark;
+    view().show_wait_mark(*wait_mark_, StyleList("notice"));
+  }
+}
+
+void ConsoleModel::end_wait_mark() {
+  if (!wait_mark_) return;
+  const std::string mark = std::move(*wait_mark_);
+  wait_mark_.reset();
+  view().hide_wait_mark(mark);
 }
 
 void ConsoleModel::show_progress(std::string text) {

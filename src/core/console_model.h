@@ -44,6 +44,10 @@ class ConsoleView {
     (void)old_text;
     append_text(text, styles, 0);
   }
+  // The game waits for a click or Enter: show `mark` after the text, in `styles`, until
+  // `hide_wait_mark` takes it away again. The mark is no part of the text or the scroll-back.
+  virtual void show_wait_mark(const std::string& /*mark*/, const StyleList& /*styles*/) {}
+  virtual void hide_wait_mark(const std::string& /*mark*/) {}
 };
 
 // The id of a picture file: its name without every trailing ".", "p", "n" and "g", so
@@ -89,6 +93,8 @@ class ConsoleModel {
   // Command number -> tag of its live caption.
   const std::map<std::string, int>& commands() const { return command_tags_; }
   std::optional<std::string> command_number(int tag) const;
+  // The mark of the wait in progress, if the game waits for a click or Enter.
+  const std::optional<std::string>& wait_mark() const { return wait_mark_; }
 
  private:
   void append(const ContentItem& item);
@@ -99,6 +105,7 @@ class ConsoleModel {
   void forget_commands_without_text();
   void click(std::optional<int> tag);
   void show_progress(std::string text);
+  void end_wait_mark();
 
   WindowInput& shared_;  // the window-written part of the world state, nothing more
   std::function<void(std::string)> post_order_;
@@ -121,6 +128,7 @@ class ConsoleModel {
   std::map<int, CommandLook> tag_looks_;
   // Whether the last run is the advancing line, so that the next one replaces it.
   bool progress_open_ = false;
+  std::optional<std::string> wait_mark_;
 };
 
 }  // namespace velmora

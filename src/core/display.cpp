@@ -34,6 +34,12 @@ void progress_print(const std::string& text) {
   put_queue(std::move(message));
 }
 
+void wait_mark_print(const std::string& mark) {
+  DisplayMessage message;
+  message.wait_mark = mark;
+  put_queue(std::move(message));
+}
+
 void image_print(const std::string& image_name) {
   DisplayMessage message;
   message.image_name = image_name;

@@ -53,6 +53,10 @@ struct DisplayMessage {
   // the previous such line while nothing else has been printed after it. Applied after
   // `content`; a line feed in it is dropped.
   std::optional<std::string> progress_line;
+  // The game waits for a click or Enter: a non-empty text is the mark that says so, shown
+  // after everything else until the wait ends; an empty text ends the wait. Anything printed
+  // meanwhile takes the mark away first, so it never stays in the scroll-back.
+  std::optional<std::string> wait_mark;
 };
 
 // The two queues of the process.
@@ -68,6 +72,8 @@ void era_print(const std::string& text, const StyleList& style = "standard");
 // of its own and end it with a line feed once the work is done.
 void progress_print(const std::string& text);
 void image_print(const std::string& image_name);
+// Opens (a non-empty mark) or ends (empty) the shown wait; see DisplayMessage::wait_mark.
+void wait_mark_print(const std::string& mark);
 void clear_screen();
 void clear_order();
 void set_background(const std::string& color);

@@ -17,7 +17,12 @@ bool has_feel(const Food& food, int feel) { return food.feel.contains(feel); }
 
 void eat(Cache& world, int character_id, const std::vector<const Food*>& choices) {
   if (choices.empty()) return;
-  world.character_data.at(character_id).behavior.eat_food = *choices[machine_pick(world, choices.size())];
+  Behavior& meal = world.character_data.at(character_id).behavior;
+  const Food& chosen = *choices[machine_pick(world, choices.size())];
+  // As in eat_from_bag: the meal's texts name the food being eaten.
+  meal.eat_food = chosen;
+  meal.food_name = get_food_name(world, chosen);
+  meal.food_quality = chosen.quality;
   start_behavior(world, character_id, behavior::EAT, 1);
 }
 

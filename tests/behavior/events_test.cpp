@@ -136,6 +136,19 @@ TEST_F(Events, AnUnseenEndEventIsStillSettledButNotShown) {
   EXPECT_TRUE(w.shown->events.empty());
 }
 
+// The texts of a target left behind in another scene (the player walked off, the target was
+// not yet replaced) are no longer the player's to read.
+TEST_F(Events, ThePlayerWatchesItselfAndItsTargetOnlyWhileTheyShareAScene) {
+  w.add(2, "2");
+  Character& player = w.world.character_data.at(0);
+  EXPECT_TRUE(player_watches(w.world, 0));
+  player.target_character_id = 1;
+  EXPECT_TRUE(player_watches(w.world, 1));
+  EXPECT_FALSE(player_watches(w.world, 2)) << "not the target";
+  player.target_character_id = 2;
+  EXPECT_FALSE(player_watches(w.world, 2)) << "the target, but in another scene";
+}
+
 TEST_F(Events, AnEventTextWaitsForThePlayerAtEachEscapedLineBreak) {
   reset_process_wide_state();
   Event event;

@@ -99,5 +99,64 @@ TEST_F(CommandsTest, ClearingCommandsEmptiesTheMapAndTellsTheWindow) {
   EXPECT_TRUE(messages.front().clearcmd_all);
 }
 
+TEST(CaptionForms, AButtonMayBeTypedWithOrWithoutItsBracketsNumberAndMinutes) {
+  using Forms = std::vector<std::string>;
+  const std::vector<std::pair<std::string, Forms>> cases = {
+      {"  [大餐厅-一楼-一楼餐厅:9分钟]  ", {"[大餐厅-一楼-一楼餐厅:9分钟]", "大餐厅-一楼-一楼餐厅:9分钟", "大餐厅-一楼-一楼餐厅"}},
+      {"[009]返回", {"[009]返回", "返回", "9"}},
+      {"[010] 上一页", {"[010] 上一页", "上一页", "10"}},
+      {"[3:高一(3)班:2分钟]", {"[3:高一(3)班:2分钟]", "3:高一(3)班:2分钟", "高一(3)班:2分钟", "高一(3)班", "3"}},
+      {"[Dining Hall: 9 min]", {"[Dining Hall: 9 min]", "Dining Hall: 9 min", "Dining Hall"}},
+      {"[小雨:朋友|食堂:3分钟]", {"[小雨:朋友|食堂:3分钟]", "小雨:朋友|食堂:3分钟", "小雨:朋友|食堂"}},
+      {"[a][b]", {"[a][b]"}},
+      {"   ", {}}};
+  for (const auto& [caption, forms] : cases) EXPECT_EQ(caption_forms(caption), forms) << caption;
+}
+
+// What a player reads on a button chooses it; the closest caption wins, and two equally close
+// ones are refused rather than guessed.
+TEST_F(CommandsTest, TheTextOfAButtonChoosesItLikeItsReturnText) {
+  std::string walked;
+  print_cmd("  [大餐厅-一楼-一楼餐厅:9分钟]  ", "大餐厅-一楼-一楼餐厅", [&] { walked = "exit"; });
+  print_cmd("[3:大餐厅-一楼-一楼餐厅:9分钟]", "3:大餐厅-一楼-一楼餐厅:9分钟", [&] { walked = "entry"; });
+  print_cmd("[009]返回", "9");
+  print_cmd("[010]甲", "10");
+  print_cmd("[011]甲", "11");
+  const std::vector<std::string> offered = {"大餐厅-一楼-一楼餐厅", "3:大餐厅-一楼-一楼餐厅:9分钟", "9", "10", "11"};
+  display_queue().take_all();  // the captions themselves
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"[大餐厅-一楼-一楼餐厅:9分钟]", "大餐厅-一楼-一楼餐厅"},
+      {"大餐厅-一楼-一楼餐厅:9分钟", "大餐厅-一楼-一楼餐厅"},
+      {"3", "3:大餐厅-一楼-一楼餐厅:9分钟"},
+      {"[3:大餐厅-一楼-一楼餐厅:9分钟]", "3:大餐厅-一楼-一楼餐厅:9分钟"},
+      {"返回", "9"},
+      {"[009]返回", "9"},
+      {"甲", ""},  // two buttons read so: neither is taken
+  };
+  for (const auto& [typed, expected] : cases) {
+    auto result = std::async(std::launch::async, [&] { return askfor_all(offered); });
+    answer(typed);
+    if (expected.empty()) {
+      answer("9");
+      EXPECT_EQ(result.get(), "9");
+      EXPECT_NE(printed_text().find("甲\n您输入的选项无效"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(result.get(), expected) << typed;
+    EXPECT_EQ(printed_text(), typed + "\n") << "the order is echoed as typed";
+  }
+  EXPECT_EQ(walked, "entry") << "the chosen button's action runs";
+}
+
+TEST_F(CommandsTest, AWaitShowsItsMarkUntilItEnds) {
+  auto waited = std::async(std::launch::async, [] { askfor_wait(); });
+  answer("");
+  waited.get();
+  std::vector<std::string> marks;
+  for (const auto& message : display_queue().take_all())
+    if (message.wait_mark) marks.push_back(*message.wait_mark);
+  EXPECT_EQ(marks, (std::vector<std::string>{kWaitMark, ""}));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -37,7 +37,17 @@ struct RecordingView : ConsoleView {
   void progress_line(const std::string& old_text, const std::string& text, const StyleList&) override {
     events.push_back("progress:" + old_text + "->" + text);
   }
+  void show_wait_mark(const std::string& mark, const StyleList& styles) override {
+    events.push_back("mark:" + mark + "/" + styles.front());
+  }
+  void hide_wait_mark(const std::string& mark) override { events.push_back("unmark:" + mark); }
 };
+
+DisplayMessage wait_message(const std::string& mark) {
+  DisplayMessage message;
+  message.wait_mark = mark;
+  return message;
+}
 
 class ConsoleModelTest : public testing::Test {
  protected:
@@ -190,6 +200,24 @@ TEST_F(ConsoleModelTest, AProgressLineAdvancesInPlaceUntilSomethingElseIsPrinted
   EXPECT_EQ(view.events, (std::vector<std::string>{"text:start\n", "progress:->1/3", "progress:1/3->2/3",
                                                    "progress:2/3->3/3", "text:\n", "progress:->1/2"}));
   EXPECT_EQ(model.line_feeds(), 2);
+}
+
+// The mark stands after the text while the game waits and goes before anything else is shown
+// or when the wait ends; it is never part of the text a view keeps.
+TEST_F(ConsoleModelTest, AWaitMarkStandsLastUntilTheWaitEndsOrMoreIsShown) {
+  model.apply(text_message("刘可欣休息了一会儿。"));
+  model.apply(wait_message("W"));
+  EXPECT_EQ(model.wait_mark(), "W");
+  model.apply(wait_message(""));
+  EXPECT_FALSE(model.wait_mark());
+  model.apply(text_message("\n"));
+  model.apply(wait_message("W"));
+  model.apply(text_message("next"));  // printed while the wait is open: the mark goes first
+  model.apply(wait_message(""));      // and the end of the wait has nothing left to take
+  const std::vector<std::string> expected = {"text:刘可欣休息了一会儿。", "mark:W/notice", "unmark:W", "text:\n",
+                                             "mark:W/notice", "unmark:W", "text:next"};
+  EXPECT_EQ(view.events, expected);
+  EXPECT_EQ(model.plain_text(), "刘可欣休息了一会儿。\nnext");
 }
 
 }  // namespace

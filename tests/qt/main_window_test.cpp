@@ -119,6 +119,23 @@ TEST_F(MainWindowTest, AProgressLineIsReplacedInPlaceAndEndsWithTheNextText) {
   EXPECT_EQ(shown_text(), "世界\n生成 20/20\n布置 1/3");
 }
 
+// While the game waits for a click or Enter, a mark in the notice style stands after the text;
+// it goes when the wait ends, and before anything printed meanwhile, never into the text.
+TEST_F(MainWindowTest, AWaitMarkStandsAfterTheTextOnlyWhileTheWaitLasts) {
+  frame_style_def("notice", "#7fd3ff", "", "Sarasa Mono SC", 16, "0", "0", "0");
+  era_print("刘可欣休息了一会儿。");
+  wait_mark_print("W");
+  drain();
+  EXPECT_EQ(shown_text(), "刘可欣休息了一会儿。 W");
+  EXPECT_EQ(format_at(static_cast<int>(QString("刘可欣休息了一会儿。 ").size())).foreground().color(), QColor("#7fd3ff"));
+  wait_mark_print("");
+  era_print("\n林小雨: 快乐:10.0");
+  wait_mark_print("W");
+  era_print("\n");
+  drain();
+  EXPECT_EQ(shown_text(), "刘可欣休息了一会儿。\n林小雨: 快乐:10.0\n");
+}
+
 // Map drawings line up only when every character sits in the columns the game counted for it,
 // whatever the font's own advances: the CJK monospace fallback draws box strokes two cells
 // wide, Latin fonts draw ideographs narrower than two cells. Checked for plain and bold text,

@@ -146,6 +146,14 @@ void MainWindow::show_input(const std::string& text) {
   input_->setText(QString::fromStdString(text));
 }
 
+// One space apart from the text it follows; taken away whole when the wait ends.
+void MainWindow::show_wait_mark(const std::string& mark, const StyleList& styles) {
+  text_box_->append_text(" " + mark, styles, 0);
+  text_box_->scroll_to_end();
+}
+
+void MainWindow::hide_wait_mark(const std::string& mark) { text_box_->replace_tail(" " + mark, "", {}); }
+
 void MainWindow::hover(std::optional<QPoint> text_pos) {
   const int tag = text_pos ? text_box_->tag_at(*text_pos) : 0;
   if (tag == hover_tag_) return;

@@ -55,6 +55,8 @@ class MainWindow : public QWidget, public ConsoleView {
   void restyle_command(int tag, const StyleList& remove, const StyleList& add) override;
   void trim_lines(int line_feeds) override;
   void show_input(const std::string& text) override;
+  void show_wait_mark(const std::string& mark, const StyleList& styles) override;
+  void hide_wait_mark(const std::string& mark) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

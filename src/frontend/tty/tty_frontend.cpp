@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -73,25 +74,42 @@ std::string ansi_rgb(const std::string& color) {
   return it == named_colours().end() ? std::string() : it->second;
 }
 
+void TtyView::write(std::string_view text, const StyleList& styles) {
+  if (owed_line_feed_ && !text.empty() && text.front() == '\n') text.remove_prefix(1);
+  owed_line_feed_ = false;
+  if (text.empty()) return;
+  if (ansi_)
+    out_ << escape_for(styles) << text << "\x1b[0m";
+  else
+    out_ << text;
+  at_line_start_ = text.back() == '\n';
+}
+
 void TtyView::progress_line(const std::string& old_text, const std::string& text, const StyleList& styles) {
   if (!ansi_) {
     held_progress_ = text;
     return;
   }
+  owed_line_feed_ = false;
   if (!old_text.empty()) out_ << "\r\x1b[2K";
   out_ << escape_for(styles) << text << "\x1b[0m";
+  at_line_start_ = text.empty();
 }
 
 void TtyView::flush_progress() {
   if (held_progress_.empty()) return;
-  out_ << held_progress_;
+  const std::string text = std::move(held_progress_);
   held_progress_.clear();
+  write(text, StyleList("standard"));
 }
 
 void TtyView::clear_text() {
   flush_progress();
   // A script's transcript keeps everything; a live terminal is wiped like the window.
   if (ansi_) out_ << "\x1b[0m\x1b[2J\x1b[H";
+  at_line_start_ = true;
+  owed_line_feed_ = false;
+  mark_on_screen_ = false;
 }
 
 void TtyView::define_style(const StyleDefinition& style) { styles_[style.style_name] = style; }
@@ -119,28 +137,80 @@ std::string TtyView::escape_for(const StyleList& styles) const {
   return code + "m";
 }
 
-void TtyView::append_text(const std::string& text, const StyleList& styles, int /*tag*/) {
+std::string with_on_mark(const std::string& caption) {
+  // In the padding before the caption where there is some, so the columns stay as counted.
+  const auto first = caption.find_first_not_of(' ');
+  if (first == std::string::npos || first == 0) return "*" + caption;
+  std::string marked = caption;
+  marked[first - 1] = '*';
+  return marked;
+}
+
+void TtyView::append_text(const std::string& text, const StyleList& styles, int tag) {
   flush_progress();
-  if (!ansi_) {
-    out_ << text;
+  // A command that rests in the highlight look is a choice switched on (the instruction types
+  // shown): the window tells it by its look alone, which a transcript cannot.
+  if (tag != 0 && std::find(styles.begin(), styles.end(), "onbutton") != styles.end()) {
+    write(with_on_mark(text), styles);
     return;
   }
-  out_ << escape_for(styles) << text << "\x1b[0m";
+  write(text, styles);
 }
 
 void TtyView::append_image(const std::string& image_name) {
   flush_progress();
+  // A bar's cells are blocks, full or shaded, so a transcript reads like the live terminal
+  // (where each picture also takes a colour of its own).
+  const auto known = pictures_.find(image_name);
+  const std::string cell = known == pictures_.end() ? "\u2588" : known->second;
   if (!ansi_) {
-    out_ << "[" << image_name << "]";
+    write(cell, {});
     return;
   }
-  out_ << "\x1b[38;2;" << picture_colour(image_name) << "m\u2588\x1b[0m";
+  owed_line_feed_ = false;
+  out_ << "\x1b[38;2;" << picture_colour(image_name) << "m" << cell << "\x1b[0m";
+  at_line_start_ = false;
+}
+
+void TtyView::show_wait_mark(const std::string& mark, const StyleList& styles) {
+  if (!ansi_) return;
+  flush_progress();
+  // On a line of its own, where the typed Enter lands too; the text above stays as it is.
+  if (!at_line_start_) {
+    out_ << "\n";
+    owed_line_feed_ = true;
+  }
+  out_ << escape_for(styles) << mark << "\x1b[0m";
+  at_line_start_ = true;
+  mark_on_screen_ = true;
+}
+
+void TtyView::hide_wait_mark(const std::string& /*mark*/) {
+  if (!ansi_ || !mark_on_screen_) return;
+  // The cursor still stands behind the mark: nothing was typed on its line.
+  out_ << "\r\x1b[2K";
+  mark_on_screen_ = false;
+}
+
+void TtyView::before_typing() {
+  if (!ansi_ || mark_on_screen_ || at_line_start_) return;
+  out_ << "\n";
+  owed_line_feed_ = true;
+  at_line_start_ = true;
+}
+
+void TtyView::erase_typed_line() {
+  // The echo ended with a line feed: the typed line is the one above, the mark's if one was
+  // shown. Only what the player typed is wiped.
+  out_ << "\x1b[1A\x1b[2K";
+  mark_on_screen_ = false;
+  at_line_start_ = true;
 }
 
 void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
-                     const std::function<void()>& start_logic, bool erase_typed_line) {
+                     const std::function<void()>& start_logic, bool erase_typed_line, PictureTexts pictures) {
   std::mutex model_mutex;
-  TtyView view(out, ansi);
+  TtyView view(out, ansi, std::move(pictures));
   ConsoleModel model(cache().window_input, put_order, config_normal().text_hight);
   model.set_view(&view);
 
@@ -166,12 +236,20 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
     while (!wait_until_idle(100)) {
     }
     drain();
+    if (erase_typed_line) {
+      std::lock_guard lock(model_mutex);
+      view.before_typing();
+      out.flush();
+    }
     if (!std::getline(in, line)) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::lock_guard lock(model_mutex);
     // The game echoes every order itself, as the window does; the terminal's own echo of the
     // typed line would show it twice.
-    if (erase_typed_line) out << "\x1b[1A\x1b[2K" << std::flush;
-    std::lock_guard lock(model_mutex);
+    if (erase_typed_line) {
+      view.erase_typed_line();
+      out.flush();
+    }
     model.set_input(line);
     model.send_input();
   }
@@ -183,10 +261,10 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
   out.flush();
 }
 
-int run_tty_frontend(const std::function<void()>& start_logic) {
+int run_tty_frontend(const std::function<void()>& start_logic, PictureTexts pictures) {
   std::ios::sync_with_stdio(false);
   const bool ansi = isatty(STDOUT_FILENO) != 0;
-  run_tty_session(std::cin, std::cout, ansi, start_logic, ansi && isatty(STDIN_FILENO) != 0);
+  run_tty_session(std::cin, std::cout, ansi, start_logic, ansi && isatty(STDIN_FILENO) != 0, std::move(pictures));
   std::cout.flush();
   std::fflush(nullptr);
   // As the window does on closing: no save writer outlives the game.

@@ -4,12 +4,14 @@
 
 #include "core/behavior_ids.h"
 #include "core/cache.h"
+#include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/text.h"
 #include "core/display.h"
 #include "data/game_data.h"
 #include "instruct/instructs.h"
 #include "ui/button.h"
+#include "ui/fill_text.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
 
@@ -76,9 +78,17 @@ SeeInstructPanel::SeeInstructPanel(const Registry& registry, Cache& world, int w
 
 void SeeInstructPanel::draw() {
   return_list.clear();
+  // The filter is empty only until the first scene of a new game: a newcomer sees only the
+  // talk instructions then, and is told once how to find the others.
+  const bool first_scene = world_.instruct_filter.empty();
   init_instruct_filter(world_);
   LineDraw("-.-", width_).draw();
   draw_filter();
+  if (first_scene)
+    era_print(fill_text(_("提示：输入或点击上面的类型名可显示或隐藏该类指令，出现{wait_mark}时按回车继续。"),
+                        {{"wait_mark", kWaitMark}}) +
+                  "\n",
+              "notice");
   LineDraw("~..", width_).draw();
   draw_grid();
 }

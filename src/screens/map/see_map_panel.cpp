@@ -100,7 +100,8 @@ void MapSceneNameDraw::update(const ScenePath& shown_map, int start_id) {
     DrawList row;
     for (std::size_t i = start; i < end; ++i) {
       const auto& [text, scene] = texts[i];
-      row.push_back(std::make_unique<LeftButton>(text, text, cell, "standard", "onbutton",
+      // In brackets like every other button, so a list of places does not read as plain text.
+      row.push_back(std::make_unique<LeftButton>("[" + text + "]", text, cell, "standard", "onbutton",
                                                  [move = move_, target = scene] { move(target); }));
       return_list.push_back(text);
     }

@@ -187,6 +187,9 @@ void FoodBagPanel::eat(const std::string& uid) {
   player.behavior.behavior_id = behavior::EAT;
   player.behavior.duration = kEatMinutes;
   player.behavior.eat_food = food->second;
+  // The meal's texts name the food in hand, not the one eaten before (none at the first meal).
+  player.behavior.food_name = get_food_name(cache_, food->second);
+  player.behavior.food_quality = food->second.quality;
   player.state = STATUS_EAT;
   advance_(kEatMinutes);
   cache_.now_panel_id = IN_SCENE;
