@@ -12,6 +12,7 @@
 #include "core/registry.h"
 #include "instruct/instructs.h"
 #include "premise/register_premises.h"
+#include "screens/character_info/info_viewer.h"
 #include "screens/in_scene/in_scene_panel.h"
 #include "screens/in_scene/see_instruct_panel.h"
 #include "settle/register_settle_effects.h"

@@ -50,11 +50,6 @@ class SceneNameDraw : public SeeCharacterInfoByNameDrawInScene {
   }
 };
 
-double favorability_of(const Character& player, int character_id) {
-  auto found = player.favorability.find(character_id);
-  return found == player.favorability.end() ? 0 : found->second;
-}
-
 // Texts of two characters side by side, `per_row` to a row in each half, `separator`
 // between the halves; a missing right side leaves the left alone at full width.
 void draw_halves(const std::vector<std::string>& left, const std::vector<std::string>* right, int width,
@@ -119,27 +114,6 @@ std::vector<std::string> status_texts(const Character& character, const TypedGro
 }
 
 }  // namespace
-
-std::vector<int> scene_character_list(const Cache& world) {
-  std::vector<int> list;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  if (player == world.character_data.end()) return list;
-  auto scene = world.scene_data.find(get_map_system_path_str(player->second.position));
-  if (scene == world.scene_data.end()) return list;
-  for (int id : scene->second.character_list) {
-    if (id == kPlayerCharacterId || !world.character_data.contains(id)) continue;
-    if (world.is_collection && !player->second.collection_character.contains(id)) continue;
-    list.push_back(id);
-  }
-  const Character& me = player->second;
-  std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
-    const bool a_dead = world.character_data.at(a).state == STATUS_DEAD;
-    const bool b_dead = world.character_data.at(b).state == STATUS_DEAD;
-    if (a_dead != b_dead) return b_dead;
-    return favorability_of(me, a) > favorability_of(me, b);
-  });
-  return list;
-}
 
 void update_scene_target(Cache& world, const std::vector<int>& list) {
   const int target = world.character_data.at(kPlayerCharacterId).target_character_id;
