@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "character/clothing_panel.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/config.h"
@@ -177,6 +178,45 @@ TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
   const DisplayCapture shown = drawn(CharacterWearClothingList(cache(), 0, kWidth, 4));
   EXPECT_TRUE(shown.shows("衣着"));
   EXPECT_LT(shown.text.find("白衬衫"), shown.text.find("运动鞋"));
+}
+
+TEST_F(CharacterInfo, ChildrensGarmentsAreNotCalledSexyWithAdultContentOff) {
+  // One garment, sexy its strongest value and handsome the next: worn by a child, by a
+  // seventeen-year-old and by an adult, with adult content off and on.
+  Clothing shirt;
+  shirt.uid = "shirt";
+  shirt.tem_id = 0;  // 白衬衫
+  shirt.wear = 1;
+  shirt.sexy = 900;
+  shirt.handsome = 800;
+  shirt.sweet = 800;  // ties with handsome: the earlier word wins
+  shirt.evaluation = "合身的";
+  for (int id : {3, 5, 9}) {
+    Character& who = add_character(cache(), id, id == 3 ? 9 : id == 5 ? 17 : 18);
+    who.clothing[1]["shirt"] = shirt;
+    who.put_on[1] = "shirt";
+  }
+  struct Case {
+    int id;
+    int nsfw;
+    const char* name;
+  };
+  const Case cases[] = {{3, 0, "[合身的可爱的白衬衫]"}, {5, 0, "[合身的可爱的白衬衫]"},
+                        {9, 0, "[合身的性感的白衬衫]"}, {3, 1, "[合身的性感的白衬衫]"}};
+  for (const Case& c : cases) {
+    config_normal().nsfw = c.nsfw;
+    EXPECT_EQ(CharacterWearClothingList(cache(), c.id, kWidth, 4).texts(), std::vector<std::string>{c.name})
+        << "age " << cache().character_data.at(c.id).age << ", nsfw " << c.nsfw;
+  }
+  // The clothing page names it the same way and leaves the sexy value out of the figures.
+  config_normal().nsfw = 0;
+  const DisplayCapture child = drawn(SeeCharacterPutOnClothingListPanel(cache(), 3, kWidth));
+  EXPECT_TRUE(child.shows("合身的可爱的白衬衫"));
+  EXPECT_FALSE(child.shows("性感"));
+  EXPECT_TRUE(child.shows("|可爱: 800|帅气: 800|"));
+  const DisplayCapture adult = drawn(SeeCharacterPutOnClothingListPanel(cache(), 9, kWidth));
+  EXPECT_TRUE(adult.shows("合身的性感的白衬衫"));
+  EXPECT_TRUE(adult.shows("|性感: 900|"));
 }
 
 TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
