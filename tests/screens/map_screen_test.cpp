@@ -72,6 +72,20 @@ TEST_F(MapScreen, BottomButtonsAreNumberedAfterTheMenuOfEachType) {
   }
 }
 
+TEST_F(MapScreen, EmptyCharacterMenusSayNobodyIsThere) {
+  ScreenDriver screen(open(SEE_MAP));
+  EXPECT_EQ(line_with(screen.output(), "空无一人"), "");
+  for (const char* menu : {"社交", "收藏"}) {
+    ASSERT_TRUE(screen.send(menu));
+    const DisplayCapture shown = screen.output();
+    EXPECT_NE(line_with(shown, "空无一人"), "") << menu << "\n" << shown.text;
+  }
+  ASSERT_TRUE(screen.send("常用"));
+  EXPECT_EQ(line_with(screen.output(), "空无一人"), "");
+  ASSERT_TRUE(screen.send(std::to_string(nodes_of(player_map()) + 2)));  // 返回, after the shortcuts' one page
+  EXPECT_TRUE(screen.finished());
+}
+
 TEST_F(MapScreen, BrowsesUpToTheRootAndBackDownAlongThePlayersMaps) {
   const ScenePath position = player().position;
   ASSERT_GE(position.size(), 2u) << "the player starts inside a building";

@@ -127,6 +127,7 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
     entries.push_back({std::move(destination.text), std::move(destination.answer),
                        [move = move_, scene = destination.scene] { move(scene); }});
   }
+  empty_ = entries.empty();
   auto panel = std::make_unique<PageHandlePanel<PageEntry>>(
       std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, column_, width_, true, false, start_id);
   panel->now_page = now_page_;
@@ -137,8 +138,17 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
 }
 
 void PagedMoveMenu::draw() {
+  if (empty_) {
+    CenterDraw(empty_text(), width_).draw();
+    era_print("\n");
+    return;
+  }
   if (panel_) panel_->draw();
 }
+
+std::string PagedMoveMenu::empty_text() const { return _("空无一人"); }
+
+std::string GlobalSceneNamePanel::empty_text() const { return _("空无一物"); }
 
 PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id) const {
   const Character& character = cache_.character_data.at(character_id);
