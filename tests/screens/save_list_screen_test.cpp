@@ -98,7 +98,8 @@ TEST_F(SaveListScreen, WritingSavesIntoAnEmptySlotAtOnceOverwritesAndDeletes) {
   auto saved = list.output();
   EXPECT_NE(saved.text.find("已存档：No.0 Past.0.1.0 游戏时间:1970-01-01 09:23 现在的我"), std::string::npos)
       << saved.text;
-  EXPECT_LT(saved.text.find("已存档："), saved.text.find("存档列表"));
+  ASSERT_LT(saved.text.find("已存档："), saved.text.find("存档列表"));
+  EXPECT_NE(saved.text.find("No.0 Past.0.1.0", saved.text.find("存档列表")), std::string::npos) << "the list shows it";
   EXPECT_EQ(load_save("0").game_time, 5000);
 
   ASSERT_TRUE(list.send("3"));
