@@ -38,14 +38,35 @@ constexpr int kNamesPerPage = 10;
 constexpr int kNameColumns = 5;
 constexpr double kSceneBarScale = 0.8;
 
+// Whether someone else in the player's scene bears the name of `character_id`.
+bool name_shared_in_scene(const Cache& world, int character_id) {
+  const std::string& name = world.character_data.at(character_id).name;
+  const Character& player = world.character_data.at(kPlayerCharacterId);
+  auto scene = world.scene_data.find(get_map_system_path_str(player.position));
+  if (scene == world.scene_data.end()) return false;
+  for (int id : scene->second.character_list) {
+    if (id == character_id || id == kPlayerCharacterId) continue;
+    auto other = world.character_data.find(id);
+    if (other != world.character_data.end() && other->second.name == name) return true;
+  }
+  return false;
+}
+
 // A name in the scene's list: chosen by the name itself (the numbers belong to the
-// instructions), and the current target shown as plain text.
+// instructions), and the current target shown as plain text. Two of one name would share
+// one command, and either button would choose the same of them: such names carry the
+// character's number, in the text and in the command alike.
 class SceneNameDraw : public SeeCharacterInfoByNameDrawInScene {
  public:
   SceneNameDraw(Cache& world, int character_id, int width, bool is_button, bool num_button, int button_id)
       : SeeCharacterInfoByNameDrawInScene(world, character_id, width, is_button, num_button, button_id) {
-    if (auto found = world.character_data.find(character_id); found != world.character_data.end())
+    if (auto found = world.character_data.find(character_id); found != world.character_data.end()) {
       button_return = found->second.name;
+      if (name_shared_in_scene(world, character_id)) {
+        button_return += "(No." + std::to_string(character_id) + ")";
+        if (!num_button) draw_text = "[" + button_return + "]";
+      }
+    }
     if (world.character_data.at(kPlayerCharacterId).target_character_id == character_id) this->is_button = false;
   }
 };
