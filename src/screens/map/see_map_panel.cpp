@@ -294,6 +294,13 @@ void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::strin
     if (scene) buttons.emplace_back(scene_name(cache_, *scene), *scene);
   }
   if (buttons.empty()) return;
+  // Exits of one name (the halls of two buildings at one gate) would share one command, so
+  // either button would walk to the same: such exits are named with the maps that tell them
+  // apart ("男生宿舍1号楼-门厅"), in the text and in the command alike.
+  std::vector<std::string> names;
+  for (const auto& button : buttons) names.push_back(button.first);
+  for (auto& [name, scene] : buttons)
+    if (std::count(names.begin(), names.end(), name) > 1) name = place_below(shown_map_, scene);
   LineDraw(".", width_).draw();
   era_print(_("你可以从这里前往:\n"));
   const int cell = width_ / kExitsPerRow;
@@ -305,6 +312,16 @@ void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::strin
     answers.push_back(name);
     if ((i + 1) % kExitsPerRow == 0 || i + 1 == buttons.size()) era_print("\n");
   }
+}
+
+std::string SeeMapPanel::place_below(const ScenePath& map, const ScenePath& scene) const {
+  std::string text;
+  for (std::size_t length = map.size() + 1; length < scene.size(); ++length) {
+    const ScenePath outer(scene.begin(), scene.begin() + static_cast<long>(length));
+    auto found = cache_.map_data.find(get_map_system_path_str(outer));
+    if (found != cache_.map_data.end()) text += _(found->second.map_name) + "-";
+  }
+  return text + scene_name(cache_, scene);
 }
 
 void SeeMapPanel::draw_menu_tabs(std::vector<std::string>& answers) {

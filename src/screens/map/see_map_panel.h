@@ -140,6 +140,8 @@ class SeeMapPanel {
   void draw_map(const std::string& own_node, std::vector<std::string>& answers);
   void draw_exits(const std::string& own_node, std::vector<std::string>& answers);
   void draw_menu_tabs(std::vector<std::string>& answers);
+  // The names of the maps between `map` and `scene`, then the scene's: "男生宿舍1号楼-门厅".
+  std::string place_below(const ScenePath& map, const ScenePath& scene) const;
 
   Cache& cache_;
   int width_;
