@@ -41,9 +41,9 @@ int judge_age_group(int age) {
 long long get_rand_npc_birthday(int age, long long now) {
   const CivilTime today = to_civil_time(now);
   long long birthday = get_rand_day_for_year(today.year - age);
-  // An instant before 1970 is read without the zone offset; the month and day only decide
-  // whether the birthday has already come round this year.
-  const CivilTime born = birthday > 0 ? to_civil_time(birthday) : to_civil_time(birthday - kGameZoneOffset);
+  // Read on the game's clock like every other date, also before 1970: the information page
+  // shows the birthday that way, so the age must come round on that very day.
+  const CivilTime born = to_civil_time(birthday);
   if (today.month < born.month || (today.month == born.month && today.day < born.day))
     birthday = add_to_date(birthday, 0, 0, 0, 0, -1);
   return birthday;

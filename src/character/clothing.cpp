@@ -1,10 +1,12 @@
 #include "character/clothing.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "character/random_uid.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/config.h"
 #include "core/rng.h"
 #include "core/text.h"
 #include "data/game_data.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr double Clothing::*kValues[] = {&Clothing::sweet,   &Clothing::sexy,        &Clothing::handsome,
                                          &Clothing::fresh,   &Clothing::elegant,     &Clothing::cleanliness,
                                          &Clothing::warm};
+
+constexpr std::size_t kSexyValue = 1;
+// Below this age a garment is not called sexy unless adult content is switched on.
+constexpr int kAdultAge = 18;
 
 // The adjective of a garment whose strongest value is kValues[i].
 std::string value_word(std::size_t i) {
@@ -105,25 +111,34 @@ void init_clothing_shop_data(Cache& cache) {
   }
 }
 
-std::string clothing_value_word(const Clothing& clothing) {
-  std::size_t strongest = 0;
-  for (std::size_t i = 1; i < std::size(kValues); ++i)
-    if (clothing.*kValues[i] > clothing.*kValues[strongest]) strongest = i;
-  return value_word(strongest);
+bool sexy_word_allowed(const Character& wearer) {
+  return config_normal().nsfw != 0 || wearer.age >= kAdultAge;
 }
 
-std::string get_clothing_name(const Clothing& clothing) {
+std::string clothing_value_word(const Clothing& clothing, bool sexy_allowed) {
+  // Without the sexy value the next strongest names the garment, ties as ever to the earlier.
+  std::optional<std::size_t> strongest;
+  for (std::size_t i = 0; i < std::size(kValues); ++i) {
+    if (i == kSexyValue && !sexy_allowed) continue;
+    if (!strongest || clothing.*kValues[i] > clothing.*kValues[*strongest]) strongest = i;
+  }
+  return value_word(*strongest);
+}
+
+std::string get_clothing_name(const Clothing& clothing, bool sexy_allowed) {
   std::string name;
   const auto& templates = game_data().config_clothing_tem;
   if (auto tem = templates.find(clothing.tem_id); tem != templates.end()) name = tem->second.name;
   // One pattern rather than glued words, so a language that spaces its words can say so.
   return fill_text(_("{quality}{value}{garment}"),
-                   {{"quality", clothing.evaluation}, {"value", clothing_value_word(clothing)}, {"garment", name}});
+                   {{"quality", clothing.evaluation}, {"value", clothing_value_word(clothing, sexy_allowed)},
+                    {"garment", name}});
 }
 
-std::string get_clothing_value_text(const Clothing& clothing) {
+std::string get_clothing_value_text(const Clothing& clothing, bool sexy_allowed) {
   std::string text;
   for (std::size_t i = 0; i < std::size(kValues); ++i) {
+    if (i == kSexyValue && !sexy_allowed) continue;
     const long long number = static_cast<long long>(clothing.*kValues[i]);
     text += "|" + value_label(i) + ":" + align(std::to_string(number), Just::right, false, 1, 4);
   }

@@ -19,13 +19,18 @@ void init_clothing_shop_data(Cache& cache);
 
 // Position of the quality word for a price: floor(price / 480) - 1, at least 0.
 int clothing_evaluation_position(double price);
+// Whether the garments of `wearer` may be described as sexy: with adult content switched
+// off (nsfw = 0) no garment of a character under 18 is.
+bool sexy_word_allowed(const Character& wearer);
 // The word for the garment's strongest value, ties going to the earlier of sweet, sexy,
-// handsome, fresh, elegant, cleanliness and warm ("可爱的" ... "保暖的").
-std::string clothing_value_word(const Clothing& clothing);
+// handsome, fresh, elegant, cleanliness and warm ("可爱的" ... "保暖的"); without
+// `sexy_allowed` the sexy value is passed over and the next strongest names it.
+std::string clothing_value_word(const Clothing& clothing, bool sexy_allowed = true);
 // Quality word, word of the strongest value and the template's name.
-std::string get_clothing_name(const Clothing& clothing);
-// "|可爱:   5|性感:  12|...|" with each value right-aligned in 4 columns.
-std::string get_clothing_value_text(const Clothing& clothing);
+std::string get_clothing_name(const Clothing& clothing, bool sexy_allowed = true);
+// "|可爱:   5|性感:  12|...|" with each value right-aligned in 4 columns; without
+// `sexy_allowed` the sexy value is left out.
+std::string get_clothing_value_text(const Clothing& clothing, bool sexy_allowed = true);
 
 // Puts `clothing` into the character's wardrobe and index of owned clothes.
 void add_clothing_to_character(Character& character, const Clothing& clothing);

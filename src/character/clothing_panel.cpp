@@ -37,10 +37,11 @@ std::string describe_of(const Clothing& clothing) {
 }
 
 // "[n] name" padded to `name_width`, then the values text centred in the rest of the line.
-std::string garment_line(int number, const std::string& name, int name_width, const Clothing& clothing, int width) {
+std::string garment_line(int number, const std::string& name, int name_width, const Clothing& clothing, int width,
+                         bool sexy_allowed) {
   const std::string caption = "[" + std::to_string(number) + "] " + name;
   const std::string padded = align(caption, Just::left, false, 1, name_width);
-  return padded + align(get_clothing_value_text(clothing), Just::center, false, 1, width - name_width);
+  return padded + align(get_clothing_value_text(clothing, sexy_allowed), Just::center, false, 1, width - name_width);
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
   auto found = cache_.character_data.find(character_id_);
   if (found == cache_.character_data.end()) return;
   const Character& character = found->second;
+  const bool sexy_allowed = sexy_word_allowed(character);
   TitleLineDraw(_("人物服装"), width_).draw();
   int name_width = 0;
   int counted = 0;
@@ -69,7 +71,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
     if (!worn && character_id_ != kPlayerCharacterId) continue;
     if (worn)
       name_width = std::max(name_width, get_text_index("[" + std::to_string(counted) + "] " +
-                                                       get_clothing_name(*worn)) + 2);
+                                                       get_clothing_name(*worn, sexy_allowed)) + 2);
     ++counted;
   }
   int number = 0;
@@ -81,7 +83,9 @@ void SeeCharacterPutOnClothingListPanel::draw() {
       Cache* cache = &cache_;
       const int owner = character_id_;
       const int width = width_;
-      Button button(garment_line(number, get_clothing_name(garment), name_width, garment, width_), id, "standard",
+      Button button(garment_line(number, get_clothing_name(garment, sexy_allowed), name_width, garment, width_,
+                                 sexy_allowed),
+                    id, "standard",
              "onbutton",
              [cache, owner, slot, garment, width] {
                WaitDraw(describe_of(garment), width).draw();
@@ -112,6 +116,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
 
 void see_wear_clothing_list(Cache& cache, int slot, int width) {
   Character& player = cache.character_data.at(kPlayerCharacterId);
+  const bool sexy_allowed = sexy_word_allowed(player);
   auto owned = player.clothing.find(slot);
   if (owned == player.clothing.end() || owned->second.empty()) {
     WaitDraw(_("空无一物"), width).draw();
@@ -132,7 +137,7 @@ void see_wear_clothing_list(Cache& cache, int slot, int width) {
     const std::size_t last = std::min(uids.size(), first + kGarmentsPerPage);
     auto shown_name = [&](std::size_t i) {
       const Clothing& garment = player.clothing.at(slot).at(uids[i]);
-      std::string name = get_clothing_name(garment);
+      std::string name = get_clothing_name(garment, sexy_allowed);
       if (worn_in(player, slot) == &garment) name += _("(已穿戴)");
       return name;
     };
@@ -142,7 +147,7 @@ void see_wear_clothing_list(Cache& cache, int slot, int width) {
       const int number = static_cast<int>(i - first);
       const std::string uid = uids[i];
       const Clothing& garment = player.clothing.at(slot).at(uid);
-      const std::string line = garment_line(number, shown_name(i), name_width, garment, width);
+      const std::string line = garment_line(number, shown_name(i), name_width, garment, width, sexy_allowed);
       Button button(align(line, Just::center, false, 1, width), std::to_string(number), "standard", "onbutton",
                     [&cache, slot, uid, width] {
                       Character& who = cache.character_data.at(kPlayerCharacterId);

@@ -122,11 +122,14 @@ void SchoolTimeTablePanel::draw_pupil() {
       if (const auto* by_room = find_in(*by_grade, grade.phase))
         if (const auto* by_day = find_in(*by_room, player.classroom)) teachers = find_in(*by_day, shown_day_);
     const int clock = clock_face(now);
-    bool marked = shown_day_ != now.week_day;  // only today's page marks the lesson of the moment
+    // Only today's page marks a slot, and only the first that has not ended: "current" while
+    // it is under way, "next" before it starts (early in the morning, in a break), so a
+    // lesson at 7:00 is not called current at 6:32.
+    bool marked = shown_day_ != now.week_day;
     for (const auto& [slot, session] : lesson_slots(grade.school)) {
       std::string first = slot == 0 ? _("早读课") : fill_text(_("第{times}节"), {{"times", std::to_string(slot)}});
       if (!marked && clock <= session->end_time) {
-        first += _("(当前)");
+        first += clock >= session->start_time ? _("(当前)") : _("(下一节)");
         marked = true;
       }
       cells.push_back(first);

@@ -94,7 +94,8 @@ std::optional<SettleReport> settle_report(const Cache& world, int character_id,
     add_own(row_name(data.config_language, language_id) + ":" + get_value_text(value));
   if (!change.wear.empty()) {
     std::string line = _("\n穿上了:");
-    for (const auto& [type, garment] : change.wear) line += "[" + get_clothing_name(garment) + "]";
+    for (const auto& [type, garment] : change.wear)
+      line += "[" + get_clothing_name(garment, sexy_word_allowed(actor)) + "]";
     add_own(std::move(line));
   }
   for (const auto& [other_id, entry] : change.target_change) {

@@ -83,13 +83,33 @@ TEST_F(ShippedBody, BirthdaysGiveExactlyTheAgeOnTheGameDate) {
   for (int i = 0; i < 600; ++i) {
     const int age = static_cast<int>(random_int(0, 70));
     const long long birthday = get_rand_npc_birthday(age, today);
-    const CivilTime born = birthday > 0 ? to_civil_time(birthday) : to_civil_time(birthday - kGameZoneOffset);
+    const CivilTime born = to_civil_time(birthday);
     const bool later_in_year = born.month > 5 || (born.month == 5 && born.day > 13);
     if (later_in_year) ++moved_back;
     // 13 May: a birthday later in the calendar year lies one year further back.
     EXPECT_EQ(born.year, 2007 - age - (later_in_year ? 1 : 0)) << "age " << age;
   }
   EXPECT_GT(moved_back, 200);
+}
+
+TEST_F(ShippedBody, BirthdaysBefore1970ComeRoundOnTheDayThePageShows) {
+  // Births before 1970 are whole seconds at any hour, so some fall in the first eight hours
+  // of a day, where a reading in UTC would still name the day before. The age must be
+  // complete on the very day that the information page shows (the game's UTC+8 reading).
+  seed_rng(5);
+  const long long today = from_civil_time(2007, 5, 14, 6, 0);
+  const CivilTime now = to_civil_time(today);
+  int early_hours = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const long long birthday = get_rand_npc_birthday(50, today);
+    ASSERT_LT(birthday, 0);
+    const CivilTime born = to_civil_time(birthday);
+    if (born.hour < 8) ++early_hours;
+    const bool not_yet = now.month < born.month || (now.month == born.month && now.day < born.day);
+    ASSERT_EQ(now.year - born.year - (not_yet ? 1 : 0), 50)
+        << "born " << born.year << "-" << born.month << "-" << born.day << " " << born.hour << "h";
+  }
+  EXPECT_GT(early_hours, 5000);  // the case that matters was drawn often
 }
 
 TEST_F(ShippedBody, DrawsStayWithinTheirTemplates) {

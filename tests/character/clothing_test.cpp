@@ -64,6 +64,26 @@ TEST(ClothingValueWord, NamesTheStrongestValueWithTiesToTheEarlier) {
   }
 }
 
+TEST(ClothingValueWord, WithoutSexyTheNextStrongestNamesTheGarment) {
+  const DescribeCase cases[] = {
+      {"handsome next", 10, 1000, 900, 10, 10, 100, 0, "帅气的"},
+      {"sweet and fresh tie behind sexy", 700, 1000, 1, 700, 1, 100, 0, "可爱的"},
+      {"everything else below cleanliness", 50, 1000, 60, 70, 80, 100, 20, "清洁的"},
+      {"sexy not the strongest anyway", 1, 5, 1, 1, 900, 100, 0, "典雅的"}};
+  for (const auto& c : cases) {
+    Clothing garment;
+    garment.sweet = c.sweet;
+    garment.sexy = c.sexy;
+    garment.handsome = c.handsome;
+    garment.fresh = c.fresh;
+    garment.elegant = c.elegant;
+    garment.cleanliness = c.cleanliness;
+    garment.warm = c.warm;
+    EXPECT_EQ(clothing_value_word(garment, false), c.word) << c.name;
+    EXPECT_EQ(get_clothing_value_text(garment, false).find("性感"), std::string::npos) << c.name;
+  }
+}
+
 TEST_F(ShippedClothing, NamesTakeTheStrongestValueWithTiesToTheFirst) {
   Clothing c;
   c.tem_id = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "character/character_world_fixture.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
@@ -116,6 +118,38 @@ TEST_F(ShippedFood, CookingMovesPortionsIntoTheDishOrFails) {
   EXPECT_EQ(failed.recipe, -1);
   EXPECT_TRUE(failed.feel.empty());
   EXPECT_TRUE(failed.eat);
+}
+
+TEST_F(ShippedFood, EveryRecipeHoldsOnlyWhatItsPartsBrought) {
+  // For every recipe of the shipped tables: each feel is moved, not made (the dish and the
+  // leftovers hold what the parts held), and per unit of weight a dish is never richer in a
+  // feel than the richest of its parts ("番茄炒蛋" no more watery than its tomato).
+  Cache world;
+  init_recipes(world);
+  const auto& factors = game_data().config_food_feel_data;
+  seed_rng(12);
+  for (const auto& [recipe_id, recipe] : world.recipe_data) {
+    SCOPED_TRACE(recipe.name);
+    OrderedMap<int, Food> foods;
+    OrderedMap<int, double> before, richest;
+    for (const auto* part : {&recipe.base, &recipe.ingredients, &recipe.seasoning})
+      for (int id : *part) {
+        foods[id] = create_food(static_cast<long long>(id), 1, 1000);
+        for (const auto& [feel, amount] : foods[id].feel) before[feel] += amount;
+        if (auto row = factors.find(id); row != factors.end())
+          for (const auto& [feel, factor] : row->second) richest[feel] = std::max(richest[feel], factor);
+      }
+    const Food dish = cook(world, foods, recipe_id, 5, "");
+    ASSERT_EQ(dish.recipe, recipe_id) << "the fresh parts serve every recipe";
+    ASSERT_GT(dish.weight, 0);
+    for (const auto& [feel, amount] : before) {
+      double after = feel_of(dish, feel);
+      for (const auto& [id, food] : foods) after += feel_of(food, feel);
+      EXPECT_NEAR(after, amount, 1e-6) << "feel " << feel;
+    }
+    for (const auto& [feel, amount] : dish.feel)
+      EXPECT_LE(amount / dish.weight, richest[feel] + 1e-9) << "feel " << feel;
+  }
 }
 
 TEST_F(ShippedFood, SoupsAreDrinksWhenThirstOutweighsHunger) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "character/clothing_panel.h"
+#include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/config.h"
 #include "core/registry.h"
@@ -178,6 +180,45 @@ TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
   EXPECT_LT(shown.text.find("白衬衫"), shown.text.find("运动鞋"));
 }
 
+TEST_F(CharacterInfo, ChildrensGarmentsAreNotCalledSexyWithAdultContentOff) {
+  // One garment, sexy its strongest value and handsome the next: worn by a child, by a
+  // seventeen-year-old and by an adult, with adult content off and on.
+  Clothing shirt;
+  shirt.uid = "shirt";
+  shirt.tem_id = 0;  // 白衬衫
+  shirt.wear = 1;
+  shirt.sexy = 900;
+  shirt.handsome = 800;
+  shirt.sweet = 800;  // ties with handsome: the earlier word wins
+  shirt.evaluation = "合身的";
+  for (int id : {3, 5, 9}) {
+    Character& who = add_character(cache(), id, id == 3 ? 9 : id == 5 ? 17 : 18);
+    who.clothing[1]["shirt"] = shirt;
+    who.put_on[1] = "shirt";
+  }
+  struct Case {
+    int id;
+    int nsfw;
+    const char* name;
+  };
+  const Case cases[] = {{3, 0, "[合身的可爱的白衬衫]"}, {5, 0, "[合身的可爱的白衬衫]"},
+                        {9, 0, "[合身的性感的白衬衫]"}, {3, 1, "[合身的性感的白衬衫]"}};
+  for (const Case& c : cases) {
+    config_normal().nsfw = c.nsfw;
+    EXPECT_EQ(CharacterWearClothingList(cache(), c.id, kWidth, 4).texts(), std::vector<std::string>{c.name})
+        << "age " << cache().character_data.at(c.id).age << ", nsfw " << c.nsfw;
+  }
+  // The clothing page names it the same way and leaves the sexy value out of the figures.
+  config_normal().nsfw = 0;
+  const DisplayCapture child = drawn(SeeCharacterPutOnClothingListPanel(cache(), 3, kWidth));
+  EXPECT_TRUE(child.shows("合身的可爱的白衬衫"));
+  EXPECT_FALSE(child.shows("性感"));
+  EXPECT_TRUE(child.shows("|可爱: 800|帅气: 800|"));
+  const DisplayCapture adult = drawn(SeeCharacterPutOnClothingListPanel(cache(), 9, kWidth));
+  EXPECT_TRUE(adult.shows("合身的性感的白衬衫"));
+  EXPECT_TRUE(adult.shows("|性感: 900|"));
+}
+
 TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
   Character& player = cache().character_data.at(0);
   player.knowledge[2] = 600;     // 文学
@@ -203,6 +244,15 @@ TEST_F(CharacterInfo, PersonalityFollowsHalfOfTheTagsTotal) {
   EXPECT_TRUE(shown.shows("人物性格"));
   EXPECT_TRUE(shown.shows("外向"));
   EXPECT_TRUE(shown.shows("消极"));  // a tag without values leans to its bad end
+
+  // Values are reals: 80.5 + 49.25 + 20.25 = 150 reaches half, though their whole parts
+  // (80 + 49 + 20 = 149) would not.
+  player.nature[0] = 80.5;
+  player.nature[1] = 49.25;
+  player.nature[15] = 20.25;
+  EXPECT_EQ(nature_tag_text(player, 0), "外向");
+  player.nature[15] = 20.125;
+  EXPECT_EQ(nature_tag_text(player, 0), "内向");
 }
 
 TEST_F(CharacterInfo, RelationListsNumberOnFromListToList) {
@@ -328,6 +378,27 @@ TEST_F(CharacterInfo, InSceneViewerPassesThroughThePlayer) {
   EXPECT_EQ(cache().now_panel_id, IN_SCENE);
 }
 
+TEST_F(CharacterInfo, InSceneViewerStepsInTheOrderOfTheScenesList) {
+  // The scene lists 9 before 5 (the player likes 9 better) and the dead 3 last: the viewer
+  // steps through them in that order, not in the order they entered the scene.
+  fill_classroom();
+  add_character(cache(), 3, 16);
+  cache().scene_data.at("4/2/5").character_list.insert(3);
+  cache().character_data.at(3).state = STATUS_DEAD;
+  cache().character_data.at(0).favorability = {{3, 99}, {9, 40}, {5, 10}};
+  ASSERT_EQ(scene_character_list(cache()), (std::vector<int>{9, 5, 3}));
+  cache().now_panel_id = SEE_MAP;
+  ScreenDriver viewer([] { SeeCharacterInfoInScenePanel(cache(), 0, kWidth).draw(); });
+  viewer.output();
+  for (const char* text : {"No.9: 角色9", "No.5: 角色5", "No.3: 角色3", "No.0: 角色0"}) {
+    ASSERT_TRUE(viewer.send("下一人"));
+    EXPECT_TRUE(viewer.output().shows(text)) << text;
+  }
+  ASSERT_TRUE(viewer.send("上一人"));
+  EXPECT_TRUE(viewer.output().shows("No.3: 角色3"));
+  ASSERT_TRUE(viewer.send("返回"));
+}
+
 struct InSceneRuleCase {
   const char* name;
   std::vector<int> list;
@@ -352,10 +423,10 @@ TEST_F(CharacterInfo, InSceneSwitchingRule) {
 
 TEST_F(CharacterInfo, CollectionModeListsOnlyMarkedCharacters) {
   fill_classroom();
-  EXPECT_EQ(in_scene_character_list(cache()), (std::vector<int>{5, 9}));
+  EXPECT_EQ(scene_character_list(cache()), (std::vector<int>{5, 9}));
   cache().is_collection = 1;
   cache().character_data.at(0).collection_character = {9, 3};
-  EXPECT_EQ(in_scene_character_list(cache()), std::vector<int>{9});
+  EXPECT_EQ(scene_character_list(cache()), std::vector<int>{9});
 }
 
 TEST_F(CharacterInfo, MapPathTextLeavesOutTheRoot) {

@@ -12,6 +12,7 @@
 #include "core/registry.h"
 #include "instruct/instructs.h"
 #include "premise/register_premises.h"
+#include "screens/character_info/info_viewer.h"
 #include "screens/in_scene/in_scene_panel.h"
 #include "screens/in_scene/see_instruct_panel.h"
 #include "settle/register_settle_effects.h"
@@ -190,6 +191,27 @@ TEST_F(InScene, MeetingCharactersMakesTheFirstTheTargetAndNamesChooseAnother) {
   EXPECT_EQ(std::count_if(shown.commands.begin(), shown.commands.end(),
                           [](const std::string& c) { return c.rfind("同学", 0) == 0; }),
             2);
+  leave_screen(screen);
+}
+
+TEST_F(InScene, TwoOfOneNameEachHaveTheirOwnCommand) {
+  add(1, 16).name = "刘可欣";
+  add(2, 16).name = "刘可欣";
+  add(3, 16).name = "林小雨";
+  player().favorability = {{3, 90}};  // 林小雨 first, so both of one name are buttons
+  ScreenDriver screen(screen_function());
+  DisplayCapture shown = screen.output();
+  EXPECT_EQ(player().target_character_id, 3);
+  EXPECT_TRUE(shown.shows("[刘可欣(No.1)]"));
+  EXPECT_TRUE(shown.shows("[刘可欣(No.2)]"));
+  EXPECT_FALSE(shown.has_command("刘可欣"));
+  EXPECT_TRUE(shown.shows("[林小雨]")) << "a name of its own keeps its plain form";
+  for (int id : {2, 1}) {
+    ASSERT_TRUE(screen.send("刘可欣(No." + std::to_string(id) + ")"));
+    EXPECT_EQ(player().target_character_id, id);
+    shown = screen.output();
+    EXPECT_TRUE(shown.shows("No." + std::to_string(id) + ": 刘可欣"));
+  }
   leave_screen(screen);
 }
 

@@ -9,6 +9,7 @@
 #include "screens/map/see_map_panel.h"
 #include "screens/player_world_fixture.h"
 #include "support/screen_driver.h"
+#include "world/character_move.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
 #include "world/place_text.h"
@@ -70,6 +71,20 @@ TEST_F(MapScreen, BottomButtonsAreNumberedAfterTheMenuOfEachType) {
     player().social_contact.clear();
     player().collection_character.clear();
   }
+}
+
+TEST_F(MapScreen, EmptyCharacterMenusSayNobodyIsThere) {
+  ScreenDriver screen(open(SEE_MAP));
+  EXPECT_EQ(line_with(screen.output(), "空无一人"), "");
+  for (const char* menu : {"社交", "收藏"}) {
+    ASSERT_TRUE(screen.send(menu));
+    const DisplayCapture shown = screen.output();
+    EXPECT_NE(line_with(shown, "空无一人"), "") << menu << "\n" << shown.text;
+  }
+  ASSERT_TRUE(screen.send("常用"));
+  EXPECT_EQ(line_with(screen.output(), "空无一人"), "");
+  ASSERT_TRUE(screen.send(std::to_string(nodes_of(player_map()) + 2)));  // 返回, after the shortcuts' one page
+  EXPECT_TRUE(screen.finished());
 }
 
 TEST_F(MapScreen, BrowsesUpToTheRootAndBackDownAlongThePlayersMaps) {
@@ -162,6 +177,22 @@ TEST_F(MapScreen, ExitsListTheNeighboursWithTheirWalkingTimes) {
   ASSERT_TRUE(screen.send(name));
   EXPECT_TRUE(screen.finished());
   EXPECT_EQ(player().position, next);
+}
+
+TEST_F(MapScreen, ExitsOfOneNameAreToldApartByTheirBuildings) {
+  // At the gate of the boys' dormitories both buildings' halls are called 门厅.
+  character_move_scene(cache(), player().position, {"9", "0"}, 0);
+  ScreenDriver screen(open(SEE_MAP));
+  const DisplayCapture shown = screen.output();
+  for (const char* name : {"男生宿舍1号楼-门厅", "男生宿舍2号楼-门厅"}) {
+    EXPECT_NE(line_with(shown, std::string("[") + name + ":"), "") << shown.text;
+    EXPECT_TRUE(shown.has_command(name)) << name;
+  }
+  EXPECT_FALSE(shown.has_command("门厅"));
+  ASSERT_TRUE(screen.send("男生宿舍2号楼-门厅"));
+  EXPECT_TRUE(screen.finished());
+  ASSERT_GE(player().position.size(), 2u);
+  EXPECT_EQ(player().position[1], "2");
 }
 
 TEST_F(MapScreen, ShortcutsStartWithThePlayersRoomsAndNameOnlyScenesOfTheWorld) {

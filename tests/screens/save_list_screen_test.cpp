@@ -94,14 +94,19 @@ TEST_F(SaveListScreen, SlotMenusOfferLoadOverwriteDeleteAndBackByWhetherWritingI
 TEST_F(SaveListScreen, WritingSavesIntoAnEmptySlotAtOnceOverwritesAndDeletes) {
   ScreenDriver list([] { save_list_panel(cache(), true); });
   list.output();
-  ASSERT_TRUE(list.send("0"));  // empty: saved at once, and the list is drawn again
-  EXPECT_NE(list.output().text.find("No.0 Past.0.1.0 游戏时间:1970-01-01 09:23 现在的我"), std::string::npos);
+  ASSERT_TRUE(list.send("0"));  // empty: saved at once, said so, and the list is drawn again
+  auto saved = list.output();
+  EXPECT_NE(saved.text.find("已存档：No.0 Past.0.1.0 游戏时间:1970-01-01 09:23 现在的我"), std::string::npos)
+      << saved.text;
+  ASSERT_LT(saved.text.find("已存档："), saved.text.find("存档列表"));
+  EXPECT_NE(saved.text.find("No.0 Past.0.1.0", saved.text.find("存档列表")), std::string::npos) << "the list shows it";
   EXPECT_EQ(load_save("0").game_time, 5000);
 
   ASSERT_TRUE(list.send("3"));
   list.output();
   ASSERT_TRUE(list.send("1"));  // overwrite
   EXPECT_EQ(load_save_info_head("3").character_name, "现在的我");
+  EXPECT_NE(list.output().text.find("已存档：No.3 Past.0.1.0"), std::string::npos);
 
   ASSERT_TRUE(list.send("3"));
   list.output();

@@ -91,6 +91,28 @@ TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
   EXPECT_EQ(cache().now_panel_id, IN_SCENE);
 }
 
+TEST_F(TimetableScreen, BeforeASlotStartsItIsMarkedNextNotCurrent) {
+  make_pupil();
+  struct Case {
+    int hour, minute;
+    const char* marked;
+  };
+  // The morning reading runs 7:30 to 8:00, the first lesson 8:10 to 8:50.
+  const Case cases[] = {{6, 32, "早读课(下一节)"}, {7, 30, "早读课(当前)"}, {8, 0, "早读课(当前)"},
+                        {8, 5, "第1节(下一节)"},   {8, 10, "第1节(当前)"}};
+  for (const Case& c : cases) {
+    cache().game_time = monday(c.hour, c.minute);
+    ScreenDriver screen(screen_function());
+    const DisplayCapture shown = screen.output();
+    EXPECT_NE(line_with_all(shown, {c.marked}), "") << c.hour << ":" << c.minute;
+    // One slot is marked, whichever word it takes.
+    const std::size_t current = shown.text.find("(当前)"), next = shown.text.find("(下一节)");
+    EXPECT_TRUE((current == std::string::npos) != (next == std::string::npos)) << c.hour << ":" << c.minute;
+    ASSERT_TRUE(screen.send("返回"));
+    cache().now_panel_id = VIEW_SCHOOL_TIMETABLE;
+  }
+}
+
 TEST_F(TimetableScreen, PastTheLastSlotNothingIsCurrent) {
   make_pupil();
   cache().game_time = monday(16, 21);

@@ -46,6 +46,9 @@ TEST_F(Monitor, EntriesTellWhatTheLivingDoAndHowTheDeadDied) {
   Character& idle = cache().character_data.at(3);
   idle.state = STATUS_ARDER;
   EXPECT_EQ(character_doing_text(cache(), 3), "发呆中");
+  // Idling reads the same wherever it is named: the idle state and the daydream goal too.
+  EXPECT_EQ(game_data().config_status.at(STATUS_ARDER).name, "发呆中");
+  EXPECT_EQ(game_data().config_target.at("daydream").text, "发呆中");
   idle.state = STATUS_MOVE;
   EXPECT_EQ(character_doing_text(cache(), 3), game_data().config_status.at(STATUS_MOVE).name)
       << "busy since an earlier slice";
@@ -91,8 +94,13 @@ TEST_F(Monitor, ListsTheLivingAndTheDeadAndWalksToTheChosenOne) {
   EXPECT_EQ(cache().now_panel_id, IN_SCENE);
 }
 
-TEST_F(Monitor, BackLeavesForTheScene) {
+TEST_F(Monitor, AnEmptyTabSaysSoAndBackLeavesForTheScene) {
   ScreenDriver monitor(open(VIEW_CHARACTER_STATUS_LIST));
+  EXPECT_EQ(line_with(monitor.output(), "空无一人"), "");
+  ASSERT_TRUE(monitor.send("死亡"));  // nobody has died
+  const DisplayCapture shown = monitor.output();
+  EXPECT_NE(line_with(shown, "空无一人"), "") << shown.text;
+  EXPECT_EQ(line_with(shown, "[000]"), "");
   ASSERT_TRUE(monitor.send("返回"));
   EXPECT_TRUE(monitor.finished());
   EXPECT_EQ(cache().now_panel_id, IN_SCENE);

@@ -97,23 +97,33 @@ void SeeCharacterInfoHandle::draw() {
   }
 }
 
-std::vector<int> in_scene_character_list(const Cache& world) {
+std::vector<int> scene_character_list(const Cache& world) {
   std::vector<int> list;
   auto player = world.character_data.find(kPlayerCharacterId);
   if (player == world.character_data.end()) return list;
   auto scene = world.scene_data.find(get_map_system_path_str(player->second.position));
   if (scene == world.scene_data.end()) return list;
-  const auto& marked = player->second.collection_character;
+  const Character& me = player->second;
   for (int id : scene->second.character_list) {
-    if (id == kPlayerCharacterId) continue;
-    if (world.is_collection && marked.count(id) == 0) continue;
+    if (id == kPlayerCharacterId || !world.character_data.contains(id)) continue;
+    if (world.is_collection && !me.collection_character.contains(id)) continue;
     list.push_back(id);
   }
+  const auto favorability_of = [&me](int id) {
+    auto found = me.favorability.find(id);
+    return found == me.favorability.end() ? 0.0 : found->second;
+  };
+  std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+    const bool a_dead = world.character_data.at(a).state == STATUS_DEAD;
+    const bool b_dead = world.character_data.at(b).state == STATUS_DEAD;
+    if (a_dead != b_dead) return b_dead;
+    return favorability_of(a) > favorability_of(b);
+  });
   return list;
 }
 
 void SeeCharacterInfoInScenePanel::draw() {
-  SeeCharacterInfoHandleInScene(world, character_id, width, in_scene_character_list(world)).draw();
+  SeeCharacterInfoHandleInScene(world, character_id, width, scene_character_list(world)).draw();
   world.now_panel_id = IN_SCENE;
 }
 

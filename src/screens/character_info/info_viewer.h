@@ -39,9 +39,11 @@ class SeeCharacterInfoHandleInScene : public SeeCharacterInfoHandle {
   int next_character() const override;
 };
 
-// The characters the in-scene viewer switches between: those standing in the player's scene
-// without the player, or in collection mode only those of them the player has marked.
-std::vector<int> in_scene_character_list(const Cache& world);
+// The characters of the player's scene without the player (in collection mode only the
+// collected ones): the living first, then the dead, each part by the player's favorability
+// toward them from high to low (0 without an entry). The in-scene screen lists them in this
+// order and the in-scene viewer steps through them in the same order.
+std::vector<int> scene_character_list(const Cache& world);
 
 // The in-scene viewer ("查看属性", "查看自身属性"); afterwards the in-scene screen returns.
 class SeeCharacterInfoInScenePanel {

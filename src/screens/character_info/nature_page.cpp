@@ -24,9 +24,11 @@ std::vector<int> tag_natures(int tag_id) {
   return ids;
 }
 
-int nature_value(const Character& character, int nature_id) {
+// Values are reals: cut to whole numbers, a tag's sum could fall just short of its middle
+// (49.6 + 50.6 read as 99) and head the traits with the wrong word.
+double nature_value(const Character& character, int nature_id) {
   auto found = character.nature.find(nature_id);
-  return found == character.nature.end() ? 0 : found->second;
+  return found == character.nature.end() ? 0.0 : found->second;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace velmora {
 
-std::string worn_clothing_text(const Clothing& clothing) {
+std::string worn_clothing_text(const Clothing& clothing, bool sexy_allowed) {
   // The one garment name of the game, so every list says it the same way in every language.
-  return "[" + get_clothing_name(clothing) + "]";
+  return "[" + get_clothing_name(clothing, sexy_allowed) + "]";
 }
 
 std::vector<std::string> CharacterWearClothingList::texts() const {
@@ -24,7 +24,7 @@ std::vector<std::string> CharacterWearClothingList::texts() const {
     if (owned == character.clothing.end()) continue;
     auto garment = owned->second.find(worn->second);
     if (garment == owned->second.end()) continue;
-    result.push_back(worn_clothing_text(garment->second));
+    result.push_back(worn_clothing_text(garment->second, sexy_word_allowed(character)));
   }
   if (result.empty()) result.push_back(_("什么也没穿"));
   return result;

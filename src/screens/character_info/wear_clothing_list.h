@@ -9,7 +9,7 @@
 namespace velmora {
 
 // "[" evaluation + describing word + template name "]".
-std::string worn_clothing_text(const Clothing& clothing);
+std::string worn_clothing_text(const Clothing& clothing, bool sexy_allowed = true);
 
 class CharacterWearClothingList : public CharacterInfoPage {
  public:

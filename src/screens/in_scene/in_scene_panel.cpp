@@ -38,22 +38,38 @@ constexpr int kNamesPerPage = 10;
 constexpr int kNameColumns = 5;
 constexpr double kSceneBarScale = 0.8;
 
+// Whether someone else in the player's scene bears the name of `character_id`.
+bool name_shared_in_scene(const Cache& world, int character_id) {
+  const std::string& name = world.character_data.at(character_id).name;
+  const Character& player = world.character_data.at(kPlayerCharacterId);
+  auto scene = world.scene_data.find(get_map_system_path_str(player.position));
+  if (scene == world.scene_data.end()) return false;
+  for (int id : scene->second.character_list) {
+    if (id == character_id || id == kPlayerCharacterId) continue;
+    auto other = world.character_data.find(id);
+    if (other != world.character_data.end() && other->second.name == name) return true;
+  }
+  return false;
+}
+
 // A name in the scene's list: chosen by the name itself (the numbers belong to the
-// instructions), and the current target shown as plain text.
+// instructions), and the current target shown as plain text. Two of one name would share
+// one command, and either button would choose the same of them: such names carry the
+// character's number, in the text and in the command alike.
 class SceneNameDraw : public SeeCharacterInfoByNameDrawInScene {
  public:
   SceneNameDraw(Cache& world, int character_id, int width, bool is_button, bool num_button, int button_id)
       : SeeCharacterInfoByNameDrawInScene(world, character_id, width, is_button, num_button, button_id) {
-    if (auto found = world.character_data.find(character_id); found != world.character_data.end())
+    if (auto found = world.character_data.find(character_id); found != world.character_data.end()) {
       button_return = found->second.name;
+      if (name_shared_in_scene(world, character_id)) {
+        button_return += "(No." + std::to_string(character_id) + ")";
+        if (!num_button) draw_text = "[" + button_return + "]";
+      }
+    }
     if (world.character_data.at(kPlayerCharacterId).target_character_id == character_id) this->is_button = false;
   }
 };
-
-double favorability_of(const Character& player, int character_id) {
-  auto found = player.favorability.find(character_id);
-  return found == player.favorability.end() ? 0 : found->second;
-}
 
 // Texts of two characters side by side, `per_row` to a row in each half, `separator`
 // between the halves; a missing right side leaves the left alone at full width.
@@ -119,27 +135,6 @@ std::vector<std::string> status_texts(const Character& character, const TypedGro
 }
 
 }  // namespace
-
-std::vector<int> scene_character_list(const Cache& world) {
-  std::vector<int> list;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  if (player == world.character_data.end()) return list;
-  auto scene = world.scene_data.find(get_map_system_path_str(player->second.position));
-  if (scene == world.scene_data.end()) return list;
-  for (int id : scene->second.character_list) {
-    if (id == kPlayerCharacterId || !world.character_data.contains(id)) continue;
-    if (world.is_collection && !player->second.collection_character.contains(id)) continue;
-    list.push_back(id);
-  }
-  const Character& me = player->second;
-  std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
-    const bool a_dead = world.character_data.at(a).state == STATUS_DEAD;
-    const bool b_dead = world.character_data.at(b).state == STATUS_DEAD;
-    if (a_dead != b_dead) return b_dead;
-    return favorability_of(me, a) > favorability_of(me, b);
-  });
-  return list;
-}
 
 void update_scene_target(Cache& world, const std::vector<int>& list) {
   const int target = world.character_data.at(kPlayerCharacterId).target_character_id;

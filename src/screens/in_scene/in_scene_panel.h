@@ -12,11 +12,6 @@
 
 namespace velmora {
 
-// The characters of the player's scene without the player (in collection mode only the
-// collected ones): the living first, then the dead, each part by the player's favorability
-// toward them from high to low (0 without an entry).
-std::vector<int> scene_character_list(const Cache& world);
-
 // Keeps the player's target among `list`: the first of the list when the target is not in
 // it, none when the list is empty.
 void update_scene_target(Cache& world, const std::vector<int>& list);

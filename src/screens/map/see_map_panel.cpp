@@ -128,6 +128,7 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
     entries.push_back({std::move(destination.text), std::move(destination.answer),
                        [move = move_, scene = destination.scene] { move(scene); }});
   }
+  empty_ = entries.empty();
   auto panel = std::make_unique<PageHandlePanel<PageEntry>>(
       std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, column_, width_, true, false, start_id);
   panel->now_page = now_page_;
@@ -138,8 +139,17 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
 }
 
 void PagedMoveMenu::draw() {
+  if (empty_) {
+    CenterDraw(empty_text(), width_).draw();
+    era_print("\n");
+    return;
+  }
   if (panel_) panel_->draw();
 }
+
+std::string PagedMoveMenu::empty_text() const { return _("空无一人"); }
+
+std::string GlobalSceneNamePanel::empty_text() const { return _("空无一物"); }
 
 PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id) const {
   const Character& character = cache_.character_data.at(character_id);
@@ -285,6 +295,13 @@ void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::strin
     if (scene) buttons.emplace_back(scene_name(cache_, *scene), *scene);
   }
   if (buttons.empty()) return;
+  // Exits of one name (the halls of two buildings at one gate) would share one command, so
+  // either button would walk to the same: such exits are named with the maps that tell them
+  // apart ("男生宿舍1号楼-门厅"), in the text and in the command alike.
+  std::vector<std::string> names;
+  for (const auto& button : buttons) names.push_back(button.first);
+  for (auto& [name, scene] : buttons)
+    if (std::count(names.begin(), names.end(), name) > 1) name = place_below(shown_map_, scene);
   LineDraw(".", width_).draw();
   era_print(_("你可以从这里前往:\n"));
   const int cell = width_ / kExitsPerRow;
@@ -296,6 +313,16 @@ void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::strin
     answers.push_back(name);
     if ((i + 1) % kExitsPerRow == 0 || i + 1 == buttons.size()) era_print("\n");
   }
+}
+
+std::string SeeMapPanel::place_below(const ScenePath& map, const ScenePath& scene) const {
+  std::string text;
+  for (std::size_t length = map.size() + 1; length < scene.size(); ++length) {
+    const ScenePath outer(scene.begin(), scene.begin() + static_cast<long>(length));
+    auto found = cache_.map_data.find(get_map_system_path_str(outer));
+    if (found != cache_.map_data.end()) text += _(found->second.map_name) + "-";
+  }
+  return text + scene_name(cache_, scene);
 }
 
 void SeeMapPanel::draw_menu_tabs(std::vector<std::string>& answers) {

@@ -64,6 +64,8 @@ class PagedMoveMenu : public MoveMenu {
     ScenePath scene;
   };
   virtual std::vector<Destination> destinations() const = 0;
+  // Said in place of the list when it has no destination, so an empty tab is not blank.
+  virtual std::string empty_text() const;
   // The social class name the player holds toward a character ("陌生" for none) and the
   // character's place and walking time, as the social and collection menus show them.
   Destination character_destination(int character_id) const;
@@ -72,6 +74,7 @@ class PagedMoveMenu : public MoveMenu {
   int limit_;
   int column_;
   int now_page_ = 0;
+  bool empty_ = false;
   std::unique_ptr<PageHandlePanelBase> panel_;
 };
 
@@ -84,6 +87,7 @@ class GlobalSceneNamePanel : public PagedMoveMenu {
 
  protected:
   std::vector<Destination> destinations() const override;
+  std::string empty_text() const override;
 };
 
 // Menu 2: everyone the player holds in a social class other than 0, lowest class first, as
@@ -136,6 +140,8 @@ class SeeMapPanel {
   void draw_map(const std::string& own_node, std::vector<std::string>& answers);
   void draw_exits(const std::string& own_node, std::vector<std::string>& answers);
   void draw_menu_tabs(std::vector<std::string>& answers);
+  // The names of the maps between `map` and `scene`, then the scene's: "男生宿舍1号楼-门厅".
+  std::string place_below(const ScenePath& map, const ScenePath& scene) const;
 
   Cache& cache_;
   int width_;

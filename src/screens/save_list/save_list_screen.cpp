@@ -48,6 +48,8 @@ void report_save_problem(const std::string& what, const SaveError& error) {
 void save_into(const Cache& world, const std::string& save_id) {
   try {
     establish_save(world, save_id);
+    // Said in so many words: otherwise only a changed line in the redrawn list tells.
+    era_print(_("已存档：") + save_slot_label(save_id) + "\n", "notice");
   } catch (const SaveError& error) {
     era_print(_("存档失败：") + save_fault_text(error.fault) + "\n");
     era_print(_("这个存档位现在是：") + save_slot_label(save_id) + "\n");

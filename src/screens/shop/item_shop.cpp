@@ -173,17 +173,18 @@ class GarmentEntryDraw : public PageHandleDrawType {
   struct Entry {
     Clothing clothing;
     std::function<void()> action;
+    bool sexy_allowed = true;  // the buyer's: what is bought here is what the player will wear
   };
   GarmentEntryDraw(const Entry& entry, int width, bool is_button, bool num_button, int button_id)
       : PageHandleDrawType(width, is_button, num_button, button_id), entry_(entry) {
-    caption_ = id_index(button_id) + get_clothing_name(entry.clothing);
+    caption_ = id_index(button_id) + get_clothing_name(entry.clothing, entry.sexy_allowed);
     id_width = get_text_index(caption_) + 2;
     button_return = std::to_string(button_id);
   }
   void draw() override {
     const int name_width = id_width.value_or(0);
     const std::string text = align(caption_, Just::left, false, 1, name_width) +
-                             align(get_clothing_value_text(entry_.clothing), Just::center, false, 1, width_ - name_width);
+                             align(get_clothing_value_text(entry_.clothing, entry_.sexy_allowed), Just::center, false, 1, width_ - name_width);
     pcmd(text, std::to_string(button_id), entry_.action);
   }
 
@@ -212,8 +213,9 @@ void ClothingShopPanel::see_template(int tem_id) {
     TitleLineDraw(tem->second.name, width_).draw();
     std::optional<std::string> chosen;
     std::vector<GarmentEntryDraw::Entry> entries;
+    const bool sexy_allowed = sexy_word_allowed(cache_.character_data.at(kPlayerCharacterId));
     for (const auto& [uid, clothing] : stock->second)
-      entries.push_back({clothing, [&chosen, uid = uid] { chosen = uid; }});
+      entries.push_back({clothing, [&chosen, uid = uid] { chosen = uid; }, sexy_allowed});
     ClothingPageHandlePanel<GarmentEntryDraw::Entry> list(
         std::move(entries), draw_type_of<GarmentEntryDraw, GarmentEntryDraw::Entry>(), kGoodsPerPage, 1, width_, true, true);
     list.now_page = page;

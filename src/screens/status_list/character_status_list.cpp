@@ -18,6 +18,7 @@
 #include "ui/entry_draw.h"
 #include "ui/fill_text.h"
 #include "ui/line_draw.h"
+#include "ui/text_draw.h"
 #include "world/calendar.h"
 #include "world/place_text.h"
 
@@ -109,6 +110,11 @@ void CharacterStatusListPanel::draw_pass() {
                          const ScenePath target = cache_.character_data.at(id).position;
                          own_charcter_move(cache_, target, advance_);
                        }});
+  }
+  // An empty tab says so rather than showing nothing under its heading.
+  if (entries.empty()) {
+    CenterDraw(_("空无一人"), width_).draw();
+    era_print("\n");
   }
   PageHandlePanel<PageEntry> list(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(), kStatusRowsPerPage, 1, width_,
                                   true, true);
