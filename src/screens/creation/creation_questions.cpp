@@ -112,11 +112,8 @@ void apply_creation_answer(Character& player, const CreationQuestion& question, 
       player.weight_tem = answer;
       break;
     case CreationQuestion::Kind::kNature: {
-      // The first answer of every question is the trait's good end, so it lands in the upper
-      // half as the second lands in the lower: a "yes" to blending in at parties that came out
-      // solitary half of the time would contradict the player's own answer.
-      const long long offset = std::llabs(random_int(0, 100) - 50);
-      player.nature[question.nature_id] = static_cast<double>(answer == 0 ? 50 + offset : offset);
+      const long long drawn = random_int(0, 100);
+      player.nature[question.nature_id] = static_cast<double>(answer == 0 ? drawn : std::llabs(drawn - 50));
       break;
     }
   }

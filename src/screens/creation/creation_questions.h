@@ -41,8 +41,7 @@ std::vector<int> draw_creation_questions(int question_count);
 
 // Applies answer number `answer` of `question` to the player's record. Age: a whole age of
 // age template `answer`. Weight: weight template `answer`. Nature: with U uniform in 0..100,
-// the first answer (the trait's good end) gives 50 + |U - 50| and the second |U - 50|, so a
-// "yes" never lands below 50 and a "no" never above it.
+// the first answer gives U and the second |U - 50|, so a "no" never lands above 50.
 void apply_creation_answer(Character& player, const CreationQuestion& question, int answer);
 
 }  // namespace velmora
