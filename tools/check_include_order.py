@@ -14,6 +14,8 @@ import pathlib
 import re
 import sys
 
+from source_checks import run_check, source_lines
+
 # Lowest first. One line per layer.
 LAYERS = [
     ["core"],
@@ -56,13 +58,11 @@ def check(src):
     for folder in sorted(p for p in src.iterdir() if p.is_dir()):
         if folder.name not in RANK:
             faults.append(f"{folder.relative_to(src.parent)}: folder has no layer in {__file__}")
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in SOURCES or not path.is_file():
-            continue
+    for path, lines in source_lines(src, SOURCES):
         own = top_folder(path, src)
         if own not in RANK:
             continue
-        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        for number, line in lines:
             match = INCLUDE.match(line)
             if not match:
                 continue
@@ -74,19 +74,9 @@ def check(src):
 
 
 def main(argv):
-    src = pathlib.Path(argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
-    src = src.resolve()
-    if not src.is_dir():
-        print(f"{src}: not a folder", file=sys.stderr)
-        return 2
-    faults = check(src)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} include(s) point upwards; order, lowest first: "
-              + " < ".join("/".join(layer) for layer in LAYERS))
-        return 1
-    return 0
+    return run_check(argv, __file__, check,
+                     lambda faults: f"{len(faults)} include(s) point upwards; order, lowest first: "
+                     + " < ".join("/".join(layer) for layer in LAYERS))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@ import pathlib
 import re
 import sys
 
+from source_checks import run_check, source_lines
+
 LIST_FILE = pathlib.PurePosixPath("process/process_wide.cpp")
 ENTRY = re.compile(r'"([\w/]+\.(?:cpp|h)): (\w+)"')
 
@@ -60,13 +62,10 @@ def declared_name(rest, in_header):
 def find_state(src):
     """(relative path, variable, line number) of every piece of process-wide state."""
     found = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in {".cpp", ".h"} or not path.is_file():
-            continue
+    for path, lines in source_lines(src, {".cpp", ".h"}):
         relative = path.relative_to(src).as_posix()
         in_header = path.suffix == ".h"
-        depth = 0  # of braces that are not namespaces, at the start of the line
-        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        for number, line in lines:
             code = line.split("//")[0].rstrip()
             local = LOCAL_STATIC.match(code)
             if local:
@@ -100,18 +99,8 @@ def check(src):
 
 
 def main(argv):
-    src = pathlib.Path(argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "src")
-    src = src.resolve()
-    if not src.is_dir():
-        print(f"{src}: not a folder", file=sys.stderr)
-        return 2
-    faults = check(src)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} fault(s): process-wide state belongs on the one list, with why")
-        return 1
-    return 0
+    return run_check(argv, __file__, check,
+                     lambda faults: f"{len(faults)} fault(s): process-wide state belongs on the one list, with why")
 
 
 if __name__ == "__main__":
