@@ -44,6 +44,18 @@ struct DescribeCase {
   const char* word;
 };
 
+Clothing garment_of(const DescribeCase& c) {
+  Clothing garment;
+  garment.sweet = c.sweet;
+  garment.sexy = c.sexy;
+  garment.handsome = c.handsome;
+  garment.fresh = c.fresh;
+  garment.elegant = c.elegant;
+  garment.cleanliness = c.cleanliness;
+  garment.warm = c.warm;
+  return garment;
+}
+
 TEST(ClothingValueWord, NamesTheStrongestValueWithTiesToTheEarlier) {
   const DescribeCase cases[] = {
       {"warmth largest", 10, 10, 10, 10, 10, 20, 30, "保暖的"},
@@ -52,14 +64,7 @@ TEST(ClothingValueWord, NamesTheStrongestValueWithTiesToTheEarlier) {
       {"cleanliness and warmth tie", 1, 1, 1, 1, 1, 30, 30, "清洁的"},
       {"elegant", 1, 2, 3, 4, 900, 100, 30, "典雅的"}};
   for (const auto& c : cases) {
-    Clothing garment;
-    garment.sweet = c.sweet;
-    garment.sexy = c.sexy;
-    garment.handsome = c.handsome;
-    garment.fresh = c.fresh;
-    garment.elegant = c.elegant;
-    garment.cleanliness = c.cleanliness;
-    garment.warm = c.warm;
+    const Clothing garment = garment_of(c);
     EXPECT_EQ(clothing_value_word(garment), c.word) << c.name;
   }
 }
@@ -71,14 +76,7 @@ TEST(ClothingValueWord, WithoutSexyTheNextStrongestNamesTheGarment) {
       {"everything else below cleanliness", 50, 1000, 60, 70, 80, 100, 20, "清洁的"},
       {"sexy not the strongest anyway", 1, 5, 1, 1, 900, 100, 0, "典雅的"}};
   for (const auto& c : cases) {
-    Clothing garment;
-    garment.sweet = c.sweet;
-    garment.sexy = c.sexy;
-    garment.handsome = c.handsome;
-    garment.fresh = c.fresh;
-    garment.elegant = c.elegant;
-    garment.cleanliness = c.cleanliness;
-    garment.warm = c.warm;
+    const Clothing garment = garment_of(c);
     EXPECT_EQ(clothing_value_word(garment, false), c.word) << c.name;
     EXPECT_EQ(get_clothing_value_text(garment, false).find("性感"), std::string::npos) << c.name;
   }
