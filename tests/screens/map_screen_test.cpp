@@ -87,6 +87,29 @@ TEST_F(MapScreen, EmptyCharacterMenusSayNobodyIsThere) {
   EXPECT_TRUE(screen.finished());
 }
 
+TEST_F(MapScreen, CharactersOfOneNameInAMenuEachHaveTheirOwnCommand) {
+  befriend(3);
+  collect(3);
+  cache().character_data.at(2).name = cache().character_data.at(1).name;
+  const std::string shared = cache().character_data.at(1).name;
+  ScreenDriver screen(open(SEE_MAP));
+  for (const char* menu : {"社交", "收藏"}) {
+    ASSERT_TRUE(screen.send(menu));
+    const DisplayCapture shown = screen.output();
+    for (int id : {1, 2}) {
+      const std::string numbered = shared + "(No." + std::to_string(id) + ")";
+      EXPECT_TRUE(shown.has_command(numbered)) << menu << " " << numbered << "\n" << shown.text;
+      EXPECT_NE(line_with(shown, "[" + numbered + ":"), "") << menu;
+    }
+    EXPECT_FALSE(shown.has_command(shared)) << menu;
+    // The third keeps its plain name.
+    EXPECT_TRUE(shown.has_command(cache().character_data.at(3).name)) << menu;
+  }
+  ASSERT_TRUE(screen.send("常用"));
+  ASSERT_TRUE(screen.send(std::to_string(nodes_of(player_map()) + 2)));  // 返回, after the shortcuts' one page
+  EXPECT_TRUE(screen.finished());
+}
+
 TEST_F(MapScreen, BrowsesUpToTheRootAndBackDownAlongThePlayersMaps) {
   const ScenePath position = player().position;
   ASSERT_GE(position.size(), 2u) << "the player starts inside a building";

@@ -1,6 +1,7 @@
 #include "screens/map/see_map_panel.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -151,17 +152,30 @@ std::string PagedMoveMenu::empty_text() const { return _("空无一人"); }
 
 std::string GlobalSceneNamePanel::empty_text() const { return _("空无一物"); }
 
-PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id) const {
+PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id, bool name_shared) const {
   const Character& character = cache_.character_data.at(character_id);
+  // Two of one name in the menu would share one command: such names carry the number.
+  const std::string name = name_shared ? character.name + "(No." + std::to_string(character_id) + ")" : character.name;
   Destination destination;
   destination.scene = character.position;
-  destination.answer = character.name;
+  destination.answer = name;
   destination.text = fill_text(_("[{character_name}:{social_contact}|{path_text}:{move_time}分钟]"),
-                               {{"character_name", character.name},
+                               {{"character_name", name},
                                 {"social_contact", social_class_name(player_class_toward(cache_, character_id))},
                                 {"path_text", get_scene_path_text(cache_, character.position)},
                                 {"move_time", std::to_string(walking_minutes(cache_, character.position))}});
   return destination;
+}
+
+std::vector<PagedMoveMenu::Destination> PagedMoveMenu::character_destinations(const std::vector<int>& ids) const {
+  std::map<std::string, int> bearers;
+  for (int id : ids)
+    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end()) ++bearers[found->second.name];
+  std::vector<Destination> list;
+  for (int id : ids)
+    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
+      list.push_back(character_destination(id, bearers[found->second.name] > 1));
+  return list;
 }
 
 std::vector<ScenePath> GlobalSceneNamePanel::scenes() const {
@@ -202,10 +216,7 @@ SocialSceneNamePanel::SocialSceneNamePanel(Cache& cache, int width, MoveAction m
 }
 
 std::vector<PagedMoveMenu::Destination> SocialSceneNamePanel::destinations() const {
-  std::vector<Destination> list;
-  for (int id : characters_)
-    if (cache_.character_data.contains(id)) list.push_back(character_destination(id));
-  return list;
+  return character_destinations(characters_);
 }
 
 CollectionSceneNamePanel::CollectionSceneNamePanel(Cache& cache, int width, MoveAction move)
@@ -215,10 +226,7 @@ CollectionSceneNamePanel::CollectionSceneNamePanel(Cache& cache, int width, Move
 }
 
 std::vector<PagedMoveMenu::Destination> CollectionSceneNamePanel::destinations() const {
-  std::vector<Destination> list;
-  for (int id : characters_)
-    if (cache_.character_data.contains(id)) list.push_back(character_destination(id));
-  return list;
+  return character_destinations(characters_);
 }
 
 // --- The screen ---

@@ -68,7 +68,9 @@ class PagedMoveMenu : public MoveMenu {
   virtual std::string empty_text() const;
   // The social class name the player holds toward a character ("陌生" for none) and the
   // character's place and walking time, as the social and collection menus show them.
-  Destination character_destination(int character_id) const;
+  Destination character_destination(int character_id, bool name_shared) const;
+  // The destinations of `ids` that still exist, in their order.
+  std::vector<Destination> character_destinations(const std::vector<int>& ids) const;
 
  private:
   int limit_;
