@@ -3,6 +3,7 @@
 //             memory
 //   game_day_phases: the same day with the seconds spent rebuilding the similar-character
 //             index, planning (premises and state machines), choosing events and settling
+//   game_day_after_month: day 31 of the town, phases timed (the month is simulated once first)
 //   game_day_literal_similarity: the same day with the documented literal rebuild of the
 //             similar-character index at every slice beside the incremental one
 //   instruction: a ten-minute player instruction in the middle of a school morning
@@ -64,13 +65,29 @@ void record_phases(benchmark::State& state, const BehaviorEngine& engine) {
   state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 
+// The town after a month of play, seeded: feelings, relations and fading counts have grown as
+// they do for a player, which a first day does not show. Simulated once, on first use (a few
+// minutes), and kept for every case that asks.
+const Cache& month_later() {
+  static const Cache* made = [] {
+    Town& base = town();
+    auto* world = new Cache(base.world);
+    world->random_engine.seed(3);
+    BehaviorEngine engine(base.registry, game_data());
+    engine.output = std::make_shared<QuietOutput>();
+    run_simulation(*world, engine, {30, nullptr});
+    return world;
+  }();
+  return *made;
+}
+
 // The day as the game runs it, or with the phases timed (the clock is read around every
 // character's planning, events and settlement, which itself costs a few per cent).
-void day(benchmark::State& state, bool timed_phases) {
+void day(benchmark::State& state, bool timed_phases, const Cache& start) {
   Town& base = town();
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<Cache>(base.world);
+    auto world = std::make_unique<Cache>(start);
     world->random_engine.seed(2);
     BehaviorEngine engine(base.registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
@@ -85,11 +102,16 @@ void day(benchmark::State& state, bool timed_phases) {
   }
 }
 
-void game_day(benchmark::State& state) { day(state, false); }
+void game_day(benchmark::State& state) { day(state, false, town().world); }
 BENCHMARK(game_day)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
-void game_day_phases(benchmark::State& state) { day(state, true); }
+void game_day_phases(benchmark::State& state) { day(state, true, town().world); }
 BENCHMARK(game_day_phases)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+
+// Day 31 of the same town, beside the first day: the cost of a day must not grow as a game
+// goes on. Timed phases, so that a late day's extra cost shows where it is.
+void game_day_after_month(benchmark::State& state) { day(state, true, month_later()); }
+BENCHMARK(game_day_after_month)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
 
 // The same day with the similar-character index also rebuilt the documented way at every
 // slice: text-keyed feature dictionaries, the text-sorted column union, the dense matrix and a

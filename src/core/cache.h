@@ -21,6 +21,7 @@
 
 #include "core/ordered.h"
 #include "core/out_of_line_members.h"
+#include "core/fading_index.h"
 #include "core/rng.h"
 #include "core/shared_value.h"
 #include "core/target_index.h"
@@ -270,6 +271,8 @@ struct Cache {
   std::shared_ptr<const SimilarCharacterSearcher> similar_character_searcher;
   // Who is busy with whom, from the other side (core/character_target.h); rebuilt, not stored.
   TargetIndex targeted_by;
+  // When each character's feelings can next fade (core/fading_index.h); rebuilt, not stored.
+  FadingIndex fading_due;
   // --- end of the character caches ---
   OrderedMap<std::string, OrderedSet<int>> classroom_students_data;
 

@@ -301,6 +301,7 @@ struct Fields<Cache> {
       record_field("character_vector_data", &Cache::character_vector_data),
       record_field("similar_character_searcher", &Cache::similar_character_searcher),
       record_field("targeted_by", &Cache::targeted_by),
+      record_field("fading_due", &Cache::fading_due),
       record_field("classroom_students_data", &Cache::classroom_students_data),
       record_field("map_data", &Cache::map_data),
       record_field("scene_data", &Cache::scene_data),

@@ -88,8 +88,12 @@ void change_character_social(Cache& world, int character_id, CharacterStatusChan
 }
 
 void change_character_favorability_for_time(Cache& world, int character_id, long long now_time) {
+  // Before the character's next whole hour of any count nothing is owed; the check would only
+  // move anchors within the hour they already stand in, which changes no later result.
+  if (world.fading_due.nothing_owed(character_id, now_time)) return;
   Character* character = settle::find_character(world, character_id);
   if (!character) return;
+  long long next_due = LLONG_MAX;
   // A feeling left alone fades by F(whole hours since it last changed), however often the
   // character settles in between. Two times per pair keep the count:
   //  - `social_contact_last_cut_down_time`, the start of the count: the latest change of the
@@ -101,7 +105,8 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
   // Each check applies what is owed beyond that and moves the anchor to now. Fading never
   // takes a feeling past 0.
   // The relation update of each faded feeling is the one change_character_social_now would
-  // make, done in place: every settlement walks all of the character's feelings.
+  // make, done in place. A walk notes when the next whole hour of any count comes, and checks
+  // before then return at once (core/fading_index.h).
   for (auto it = character->favorability.begin(); it != character->favorability.end(); ++it) {
     const int other_id = it->first;
     double& feeling = it.value();
@@ -123,16 +128,23 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
     else if (now_time > anchor->second)
       anchor.value() = now_time;
     const long long cut = owed - applied;
-    if (cut <= 0) continue;
-    if (feeling > 0)
-      feeling = std::max(0.0, feeling - static_cast<double>(cut));
-    else
-      feeling = std::min(0.0, feeling + static_cast<double>(cut));
-    auto recorded = character->social_contact_data.find(other_id);
-    const int old_social = recorded == character->social_contact_data.end() ? kNeutralSocial : recorded->second;
-    const int new_social = get_favorability_social(feeling);
-    if (new_social != old_social) move_relation(*character, other_id, old_social, new_social);
+    if (cut > 0) {
+      if (feeling > 0)
+        feeling = std::max(0.0, feeling - static_cast<double>(cut));
+      else
+        feeling = std::min(0.0, feeling + static_cast<double>(cut));
+      auto recorded = character->social_contact_data.find(other_id);
+      const int old_social = recorded == character->social_contact_data.end() ? kNeutralSocial : recorded->second;
+      const int new_social = get_favorability_social(feeling);
+      if (new_social != old_social) move_relation(*character, other_id, old_social, new_social);
+    }
+    // This feeling owes more at the next whole hour counted from its start, past the anchor.
+    if (feeling != 0) {
+      const long long anchored = std::max({checked_before ? anchor->second : now_time, now_time, start});
+      next_due = std::min(next_due, start + ((anchored - start) / 3600 + 1) * 3600);
+    }
   }
+  world.fading_due.walked(character_id, now_time, next_due);
 }
 
 bool settle_behavior_effects(Cache& world, const Registry& registry, int character_id, long long now_time,

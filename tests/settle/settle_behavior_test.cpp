@@ -70,6 +70,7 @@ TEST_F(SettleFramework, OneCheckFadesWhatIsOwedSinceTheLatestChangeAndStopsAtZer
     actor().social_contact_last_cut_down_time.clear();
     if (c.anchor_ago >= 0) actor().social_contact_last_time[kTarget] = kNow - c.anchor_ago;
     if (c.latest_ago) actor().social_contact_last_cut_down_time[kTarget] = kNow - *c.latest_ago;
+    world.fading_due = {};  // feelings edited by hand: what the index knew is void
     change_character_favorability_for_time(world, kActor, kNow);
     EXPECT_NEAR(actor().favorability[kTarget], c.after, 1e-9);
     // The anchor moves to the check; the start of the count is the change, else the first check.
@@ -100,6 +101,17 @@ TEST_F(SettleFramework, AFeelingLeftAloneFadesByTheSameAmountHoweverOftenItIsChe
   EXPECT_NEAR(actor().favorability[kTarget], 4091, 1e-9);
   for (long long hours = 1; hours <= 5; ++hours) change_character_favorability_for_time(world, kActor, kNow + hours * kHour);
   EXPECT_NEAR(actor().favorability[kTarget], 4091 - 5, 1e-9);
+}
+
+TEST_F(SettleFramework, AFirstFeelingAfterAnEmptyCheckFadesFromItsOwnFirstHour) {
+  // A check that finds nothing to fade must not put off the fading of a feeling made after it.
+  actor().favorability.clear();
+  change_character_favorability_for_time(world, kActor, kNow);
+  add_favorability(world, kTarget, kActor, 100, nullptr, kNow + 10 * 60);
+  const double made = actor().favorability[kTarget];
+  ASSERT_GT(made, 2);
+  change_character_favorability_for_time(world, kActor, kNow + 10 * 60 + 2 * kHour);
+  EXPECT_NEAR(actor().favorability[kTarget], made - 2, 1e-9);
 }
 
 TEST_F(SettleFramework, FadingKeepsTheRelationSetsInStep) {
