@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "behavior/events.h"
 #include "character/similar_character.h"
@@ -29,16 +30,16 @@ std::vector<int>& single_goal(BehaviorEngine& engine, const std::string& uid, st
 
 // Another character's choice is offered to the asker; on success the copied choice's count
 // grows by one.
-std::optional<ExecuteTarget> copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id, int other,
-                                          std::vector<int>& buffer) {
+TargetSearch copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id, int other,
+                          std::vector<int>& buffer) {
   auto chosen = world.character_target_data.find(other);
-  if (chosen == world.character_target_data.end()) return std::nullopt;
+  if (chosen == world.character_target_data.end()) return {};
   TargetSearch search =
       search_target(world, engine, character_id, single_goal(engine, chosen->second.affiliation, buffer));
-  if (!search.found) return std::nullopt;
+  if (!search.found) return {};
   world.character_target_data[other].score += 1;
   world.character_target_score_data[other] += 1;
-  return search.target;
+  return search;
 }
 
 // A character drawn in proportion to how often its choice was copied this slice; all counts
@@ -103,6 +104,7 @@ TargetSearch search_target(Cache& world, BehaviorEngine& engine, int character_i
   result.target = ExecuteTarget{engine.content.goals[chosen->second].row->uid, original_target_id, chosen->first, 0};
   result.weight = chosen->first;
   result.found = 1;
+  result.goal = chosen->second;
   return result;
 }
 
@@ -116,7 +118,7 @@ void handle_state_machine(Cache& world, const Registry& registry, const std::str
 void character_target_judge(Cache& world, BehaviorEngine& engine, int character_id, long long /*now_time*/) {
   const auto started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   engine.begin_run();
-  std::optional<ExecuteTarget> chosen;
+  TargetSearch chosen;
 
   // Copy the nearest. The index answers a character's own row with itself, so this mostly
   // offers again what the character chose earlier in the slice.
@@ -130,7 +132,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   }
 
   // Conform: the more gregarious, the likelier to do what is popular.
-  if (!chosen && !world.character_target_data.empty() && !world.character_target_score_data.empty()) {
+  if (!chosen.found && !world.character_target_data.empty() && !world.character_target_score_data.empty()) {
     const Character& character = world.character_data.at(character_id);
     auto nature = character.nature.find(kGregariousNature);
     const double gregarious = nature == character.nature.end() ? 0 : nature->second;
@@ -139,18 +141,18 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   }
 
   // Free choice among every goal not yet decided in this run.
-  if (!chosen) chosen = search_target(world, engine, character_id, engine.every_goal).target;
+  if (!chosen.found) chosen = search_target(world, engine, character_id, engine.every_goal);
 
   if (engine.phases.enabled)
     engine.phases.planning += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!chosen) return;
+  if (!chosen.found) return;
 
-  if (chosen->affiliation.empty()) chosen->affiliation = chosen->uid;
-  const int goal_index = engine.content.goal_index.at(chosen->uid);
-  const PreparedGoal& goal = engine.content.goals[goal_index];
-  world.character_target_data.insert_or_assign(character_id, *chosen);
+  ExecuteTarget& target = *chosen.target;
+  if (target.affiliation.empty()) target.affiliation = target.uid;
+  const PreparedGoal& goal = engine.content.goals[chosen.goal];
+  world.character_data.at(character_id).ai_target = target.affiliation;
+  world.character_target_data.insert_or_assign(character_id, std::move(target));
   world.character_target_score_data.insert_or_assign(character_id, 0);
-  world.character_data.at(character_id).ai_target = chosen->affiliation;
   if (goal.machine && *goal.machine) (*goal.machine)(world, character_id, engine.machine_scratch);
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();

@@ -16,6 +16,7 @@ struct TargetSearch {
   std::optional<ExecuteTarget> target;
   double weight = 0;  // the weight key it was drawn under, 0 when none
   int found = 0;
+  int goal = -1;  // the chosen goal's index in engine.content.goals
 };
 
 // Searches the goals numbered in `goals` (indexes of engine.content.goals) for the character.
