@@ -38,7 +38,6 @@ CODE_SUFFIXES = {".cpp", ".cc", ".h", ".hpp"}
 
 # Texts of the code that must be in the catalogue even before the code using them is merged.
 HAND_KEPT = [
-    "雾栖学园",
     "开始游戏",
     "读取存档",
     "游戏设置",
@@ -64,6 +63,14 @@ HAND_KEPT = [
     "读取",
     "覆盖",
     "删除",
+]
+
+# The title block's default settings (config.ini): the title screen shows them through the
+# catalogue, so the English game reads them in English.
+SETTING_DEFAULTS = [
+    "雾栖学园",
+    "Velmora 制作组",
+    "2026年冬",
 ]
 
 
@@ -194,6 +201,8 @@ def data_texts():
                 texts.append((value, rel(path), key))
     for text in HAND_KEPT:
         texts.append((text, "tools/extract_catalogue.py", "kept by hand until the code has it"))
+    for text in SETTING_DEFAULTS:
+        texts.append((text, "src/core/config.cpp", "a default setting of the title block"))
     return texts
 
 
