@@ -10,6 +10,7 @@
 #include "core/display.h"
 #include "settle/settle_behavior.h"
 #include "ui/text_draw.h"
+#include "data/name_readings.h"
 
 namespace velmora {
 
@@ -64,7 +65,7 @@ void BehaviorOutput::event_text(DrawEventTextPanel& panel) {
 void BehaviorOutput::settlement(const std::string* name, Drawable& panel) {
   if (name) {
     era_print("\n");
-    era_print(*name + ": ");
+    era_print(shown_name(*name) + ": ");
   }
   panel.draw();
   era_print("\n");

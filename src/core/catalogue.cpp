@@ -147,6 +147,12 @@ std::string Translator::translate(std::string_view source) const {
   return std::string(source);
 }
 
+bool Translator::reads_chinese() const {
+  if (files_.empty()) return true;
+  // The primary catalogue sits in <root>/<language>/LC_MESSAGES/velmora.mo.
+  return files_.front().parent_path().parent_path().filename().string().starts_with("zh");
+}
+
 bool Translator::is_source_key(std::string_view text) const {
   return !catalogues_.empty() && catalogues_.front().find(text) != nullptr;
 }

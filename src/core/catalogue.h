@@ -36,6 +36,9 @@ class Translator {
   // Whether `text` is a source key of the primary catalogue.
   bool is_source_key(std::string_view text) const;
   bool loaded() const { return !catalogues_.empty(); }
+  // Whether the player reads the game in Chinese: the primary catalogue is a Chinese one, or
+  // none is loaded and the source texts show as they are.
+  bool reads_chinese() const;
   // Where each catalogue came from, primary first.
   const std::vector<std::filesystem::path>& files() const { return files_; }
 

@@ -17,6 +17,7 @@
 #include "ui/text_draw.h"
 #include "world/character_move.h"
 #include "world/map_path.h"
+#include "data/name_readings.h"
 
 namespace velmora {
 
@@ -94,7 +95,7 @@ void interrupt_target_activity(Cache& world, int character_id, int add_time, Cha
   const bool player_concerned =
       character_id == kPlayerCharacterId || actor->target_character_id == kPlayerCharacterId;
   if (target_end >= actor_start && player_concerned) {
-    NormalDraw line("\n" + target->name + _("停止了") + state_name(stopped_state) + "\n", config_normal().text_width);
+    NormalDraw line("\n" + shown_name(target->name) + _("停止了") + state_name(stopped_state) + "\n", config_normal().text_width);
     line.draw();
   }
 }

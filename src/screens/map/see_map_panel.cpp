@@ -23,6 +23,7 @@
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
 #include "world/place_text.h"
+#include "data/name_readings.h"
 
 namespace velmora {
 
@@ -155,7 +156,8 @@ std::string GlobalSceneNamePanel::empty_text() const { return _("空无一物");
 PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id, bool name_shared) const {
   const Character& character = cache_.character_data.at(character_id);
   // Two of one name in the menu would share one command: such names carry the number.
-  const std::string name = name_shared ? character.name + "(No." + std::to_string(character_id) + ")" : character.name;
+  const std::string shown = shown_name(character.name);
+  const std::string name = name_shared ? shown + "(No." + std::to_string(character_id) + ")" : shown;
   Destination destination;
   destination.scene = character.position;
   destination.answer = name;
@@ -170,11 +172,12 @@ PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id
 std::vector<PagedMoveMenu::Destination> PagedMoveMenu::character_destinations(const std::vector<int>& ids) const {
   std::map<std::string, int> bearers;
   for (int id : ids)
-    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end()) ++bearers[found->second.name];
+    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
+      ++bearers[shown_name(found->second.name)];
   std::vector<Destination> list;
   for (int id : ids)
     if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
-      list.push_back(character_destination(id, bearers[found->second.name] > 1));
+      list.push_back(character_destination(id, bearers[shown_name(found->second.name)] > 1));
   return list;
 }
 
