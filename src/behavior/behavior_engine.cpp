@@ -8,9 +8,9 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "data/name_readings.h"
 #include "settle/settle_behavior.h"
 #include "ui/text_draw.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

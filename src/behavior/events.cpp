@@ -5,8 +5,8 @@
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
-#include "world/map_path.h"
 #include "data/name_readings.h"
+#include "world/map_path.h"
 
 namespace velmora {
 

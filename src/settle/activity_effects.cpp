@@ -12,12 +12,12 @@
 #include "core/character_target.h"
 #include "core/config.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "settle/effect_support.h"
 #include "settle/status_effects.h"
 #include "ui/text_draw.h"
 #include "world/character_move.h"
 #include "world/map_path.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@
 #include "core/catalogue.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "settle/effect_support.h"
 #include "ui/fill_text.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

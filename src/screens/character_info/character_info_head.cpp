@@ -8,11 +8,11 @@
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "screens/row_names.h"
 #include "ui/bar_draw.h"
 #include "ui/fill_text.h"
 #include "ui/text_draw.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

@@ -6,9 +6,9 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/text.h"
+#include "data/name_readings.h"
 #include "screens/character_info/info_viewer.h"
 #include "ui/text_draw.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

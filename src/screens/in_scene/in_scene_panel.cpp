@@ -12,6 +12,7 @@
 #include "core/display.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "save/autosave.h"
 #include "screens/character_info/character_info_head.h"
 #include "screens/character_info/info_page.h"
@@ -29,7 +30,6 @@
 #include "ui/text_draw.h"
 #include "world/map_path.h"
 #include "world/place_text.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

@@ -14,16 +14,17 @@
 #include "core/registry.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
 #include "ui/entry_draw.h"
 #include "ui/fill_text.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
+#include "world/map_drawing.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
 #include "world/place_text.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 
@@ -96,9 +97,14 @@ void MapSceneNameDraw::update(const ScenePath& shown_map, int start_id) {
                                   {"move_time", std::to_string(walking_minutes(cache_, *scene))}}),
                        *scene);
   }
-  for (std::size_t start = 0; start < texts.size(); start += kNodesPerRow) {
-    const std::size_t end = std::min(texts.size(), start + kNodesPerRow);
-    const int cell = width_ / static_cast<int>(end - start);
+  // As many to a row as the longest entry allows with a column between them: a cut entry
+  // could hide what tells two places apart, and entries filling their cells run together.
+  int longest = 0;
+  for (const auto& entry : texts) longest = std::max(longest, get_text_index(entry.first) + 2);
+  const std::size_t per_row = static_cast<std::size_t>(std::clamp(width_ / (longest + 1), 1, kNodesPerRow));
+  for (std::size_t start = 0; start < texts.size(); start += per_row) {
+    const std::size_t end = std::min(texts.size(), start + per_row);
+    const int cell = width_ / static_cast<int>(per_row);
     DrawList row;
     for (std::size_t i = start; i < end; ++i) {
       const auto& [text, scene] = texts[i];
@@ -131,8 +137,13 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
                        [move = move_, scene = destination.scene] { move(scene); }});
   }
   empty_ = entries.empty();
+  // Fewer columns where the entries are long, so that none is cut: two shortcuts into one
+  // building differ only at their ends.
+  int longest = 0;
+  for (const PageEntry& entry : entries) longest = std::max(longest, get_text_index(entry.text));
+  const int columns = std::clamp(width_ / (longest + 1), 1, std::max(column_, 1));
   auto panel = std::make_unique<PageHandlePanel<PageEntry>>(
-      std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, column_, width_, true, false, start_id);
+      std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, columns, width_, true, false, start_id);
   panel->now_page = now_page_;
   panel->update();
   return_list = panel->return_list;
@@ -276,7 +287,12 @@ void SeeMapPanel::move_now(const ScenePath& scene) {
 
 void SeeMapPanel::draw_map(const std::string& own_node, std::vector<std::string>& answers) {
   const Map& map = cache_.map_data.at(get_map_system_path_str(shown_map_));
-  for (const MapDrawLine& line : map.map_draw.draw_text) {
+  // The drawings are written with Chinese labels; another language gets them translated and
+  // the drawing laid out again around them (a small drawing: redone on every pass).
+  const MapDraw drawing = translator().reads_chinese()
+                              ? map.map_draw
+                              : translate_map_drawing(map.map_draw, [](const std::string& label) { return _(label); });
+  for (const MapDrawLine& line : drawing.draw_text) {
     const int pad = (width_ - line.width) / 2;
     if (pad > 0) era_print(std::string(static_cast<std::size_t>(pad), ' '));
     for (const MapDrawText& piece : line.draw_list) {

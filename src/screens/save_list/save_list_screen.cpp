@@ -10,6 +10,7 @@
 #include "core/display.h"
 #include "core/registry.h"
 #include "core/text.h"
+#include "data/name_readings.h"
 #include "save/autosave.h"
 #include "save/save_files.h"
 #include "ui/button.h"
@@ -17,7 +18,6 @@
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
 #include "world/calendar.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 

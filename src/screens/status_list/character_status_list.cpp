@@ -12,6 +12,7 @@
 #include "core/display.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "screens/row_names.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
@@ -21,7 +22,6 @@
 #include "ui/text_draw.h"
 #include "world/calendar.h"
 #include "world/place_text.h"
-#include "data/name_readings.h"
 
 namespace velmora {
 
