@@ -67,8 +67,9 @@ HAND_KEPT = [
 
 # Tables whose texts are translated in a context of their own (msgctxt = the table's name):
 # a status and a goal read as what someone is doing ("Singing"), while the same Chinese text
-# among the instructions is what to do ("Sing").
-CONTEXT_TABLES = {"Status": "Status", "Target": "Target"}
+# among the instructions is what to do ("Sing"); a skill is named as a field ("Performing"),
+# where the instruction type of the same text is "Perform".
+CONTEXT_TABLES = {"Status": "Status", "Target": "Target", "Knowledge": "Knowledge"}
 
 # The title block's default settings (config.ini): the title screen shows them through the
 # catalogue, so the English game reads them in English.

@@ -14,20 +14,6 @@
 
 namespace velmora {
 
-namespace {
-
-// The columns asked for, fewer while an entry would not leave a free column in its cell:
-// a longer entry (a translation, a long place name) ran straight into its neighbour.
-int fitting_columns(const std::vector<std::string>& info_list, int width, int column) {
-  int columns = std::max(1, column);
-  int longest = 0;
-  for (const auto& info : info_list) longest = std::max(longest, get_text_index(strip_style_tags(info)));
-  while (columns > 1 && longest + 1 > width / columns) --columns;
-  return columns;
-}
-
-}  // namespace
-
 void RowPanel::draw() {
   for (auto& row : draw_list) {
     for (auto& item : row) item->draw();
@@ -56,9 +42,8 @@ void CenterDrawTextListPanel::set(const std::vector<std::string>& info_list, int
                                   int column) {
   width_ = width;
   draw_list.clear();
-  column = fitting_columns(info_list, width, column);
-  int cell = width / column;
-  for (const auto& group : list_of_groups(info_list, static_cast<std::size_t>(column))) {
+  int cell = width / std::max(1, column);
+  for (const auto& group : list_of_groups(info_list, static_cast<std::size_t>(std::max(1, column)))) {
     DrawList row;
     for (const auto& info : group) row.push_back(std::make_unique<CenterDraw>(info, cell));
     draw_list.push_back(std::move(row));
@@ -69,9 +54,8 @@ void LeftDrawTextListPanel::set(const std::vector<std::string>& info_list, int w
                                 int column) {
   width_ = width;
   draw_list.clear();
-  column = fitting_columns(info_list, width, column);
-  int cell = width / column;
-  for (const auto& group : list_of_groups(info_list, static_cast<std::size_t>(column))) {
+  int cell = width / std::max(1, column);
+  for (const auto& group : list_of_groups(info_list, static_cast<std::size_t>(std::max(1, column)))) {
     DrawList row;
     int given = 0;
     for (std::size_t i = 0; i < group.size(); ++i) {

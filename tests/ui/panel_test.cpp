@@ -85,19 +85,6 @@ TEST_F(PanelTest, LeftTextListsFillEachRowExactly) {
   EXPECT_EQ(printed().text, " a  b  c \n d \n");
 }
 
-TEST_F(PanelTest, TextListsTakeFewerColumnsThanAnEntryCouldShareWith) {
-  // Three to a row would give 10 columns each: "Dorm:Room 504" would run into "Class:".
-  CenterDrawTextListPanel centred;
-  centred.set({"Dorm:Room 504", "Class:2-3", "Office:-"}, 30, 3);
-  EXPECT_EQ(widths(centred.draw_list), (std::vector<int>{15, 15, 15}));
-  centred.draw();
-  EXPECT_EQ(printed().text, " Dorm:Room 504    Class:2-3   \n    Office:-   \n");
-
-  LeftDrawTextListPanel left;
-  left.set({"abcdefghijk", "b"}, 20, 2);  // 11 columns of text and one free do not fit in 10
-  EXPECT_EQ(widths(left.draw_list), (std::vector<int>{20, 20}));
-}
-
 TEST_F(PanelTest, AWaitingTextListReportsItsTextsAndWaitsAfterPrinting) {
   LeftDrawTextListWaitPanel panel;
   panel.set({"abc", "de"}, 10, 2);

@@ -101,7 +101,7 @@ void MapSceneNameDraw::update(const ScenePath& shown_map, int start_id) {
   // could hide what tells two places apart, and entries filling their cells run together.
   int longest = 0;
   for (const auto& entry : texts) longest = std::max(longest, get_text_index(entry.first) + 2);
-  const std::size_t per_row = static_cast<std::size_t>(std::clamp(width_ / (longest + 1), 1, kNodesPerRow));
+  const std::size_t per_row = static_cast<std::size_t>(columns_that_fit(longest, width_, kNodesPerRow));
   for (std::size_t start = 0; start < texts.size(); start += per_row) {
     const std::size_t end = std::min(texts.size(), start + per_row);
     const int cell = width_ / static_cast<int>(per_row);
@@ -141,7 +141,7 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
   // building differ only at their ends.
   int longest = 0;
   for (const PageEntry& entry : entries) longest = std::max(longest, get_text_index(entry.text));
-  const int columns = std::clamp(width_ / (longest + 1), 1, std::max(column_, 1));
+  const int columns = columns_that_fit(longest, width_, column_);
   auto panel = std::make_unique<PageHandlePanel<PageEntry>>(
       std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, columns, width_, true, false, start_id);
   panel->now_page = now_page_;
@@ -331,14 +331,20 @@ void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::strin
     if (std::count(names.begin(), names.end(), name) > 1) name = place_below(shown_map_, scene);
   LineDraw(".", width_).draw();
   era_print(_("你可以从这里前往:\n"));
-  const int cell = width_ / kExitsPerRow;
+  std::vector<std::string> texts;
+  int longest = 0;
+  for (const auto& [name, scene] : buttons) {
+    texts.push_back(fill_text(_("[{scene_name}:{move_time}分钟]"),
+                              {{"scene_name", name}, {"move_time", std::to_string(walking_minutes(cache_, scene))}}));
+    longest = std::max(longest, get_text_index(texts.back()));
+  }
+  const std::size_t per_row = static_cast<std::size_t>(columns_that_fit(longest, width_, kExitsPerRow));
+  const int cell = width_ / static_cast<int>(per_row);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const auto& [name, scene] = buttons[i];
-    const std::string text = fill_text(_("[{scene_name}:{move_time}分钟]"),
-                                       {{"scene_name", name}, {"move_time", std::to_string(walking_minutes(cache_, scene))}});
-    CenterButton(text, name, cell, "standard", "onbutton", [this, target = scene] { move_now(target); }).draw();
+    CenterButton(texts[i], name, cell, "standard", "onbutton", [this, target = scene] { move_now(target); }).draw();
     answers.push_back(name);
-    if ((i + 1) % kExitsPerRow == 0 || i + 1 == buttons.size()) era_print("\n");
+    if ((i + 1) % per_row == 0 || i + 1 == buttons.size()) era_print("\n");
   }
 }
 

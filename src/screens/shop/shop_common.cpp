@@ -52,8 +52,7 @@ ChoiceList::ChoiceList(const std::vector<std::string>& captions, int limit, int 
   // ("Tomato and Egg N~") can hide what tells two dishes apart.
   int longest = 0;
   for (const std::string& caption : captions) longest = std::max(longest, get_text_index(id_index(0) + caption));
-  column = std::max(1, column);
-  while (column > 1 && longest + 1 > width / column) --column;
+  column = columns_that_fit(longest, width, column);
   panel_ = std::make_unique<PageHandlePanel<PageEntry>>(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(),
                                                          limit, column, width, true, true, 0);
   panel_->now_page = now_page;
