@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libtsl-ordered-map-dev libutf8proc-dev
   libnova-dev libcereal-dev libzstd-dev libhnswlib-dev libreadline-dev
-  qt6-base-dev qt6-qpa-plugins libqt6test6 fonts-noto-cjk
+  qt6-base-dev qt6-qpa-plugins libqt6test6 fonts-noto-cjk unicode-data
 )
 for argument in "$@"; do
   case "$argument" in

@@ -38,7 +38,6 @@ CODE_SUFFIXES = {".cpp", ".cc", ".h", ".hpp"}
 
 # Texts of the code that must be in the catalogue even before the code using them is merged.
 HAND_KEPT = [
-    "雾栖学园",
     "开始游戏",
     "读取存档",
     "游戏设置",
@@ -66,6 +65,20 @@ HAND_KEPT = [
     "删除",
 ]
 
+# Tables whose texts are translated in a context of their own (msgctxt = the table's name):
+# a status and a goal read as what someone is doing ("Singing"), while the same Chinese text
+# among the instructions is what to do ("Sing"); a skill is named as a field ("Performing"),
+# where the instruction type of the same text is "Perform".
+CONTEXT_TABLES = {"Status": "Status", "Target": "Target", "Knowledge": "Knowledge"}
+
+# The title block's default settings (config.ini): the title screen shows them through the
+# catalogue, so the English game reads them in English.
+SETTING_DEFAULTS = [
+    "雾栖学园",
+    "Velmora 制作组",
+    "2026年冬",
+]
+
 
 EMPTY_ENGLISH = """# English catalogue of Velmora.
 msgid ""
@@ -81,6 +94,7 @@ msgstr ""
 
 class Entry:
     def __init__(self):
+        self.msgctxt = None
         self.msgid = None
         self.msgstr = None
         self.flags = set()
@@ -141,19 +155,28 @@ def read_po(path):
             if key in ("msgctxt", "msgid") and current.msgstr is not None:
                 finish()
             field = key
-            if key == "msgid":
+            if key == "msgctxt":
+                current.msgctxt = unquote(value)
+            elif key == "msgid":
                 current.msgid = unquote(value)
                 current.obsolete = obsolete
             elif key == "msgstr":
                 current.msgstr = unquote(value)
             continue
         if line.startswith('"') and line.endswith('"') and field:
-            if field == "msgid":
+            if field == "msgctxt":
+                current.msgctxt += unquote(line[1:-1])
+            elif field == "msgid":
                 current.msgid += unquote(line[1:-1])
             elif field == "msgstr":
                 current.msgstr += unquote(line[1:-1])
     finish()
     return [e for e in entries if not e.obsolete]
+
+
+def key(entry):
+    """An entry's identity: its context (or None) and its text."""
+    return (entry.msgctxt, entry.msgid)
 
 
 def run(*args):
@@ -175,7 +198,7 @@ def load_json(path):
 
 
 def data_texts():
-    """(text, reference, comment) for every translatable text outside the code."""
+    """(text, reference, comment, context) for every translatable text outside the code."""
     texts = []
     data_file = ROOT / "data" / "data.json"
     if data_file.exists():
@@ -185,31 +208,48 @@ def data_texts():
                 for field in marked:
                     value = row.get(field)
                     if isinstance(value, str) and value:
-                        texts.append((value, rel(data_file), f"{table}.{field}"))
+                        texts.append((value, rel(data_file), f"{table}.{field}", CONTEXT_TABLES.get(table)))
     map_root = ROOT / "data" / "map"
     for file_name, key in (("Scene.json", "SceneName"), ("Map.json", "MapName")):
         for path in sorted(map_root.rglob(file_name)) if map_root.exists() else []:
             value = load_json(path).get(key)
             if isinstance(value, str) and value:
-                texts.append((value, rel(path), key))
+                texts.append((value, rel(path), key, None))
+    for path in sorted(map_root.rglob("Map")) if map_root.exists() else []:
+        for label in drawing_labels(path.read_text(encoding="utf-8")):
+            texts.append((label, rel(path), "a label of a map drawing", None))
     for text in HAND_KEPT:
-        texts.append((text, "tools/extract_catalogue.py", "kept by hand until the code has it"))
+        texts.append((text, "tools/extract_catalogue.py", "kept by hand until the code has it", None))
+    for text in SETTING_DEFAULTS:
+        texts.append((text, "src/core/config.cpp", "a default setting of the title block", None))
     return texts
+
+
+def drawing_labels(drawing):
+    """The labels of a map drawing as the game translates them: runs of text between spaces,
+    box-drawing characters, the title brackets and buttons."""
+    drawing = re.sub(r"<mapbutton>.*?</mapbutton>", " ", drawing)
+    labels = []
+    for run in re.split(r"[\s\u2500-\u259f\u3010\u3011]+", drawing):
+        if run and run not in labels:
+            labels.append(run)
+    return labels
 
 
 def write_data_pot(path, texts):
     """A template of the non-code texts; xgettext merges it with the code's texts."""
     merged = {}
-    for text, ref, comment in texts:
-        refs, comments = merged.setdefault(text, ([], []))
+    for text, ref, comment, context in texts:
+        refs, comments = merged.setdefault((context, text), ([], []))
         if ref not in refs:
             refs.append(ref)
         if comment not in comments:
             comments.append(comment)
     lines = ['msgid ""', 'msgstr ""', '"Content-Type: text/plain; charset=UTF-8\\n"', ""]
-    for text, (refs, comments) in merged.items():
+    for (context, text), (refs, comments) in merged.items():
         lines += [f"#. {c}" for c in comments]
         lines += [f"#: {r}" for r in refs]
+        lines += [f"msgctxt {quote(context)}"] if context else []
         lines += [f"msgid {quote(text)}", 'msgstr ""', ""]
     path.write_text("\n".join(lines), encoding="utf-8")
 
@@ -265,20 +305,25 @@ def merge_english():
         run("msgmerge", "--quiet", "--no-wrap", "-o", EN, EN, POT)
 
 
+def shown(entry_key):
+    context, text = entry_key
+    return quote(text) + (f" (context {quote(context)})" if context else "")
+
+
 def check():
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
         fresh = Path(tmp) / "fresh.pot"
         extract(fresh)
-        wanted = [e.msgid for e in read_po(fresh) if e.msgid]
+        wanted = [key(e) for e in read_po(fresh) if e.msgid]
     if not POT.exists():
         problems.append(f"{rel(POT)} is missing")
         template = set()
     else:
-        template = {e.msgid for e in read_po(POT) if e.msgid}
-    for text in wanted:
-        if text not in template:
-            problems.append(f"{rel(POT)}: missing {quote(text)}")
+        template = {key(e) for e in read_po(POT) if e.msgid}
+    for wanted_key in wanted:
+        if wanted_key not in template:
+            problems.append(f"{rel(POT)}: missing {shown(wanted_key)}")
     for path in (ZH, EN):
         if not path.exists():
             problems.append(f"{rel(path)} is missing")
@@ -289,17 +334,17 @@ def check():
         if compiled.returncode != 0:
             problems.append(f"{rel(path)}: not a valid catalogue: {compiled.stderr.strip()}")
             continue
-        entries = {e.msgid: e for e in read_po(path) if e.msgid}
-        for text in wanted:
-            entry = entries.get(text)
+        entries = {key(e): e for e in read_po(path) if e.msgid}
+        for wanted_key in wanted:
+            entry = entries.get(wanted_key)
             if entry is None:
-                problems.append(f"{rel(path)}: missing {quote(text)}")
+                problems.append(f"{rel(path)}: missing {shown(wanted_key)}")
             elif "fuzzy" in entry.flags:
-                problems.append(f"{rel(path)}: fuzzy {quote(text)}")
-            elif path == ZH and entry.msgstr != text:
-                problems.append(f"{rel(path)}: translation differs from {quote(text)}")
+                problems.append(f"{rel(path)}: fuzzy {shown(wanted_key)}")
+            elif path == ZH and entry.msgstr != wanted_key[1]:
+                problems.append(f"{rel(path)}: translation differs from {shown(wanted_key)}")
             elif not entry.msgstr:
-                problems.append(f"{rel(path)}: untranslated {quote(text)}")
+                problems.append(f"{rel(path)}: untranslated {shown(wanted_key)}")
     for problem in problems:
         print(problem)
     if problems:

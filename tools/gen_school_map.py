@@ -35,6 +35,11 @@ def width(text):
     return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
 
 
+def shown_width(line):
+    """Columns of a drawing line as shown: a button shows its node id, not its tags."""
+    return width(line.replace("<mapbutton>", "").replace("</mapbutton>", ""))
+
+
 def pad_center(text, size):
     gap = size - width(text)
     left = gap // 2
@@ -81,7 +86,13 @@ def grid_drawing(m):
                 mark = "│" if n is not None and below[c] is not None and (n, below[c]) in linked else " "
                 link.append(pad_center(mark, inner + 2) + "  ")
             lines.append("".join(link))
-    return [line.rstrip() for line in lines]
+    # Every line of a drawing is centred on its own, so the rows of boxes and the connectors
+    # between them share one width (a trimmed connector row would sit off its boxes); the
+    # title is centred by the same rule and needs no padding of its own.
+    lines = [line.rstrip() for line in lines]
+    grid_width = max(shown_width(line) for line in lines[2:])
+    return [lines[0].strip(), ""] + [line + " " * (grid_width - shown_width(line)) if line else line
+                                     for line in lines[2:]]
 
 
 # ---------------------------------------------------------------- generated parts

@@ -12,7 +12,7 @@ void game_data(const std::uint8_t* data, std::size_t size) {
       parse_json_text(std::string_view(reinterpret_cast<const char*>(data), size), file);
   GameDataSource source;
   source.file = file;
-  source.translate = [](std::string_view text) { return std::string(text); };
+  source.translate = [](std::string_view, std::string_view text) { return std::string(text); };
   try {
     load_game_data(root, source);
   } catch (const std::runtime_error& error) {

@@ -8,6 +8,7 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "data/name_readings.h"
 #include "settle/settle_behavior.h"
 #include "ui/text_draw.h"
 
@@ -64,7 +65,7 @@ void BehaviorOutput::event_text(DrawEventTextPanel& panel) {
 void BehaviorOutput::settlement(const std::string* name, Drawable& panel) {
   if (name) {
     era_print("\n");
-    era_print(*name + ": ");
+    era_print(shown_name(*name) + ": ");
   }
   panel.draw();
   era_print("\n");

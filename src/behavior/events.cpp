@@ -5,6 +5,7 @@
 #include "core/behavior_ids.h"
 #include "core/cache.h"
 #include "core/catalogue.h"
+#include "data/name_readings.h"
 #include "world/map_path.h"
 
 namespace velmora {
@@ -26,13 +27,13 @@ const Character* character_of(const Cache& world, int id) {
 // The value of one placeholder, or nothing for a name the texts do not know.
 std::optional<std::string> placeholder(const Cache& world, std::string_view name, const Character& character) {
   const Character* player = character_of(world, kPlayerCharacterId);
-  if (name == "NickName") return player ? player->nick_name : std::string();
-  if (name == "Name") return character.name;
+  if (name == "NickName") return player ? shown_name(player->nick_name) : std::string();
+  if (name == "Name") return shown_name(character.name);
   if (name == "FoodName") return character.behavior.food_name;
   if (name == "SceneName") return scene_name_of(world, character.position);
   if (name == "TargetName") {
     const Character* target = character_of(world, character.target_character_id);
-    return target ? target->name : std::string();
+    return target ? shown_name(target->name) : std::string();
   }
   if (name == "TargetSceneName") return scene_name_of(world, character.behavior.move_target);
   // Always the player's last move, also in other characters' events.

@@ -87,9 +87,10 @@ MoCatalogue MoCatalogue::parse(std::string bytes, const std::filesystem::path& f
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string_view source = reader.string_at(sources, i);
     std::string_view translation = reader.string_at(translations, i);
-    // The header (empty source) is metadata, not a text. Entries with a context are never
-    // looked up, and an empty translation means the text is not translated yet.
-    if (source.empty() || source.find('\x04') != std::string_view::npos) continue;
+    // The header (empty source) is metadata, not a text; an empty translation means the text
+    // is not translated yet. An entry with a context keeps its key "context\x04text", which
+    // only translate_in asks for.
+    if (source.empty()) continue;
     // A damaged entry whose singular is empty ("\0plural") would otherwise answer every
     // lookup of the empty text with some unrelated translation.
     source = first_form(source);
@@ -145,6 +146,27 @@ std::string Translator::translate(std::string_view source) const {
   for (const auto& catalogue : catalogues_)
     if (const std::string* found = catalogue.find(source)) return *found;
   return std::string(source);
+}
+
+std::string Translator::translate_in(std::string_view context, std::string_view source) const {
+  // Compiled catalogues key an entry of a context as the context, byte 4, then the text.
+  std::string key;
+  key.reserve(context.size() + 1 + source.size());
+  key.append(context).push_back('\x04');
+  key.append(source);
+  // Each catalogue in turn, its entry of the context before its plain one: a primary
+  // catalogue without the context's entry still reads in its own language.
+  for (const auto& catalogue : catalogues_) {
+    if (const std::string* found = catalogue.find(key)) return *found;
+    if (const std::string* found = catalogue.find(source)) return *found;
+  }
+  return std::string(source);
+}
+
+bool Translator::reads_chinese() const {
+  if (files_.empty()) return true;
+  // The primary catalogue sits in <root>/<language>/LC_MESSAGES/velmora.mo.
+  return files_.front().parent_path().parent_path().filename().string().starts_with("zh");
 }
 
 bool Translator::is_source_key(std::string_view text) const {

@@ -31,11 +31,19 @@ class Translator {
   // (en). Every catalogue found is kept; the first is the primary. Throws when none is found.
   void load(const std::filesystem::path& po_root, const std::string& language);
   std::string translate(std::string_view source) const;
+  // The translation of `source` where it appears in `context` (a data table): a catalogue
+  // entry of that context when one exists, else the plain translation. Lets one source text
+  // read differently in two places, as 唱歌 is "Sing" among the instructions and "Singing"
+  // as what someone is doing.
+  std::string translate_in(std::string_view context, std::string_view source) const;
   // Every translated text of the primary catalogue.
   const std::unordered_set<std::string>& translation_values() const { return values_; }
   // Whether `text` is a source key of the primary catalogue.
   bool is_source_key(std::string_view text) const;
   bool loaded() const { return !catalogues_.empty(); }
+  // Whether the player reads the game in Chinese: the primary catalogue is a Chinese one, or
+  // none is loaded and the source texts show as they are.
+  bool reads_chinese() const;
   // Where each catalogue came from, primary first.
   const std::vector<std::filesystem::path>& files() const { return files_; }
 

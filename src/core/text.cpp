@@ -287,6 +287,12 @@ std::string get_value_text(long long value) {
   return whole.size() < 5 ? whole : with_thousands_letter(whole, false);
 }
 
+int columns_that_fit(int longest, int width, int wanted) {
+  int columns = std::max(1, wanted);
+  while (columns > 1 && longest + 1 > width / columns) --columns;
+  return columns;
+}
+
 std::string cut_text(std::string_view text, int width) {
   if (width <= 0) return {};
   if (get_text_index(text) <= width) return std::string(text);

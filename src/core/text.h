@@ -32,6 +32,10 @@ std::string number_to_symbol_string(long long value);
 // Compact number text: 999, +1K, +12K, -1K...
 std::string get_value_text(double value);
 std::string get_value_text(long long value);
+// How many entries of at most `longest` columns go to a row of `width` columns, at most
+// `wanted` and at least 1, so that each keeps a free column before the next: a cut entry can
+// hide what tells two apart, and entries filling their cells run together.
+int columns_that_fit(int longest, int width, int wanted);
 // Cuts a caption to at most `width` columns, ending it in "~" ("abcdefgh", 6 -> "abc~").
 std::string cut_text(std::string_view text, int width);
 

@@ -33,7 +33,9 @@ void init_game_data(const std::filesystem::path& path) {
   const Json root = load_json(path);
   GameDataSource source;
   source.file = file;
-  source.translate = [](std::string_view text) { return _(text); };
+  source.translate = [](std::string_view table, std::string_view text) {
+    return translator().translate_in(table, text);
+  };
   install_game_data(load_game_data(root, source));
 }
 

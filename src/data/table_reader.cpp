@@ -83,7 +83,7 @@ std::string read_value(const Json& value, std::string& out, const ValueOptions& 
   } else {
     return options.text_or_whole ? "text or a whole number" : "text";
   }
-  if (options.translate != nullptr) out = (*options.translate)(out);
+  if (options.translate != nullptr) out = (*options.translate)(options.table, out);
   return {};
 }
 

@@ -16,7 +16,8 @@
 namespace velmora {
 
 using Json = nlohmann::ordered_json;
-using Translate = std::function<std::string(std::string_view)>;
+// Translates a text of a table: (table name, text) -> what the player reads.
+using Translate = std::function<std::string(std::string_view, std::string_view)>;
 
 // Where rows come from and where faults go.
 struct TableSource {
@@ -48,6 +49,7 @@ namespace detail {
 struct ValueOptions {
   bool text_or_whole = false;
   const Translate* translate = nullptr;  // set for "gettext"-marked fields
+  std::string_view table;                // the table the value belongs to
 };
 
 // Each returns an empty text when the value was read, else what was expected
@@ -109,7 +111,7 @@ std::vector<ReadRow<Row>> read_table(const TableSource& source) {
           source.note(where);
           continue;
         }
-        detail::ValueOptions options{field.text_or_whole, nullptr};
+        detail::ValueOptions options{field.text_or_whole, nullptr, table};
         for (const std::string& name : gettext) {
           if (name == field.name && source.translate) options.translate = &source.translate;
         }

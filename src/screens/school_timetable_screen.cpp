@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
 #include "ui/fill_text.h"
@@ -142,7 +143,7 @@ void SchoolTimeTablePanel::draw_pupil() {
         cells.push_back(row ? row->name : _("自习课"));
         const int* teacher = teachers ? find_in(*teachers, slot) : nullptr;
         const Character* who = teacher ? find_in(cache_.character_data, *teacher) : nullptr;
-        cells.push_back(who ? who->name : _("自习课"));
+        cells.push_back(who ? shown_name(who->name) : _("自习课"));
       }
       cells.push_back(lesson_time_text(session->start_time));
       cells.push_back(lesson_time_text(session->end_time));

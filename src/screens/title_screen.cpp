@@ -20,7 +20,9 @@ void title_panel(Cache& world) {
   ClearScreenPanel().draw();
 
   TitleAndRightInfoListPanel head;
-  head.set(config.game_name, {config.author, config.verson_time, config.verson}, width);
+  // The settings hold the title block in the game's source language; like every other text it
+  // is shown through the catalogue, and a title a player wrote in by hand passes unchanged.
+  head.set(_(config.game_name), {_(config.author), _(config.verson_time), config.verson}, width);
   head.draw();
   era_print("\n");
   CenterDraw(_("人类是可以被驯化的"), width).draw();

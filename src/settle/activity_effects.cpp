@@ -12,6 +12,7 @@
 #include "core/character_target.h"
 #include "core/config.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "settle/effect_support.h"
 #include "settle/status_effects.h"
 #include "ui/text_draw.h"
@@ -94,7 +95,7 @@ void interrupt_target_activity(Cache& world, int character_id, int add_time, Cha
   const bool player_concerned =
       character_id == kPlayerCharacterId || actor->target_character_id == kPlayerCharacterId;
   if (target_end >= actor_start && player_concerned) {
-    NormalDraw line("\n" + target->name + _("停止了") + state_name(stopped_state) + "\n", config_normal().text_width);
+    NormalDraw line("\n" + shown_name(target->name) + _("停止了") + state_name(stopped_state) + "\n", config_normal().text_width);
     line.draw();
   }
 }

@@ -10,6 +10,7 @@
 #include "core/catalogue.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "settle/effect_support.h"
 #include "ui/fill_text.h"
 
@@ -49,7 +50,7 @@ bool reportable(int character_id, const CharacterStatusChange& change) {
 std::string target_line(const Cache& world, const Character& actor, int other_id, const TargetChange& entry) {
   std::string text;
   if (entry.favorability != 0)
-    text += fill_text(_(" 对{character_name}好感"), {{"character_name", actor.name}}) +
+    text += fill_text(_(" 对{character_name}好感"), {{"character_name", shown_name(actor.name)}}) +
             signed_hundredths(entry.favorability);
   if (entry.new_social != entry.old_social)
     text += " " + social_name(entry.old_social) + "->" + social_name(entry.new_social);
@@ -57,7 +58,7 @@ std::string target_line(const Cache& world, const Character& actor, int other_id
     if (value != 0) text += " " + status_name(status_id) + signed_hundredths(value);
   if (text.empty()) return text;
   auto other = world.character_data.find(other_id);
-  const std::string other_name = other == world.character_data.end() ? std::to_string(other_id) : other->second.name;
+  const std::string other_name = other == world.character_data.end() ? std::to_string(other_id) : shown_name(other->second.name);
   return "\n" + other_name + ":" + text;
 }
 

@@ -204,10 +204,29 @@ void load_dir_now(Cache& cache, PlaceIndex& places, const fs::path& folder, cons
 
 void init_map_data(Cache& cache, const fs::path& data_dir) { init_map_data(cache, data_dir, data_dir); }
 
+namespace {
+
+// Whether a file of the map folder was written after the oldest cache file: the caches were
+// built from an older town (an update of the game, an edited map) and would keep showing it.
+bool map_folder_newer(const fs::path& map_root, const fs::path& data_dir) {
+  std::error_code error;
+  if (!fs::is_directory(map_root, error)) return false;
+  fs::file_time_type oldest = fs::file_time_type::max();
+  for (const char* name : {kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile, kMoveTimeFile})
+    oldest = std::min(oldest, fs::last_write_time(data_dir / name, error));
+  for (auto entry = fs::recursive_directory_iterator(map_root, error); !error && entry != fs::recursive_directory_iterator();
+       entry.increment(error))
+    if (entry->is_regular_file(error) && entry->last_write_time(error) > oldest) return true;
+  return false;
+}
+
+}  // namespace
+
 void init_map_data(Cache& cache, const fs::path& map_data_dir, const fs::path& data_dir) {
   bool all_cached = true;
   for (const char* name : {kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile, kMoveTimeFile})
     all_cached = all_cached && fs::exists(data_dir / name);
+  if (all_cached && map_folder_newer(map_data_dir / "map", data_dir)) all_cached = false;
   if (all_cached) {
     try {
       load_cache_files(cache, data_dir);

@@ -91,7 +91,7 @@ msgstr "Quit"
 TEST(MoCatalogue, ReadsCompiledCataloguesInBothByteOrders) {
   TempFolder folder;
   const std::map<std::string, std::string> expected = {
-      {"开始游戏", "Start game"}, {"一个苹果", "an apple"}};
+      {"开始游戏", "Start game"}, {"一个苹果", "an apple"}, {"菜单\x04退出", "Quit"}};
   for (bool big_endian : {false, true}) {
     auto file = compile_po(folder, big_endian ? "big" : "little", SAMPLE_PO, big_endian);
     auto catalogue = MoCatalogue::read(file);
@@ -240,6 +240,26 @@ TEST(Translator, ValuesAndSourceKeysComeFromThePrimaryOnly) {
   translator.load(po_root, "zh_CN");
   EXPECT_EQ(translator.files(), std::vector<std::filesystem::path>{catalogue_file(po_root, "zh_CN")});
   EXPECT_EQ(translator.translate("只在en_US"), "只在en_US");
+}
+
+TEST(Translator, AContextsEntryComesBeforeThePlainOneOfTheSameCatalogue) {
+  TempFolder folder;
+  auto po_root = folder.path() / "po";
+  for (const std::string code : {"en_US", "zh_CN"}) {
+    std::filesystem::create_directories(po_root / code / "LC_MESSAGES");
+    Entries entries = {{"唱歌", "唱歌 " + code}, {"穿衣", "穿衣 " + code}};
+    // Only the fallback knows the context of 穿衣; the primary's plain entry wins over it.
+    entries.push_back({"Status\x04唱歌", "Singing " + code});
+    if (code == "zh_CN") entries.push_back({"Status\x04穿衣", "Dressing " + code});
+    std::ofstream(catalogue_file(po_root, code), std::ios::binary) << mo_bytes(entries);
+  }
+  Translator translator;
+  translator.load(po_root, "en_US");
+  EXPECT_EQ(translator.translate_in("Status", "唱歌"), "Singing en_US");
+  EXPECT_EQ(translator.translate("唱歌"), "唱歌 en_US") << "the plain entry is unchanged";
+  EXPECT_EQ(translator.translate_in("Instruct", "唱歌"), "唱歌 en_US") << "another context";
+  EXPECT_EQ(translator.translate_in("Status", "穿衣"), "穿衣 en_US");
+  EXPECT_EQ(translator.translate_in("Status", "无人翻译"), "无人翻译");
 }
 
 TEST(Translator, GlobalLookupPassesTextsThroughUnlessLoaded) {

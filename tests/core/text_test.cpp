@@ -222,6 +222,22 @@ TEST_F(TextTest, CutsCaptionsToAWidth) {
   }
 }
 
+TEST_F(TextTest, FitsAsManyColumnsAsLeaveAFreeColumnAfterTheLongestEntry) {
+  struct Case {
+    const char* what;
+    int longest, width, wanted, columns;
+  };
+  const Case cases[] = {
+      {"short entries keep the columns asked for", 10, 120, 4, 4},
+      {"29 and a free column fill a quarter exactly", 29, 120, 4, 4},
+      {"30 would touch the next entry", 30, 120, 4, 3},
+      {"longer than half the line: one to a row", 70, 120, 4, 1},
+      {"longer than the line: still one", 200, 120, 4, 1},
+      {"never fewer than one asked for", 5, 120, 0, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(columns_that_fit(c.longest, c.width, c.wanted), c.columns) << c.what;
+}
+
 TEST_F(TextTest, SplitsUtf8IntoCharacters) {
   EXPECT_EQ(utf8_characters("a中\xff😀b"),
             (std::vector<std::string_view>{"a", "中", "\xff", "😀", "b"}));

@@ -23,7 +23,7 @@ using test::rows_of;
 
 GameData load(const Json& root, DataProblems* problems = nullptr) {
   GameDataSource source;
-  source.translate = [](std::string_view text) { return "T:" + std::string(text); };
+  source.translate = [](std::string_view, std::string_view text) { return "T:" + std::string(text); };
   source.problems = problems;
   return load_game_data(root, source);
 }

@@ -96,19 +96,20 @@ TEST_F(TerminalPlay, AMapButtonIsChosenByTheTextItShows) {
 TEST_F(TerminalPlay, AMealNamesItsFoodAndALeftTargetFallsSilent) {
   const Orders map = {"3", "Shortcuts"};
   const GameRun run = play(kNewcomer + Orders{"Begin my new life like this"} + then_waits("0") + Orders{"Action"} + map +
-                               then_waits("Large Restaurant-First Floor-Ground Floor Dining Hall") + Orders{"3"} +
-                               then_waits("Ground Floor Serving Counter") + Orders{"5", "0", "0", "Back"} + then_waits("Back") +
+                               then_waits("Main Dining Hall-First Floor-First Floor Dining Hall") + Orders{"3"} +
+                               then_waits("First Floor Serving Counter") + Orders{"5", "0", "0", "Back"} + then_waits("Back") +
                                Orders{"2", "0"} + then_waits("0"),
                            "language = en_US\n");
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const std::string& out = run.output;
   EXPECT_EQ(out.find("takes out the ."), std::string::npos);
-  EXPECT_TRUE(std::regex_search(out, std::regex("小A takes out the [^.\\n]+\\.")))
+  // The nickname 小A reads in pinyin in the English game, as every name does.
+  EXPECT_TRUE(std::regex_search(out, std::regex("Xiao A takes out the [^.\\n]+\\.")))
       << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
 
   // The walk from the dormitory: only the player's own changes are reported on the way (a
   // report line starts with a name; the centred date lines start with spaces).
-  const std::string walk = played_after(out, "Large Restaurant-First Floor-Ground Floor Dining Hall");
+  const std::string walk = played_after(out, "Main Dining Hall-First Floor-First Floor Dining Hall");
   ASSERT_NE(walk, "");
   std::smatch report;
   std::string rest = walk;

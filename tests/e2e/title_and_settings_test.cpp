@@ -59,6 +59,9 @@ TEST(SettingsScreen, ALanguageChoiceTakesEffectAfterARestart) {
   const auto restarted = session.play({});
   EXPECT_EQ(restarted.output.find("开始游戏"), std::string::npos) << restarted.output;
   EXPECT_EQ(restarted.output.find("游戏设置"), std::string::npos);
+  // The title block comes from the settings file in Chinese; it is shown through the catalogue.
+  EXPECT_EQ(test::lines_with_chinese(restarted.output), std::vector<std::string>{}) << restarted.output;
+  EXPECT_NE(restarted.output.find("Winter 2026"), std::string::npos);
 }
 
 TEST(BrokenSettings, ValuesOutOfRangeAreNamedAndTheGameStartsWithTheDefaults) {

@@ -225,9 +225,9 @@ TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
   player.knowledge[10] = 10000;  // 电脑
   const DisplayCapture shown = drawn(SeeCharacterKnowledgePanel(cache(), 0, kWidth));
   EXPECT_TRUE(shown.shows("人物技能"));
-  EXPECT_TRUE(shown.shows("文学C"));
-  EXPECT_TRUE(shown.shows("电脑EX"));
-  EXPECT_TRUE(shown.shows("伦理G"));
+  EXPECT_TRUE(shown.shows("文学:C"));
+  EXPECT_TRUE(shown.shows("电脑:EX"));
+  EXPECT_TRUE(shown.shows("伦理:G"));
   EXPECT_LT(shown.text.find("人文"), shown.text.find("电脑"));  // types in table order
 }
 

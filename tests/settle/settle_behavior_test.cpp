@@ -276,9 +276,10 @@ TEST_F(SettleReportText, EnglishReportUsesTheCatalogueAndTheTranslatedTables) {
       "Health: +12.34",      "Stamina: -3.0", "Happiness:15.0",
       "Rage:-2.5",           "Mathematics:+1K", "English:0.75",
       "\nPut on: [好的 cute socks]",
-      "\n小周: liking for 玩家 +30.46 level 5->level 6 Antipathy-10.0",
-      "\n玩家: liking for 玩家 +5.0",
-      "\n小赵: liking for 玩家 +2.0"};
+      // Names read in pinyin in the English game.
+      "\nXiao Zhou: liking for Wan Jia +30.46 level 5->level 6 Antipathy-10.0",
+      "\nWan Jia: liking for Wan Jia +5.0",
+      "\nXiao Zhao: liking for Wan Jia +2.0"};
   EXPECT_EQ(got, expected);
 }
 

@@ -23,6 +23,28 @@ inline int occurrences(const std::string& text, const std::string& piece) {
   return found;
 }
 
+// The lines of `text` that hold a Chinese character (the common ideographs, U+3400-U+9FFF),
+// for checking that the English game shows none.
+inline std::vector<std::string> lines_with_chinese(const std::string& text) {
+  std::vector<std::string> found;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+      // UTF-8 lead bytes E3 (with a second byte from 90, U+3400 on) to E9 (up to U+9FFF).
+      const auto lead = static_cast<unsigned char>(line[i]);
+      const auto next = static_cast<unsigned char>(line[i + 1]);
+      if (lead < 0xE3 || lead > 0xE9 || (lead == 0xE3 && next < 0x90)) continue;
+      found.push_back(line);
+      break;
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
 struct GameRun {
   int exit_status = -1;
   std::string output;  // standard output

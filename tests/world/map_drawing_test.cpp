@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/cache.h"
 #include "world/map_drawing.h"
 
@@ -62,6 +66,78 @@ TEST(MapDrawing, EveryLineIsKeptAndButtonsDoNotCarryOver) {
   EXPECT_TRUE(draw.draw_text[2].draw_list.empty());
   EXPECT_EQ(draw.draw_text[3].draw_list[0].text, "end");
   EXPECT_TRUE(draw.draw_text[4].draw_list.empty());  // after the final line feed
+}
+
+
+// The drawing as a terminal shows it: buttons as "<id>" so that their place can be checked,
+// each line with its measured width.
+std::vector<std::string> shown_lines(const MapDraw& draw) {
+  std::vector<std::string> lines;
+  for (const MapDrawLine& line : draw.draw_text) {
+    std::string text;
+    for (const MapDrawText& piece : line.draw_list) text += piece.is_button ? "<" + piece.text + ">" : piece.text;
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+std::string english_label(const std::string& label) {
+  static const std::map<std::string, std::string> names = {
+      {"镇", "Town"},        {"校门", "School Gate"}, {"广场", "Square"},   {"一楼", "First Floor"},
+      {"二楼", "Second Floor"}, {"盥洗室", "Washroom"}, {"门厅", "Entrance Hall"}};
+  auto found = names.find(label);
+  return found == names.end() ? label : found->second;
+}
+
+TEST(TranslatedMapDrawing, BoxesGrowWithTheirLabelsAndConnectorsStayUnderThem) {
+  const MapDraw chinese = get_print_map_data(
+      "【镇】\n"
+      "\n"
+      "┌──────┐  ┌──────┐\n"
+      "│ 校门 │──│ 广场 │\n"
+      "│  <mapbutton>0</mapbutton>   │  │  <mapbutton>1</mapbutton>   │\n"
+      "└──────┘  └──────┘\n"
+      "   │              \n"
+      "┌──────┐          \n"
+      "│ 一楼 │          \n"
+      "└──────┘          ");
+  const MapDraw english = translate_map_drawing(chinese, english_label);
+  const std::vector<std::string> expected = {
+      "【Town】",
+      "",
+      "┌─────────────┐  ┌────────┐",
+      "│ School Gate │──│ Square │",
+      "│  <0>          │  │  <1>     │",
+      "└─────────────┘  └────────┘",
+      "   │                       ",
+      "┌─────────────┐            ",
+      "│ First Floor │            ",
+      "└─────────────┘            "};
+  EXPECT_EQ(shown_lines(english), expected);
+  for (std::size_t i = 2; i < english.draw_text.size(); ++i)
+    EXPECT_EQ(english.draw_text[i].width, 27) << "line " << i << " keeps the width of the others";
+}
+
+TEST(TranslatedMapDrawing, ATableKeepsItsColumnsAndATitleOnlyWidensItself) {
+  const MapDraw chinese = get_print_map_data(
+      "【镇】\n"
+      "二楼 <mapbutton>2</mapbutton> ┃ <mapbutton>201</mapbutton> ┃ 盥洗室 <mapbutton>200</mapbutton>\n"
+      "一楼 <mapbutton>1</mapbutton> ┃ <mapbutton>101</mapbutton> ┃ 盥洗室 <mapbutton>100</mapbutton>\n"
+      "门厅 <mapbutton>0</mapbutton>");
+  const std::vector<std::string> expected = {
+      "【Town】",
+      "Second Floor  <2> ┃ <201> ┃ Washroom <200>",
+      "First Floor   <1> ┃ <101> ┃ Washroom <100>",
+      "Entrance Hall <0>"};
+  EXPECT_EQ(shown_lines(translate_map_drawing(chinese, english_label)), expected);
+}
+
+TEST(TranslatedMapDrawing, UnknownLabelsAndTheChineseDrawingStayAsTheyAre) {
+  const std::string text = "┌──────┐\n│ 操场 │\n│  <mapbutton>6</mapbutton>   │\n└──────┘";
+  const MapDraw chinese = get_print_map_data(text);
+  const MapDraw same = translate_map_drawing(chinese, [](const std::string& label) { return label; });
+  EXPECT_EQ(shown_lines(same), shown_lines(chinese));
+  EXPECT_EQ(shown_lines(translate_map_drawing(chinese, english_label)), shown_lines(chinese));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "core/cache.h"
@@ -114,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MapCacheRebuild,
                          ::testing::Values(kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile,
                                            kMoveTimeFile),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST_F(MapCacheFiles, AMapFolderChangedSinceTheCachesWereBuiltIsReadAgain) {
+  const fs::path scene = dir_.path() / "map" / "2" / "Scene.json";
+  test::write_scene(dir_.path() / "map" / "2", "新广场", "Square", "Out");
+  // Written a second after the caches, whatever the file system's clock resolution.
+  fs::last_write_time(scene, fs::last_write_time(dir_.path() / kMapDataFile) + std::chrono::seconds(1));
+  Cache rebuilt;
+  init_map_data(rebuilt, dir_.path());
+  EXPECT_EQ(rebuilt.scene_data.at("2").scene_name, "新广场");
+
+  // Once the caches are newer than every map file they are loaded, not built again.
+  fs::last_write_time(scene, fs::last_write_time(dir_.path() / kMapDataFile) - std::chrono::seconds(1));
+  const auto cached_at = fs::last_write_time(dir_.path() / kMapDataFile);
+  Cache loaded;
+  init_map_data(loaded, dir_.path());
+  EXPECT_EQ(loaded.scene_data.at("2").scene_name, "新广场");
+  EXPECT_EQ(fs::last_write_time(dir_.path() / kMapDataFile), cached_at) << "loaded, not rebuilt";
+}
 
 TEST_F(MapCacheFiles, DamagedCacheFileIsRebuiltNotTrustedBlindly) {
   test::write_text(dir_.path() / kMapDataFile, "{\"\": {\"map_name\": 3");

@@ -1,11 +1,15 @@
 #include "screens/character_info/attribute_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
+#include "core/text.h"
 #include "screens/character_info/character_info_head.h"
 #include "ui/fill_text.h"
 #include "ui/line_draw.h"
@@ -65,11 +69,15 @@ void SeeCharacterMainAttrPanel::draw() {
   CharacterInfoHead(world_, character_id, width_).draw();
 
   LineDraw(".", width_).draw();
+  const std::vector<std::string> places = {_("宿舍位置:") + dormitory_text(world, character),
+                                           _("教室位置:") + classroom_text(world, character),
+                                           _("办公室位置:") + officeroom_text(world, character)};
+  // One to a row when a place is too long for a third of the line: the three ran together
+  // ("Room 504Classroom:").
+  int longest = 0;
+  for (const std::string& place : places) longest = std::max(longest, get_text_index(place));
   CenterDrawTextListPanel rooms;
-  rooms.set({_("宿舍位置:") + dormitory_text(world, character),
-             _("教室位置:") + classroom_text(world, character),
-             _("办公室位置:") + officeroom_text(world, character)},
-            width_, 3);
+  rooms.set(places, width_, columns_that_fit(longest, width_, 3));
   rooms.draw();
 
   // Birthdays are read on the game's clock (UTC+8), also those before 1970.

@@ -8,6 +8,7 @@
 #include "core/catalogue.h"
 #include "core/display.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "screens/row_names.h"
 #include "ui/bar_draw.h"
 #include "ui/fill_text.h"
@@ -29,7 +30,7 @@ std::string character_identity_text(const Cache& cache, int character_id) {
   const std::string sex_text = name_in(data.config_sex_tem, character.sex);
   std::vector<std::pair<std::string, std::string>> fields = {
       {"character_id", std::to_string(character_id)},
-      {"character_name", character.name},
+      {"character_name", shown_name(character.name)},
       {"sex_text", sex_text}};
   if (character_id == kPlayerCharacterId)
     return fill_text(_("No.{character_id}: {character_name} {sex_text}"), fields);

@@ -64,7 +64,14 @@ void LanguageEntryDraw::draw() {
 SeeCharacterLanguagePanel::SeeCharacterLanguagePanel(Cache& world, int character_id, int width)
     : CharacterInfoPage(world, character_id, width) {
   std::vector<int> ids;
-  for (const auto& [cid, row] : game_data().config_language) ids.push_back(cid);
+  // Fewer columns when the longest entry ("[010]Classical Chinese:EX") and a free column
+  // would not fit a sixth of the line: entries filling their cells run together.
+  int longest = 0;
+  for (const auto& [cid, row] : game_data().config_language) {
+    ids.push_back(cid);
+    longest = std::max(longest, get_text_index(id_index(0) + row.name + ":EX"));
+  }
+  const int columns = columns_that_fit(longest, width, kLanguageColumns);
   const int owner = character_id;
   languages_ = std::make_unique<PageHandlePanel<int>>(
       std::move(ids),
@@ -72,7 +79,7 @@ SeeCharacterLanguagePanel::SeeCharacterLanguagePanel(Cache& world, int character
         return std::make_unique<LanguageEntryDraw>(world, owner, language, entry_width, is_button,
                                                    num_button, button_id);
       },
-      kLanguagesPerPage, kLanguageColumns, width, true, true, 0);
+      kLanguagesPerPage, columns, width, true, true, 0);
 }
 
 void SeeCharacterLanguagePanel::draw() {

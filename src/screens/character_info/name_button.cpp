@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/text.h"
+#include "data/name_readings.h"
 #include "screens/character_info/info_viewer.h"
 #include "ui/text_draw.h"
 
@@ -16,7 +17,7 @@ SeeCharacterInfoByNameDraw::SeeCharacterInfoByNameDraw(Cache& world, int charact
     : PageHandleDrawType(width, is_button, num_button, button_id), world(world), character_id(character_id) {
   auto found = world.character_data.find(character_id);
   const std::string name = found == world.character_data.end() ? std::to_string(character_id)
-                                                               : found->second.name;
+                                                               : shown_name(found->second.name);
   draw_text = num_button ? id_index(button_id) + " " + name : "[" + name + "]";
   button_return = std::to_string(character_id);
 }

@@ -30,7 +30,8 @@ void SeeCharacterKnowledgePanel::draw() {
       auto experience = character.knowledge.find(skill);
       auto merged = std::make_unique<CenterMergeDraw>(cell);
       const std::string& name = data.config_knowledge.at(skill).name;
-      merged->draw_list.push_back(std::make_unique<NormalDraw>(name, cell));
+      // "name:grade" as the other pages show values: the grade letter alone ran into the name.
+      merged->draw_list.push_back(std::make_unique<NormalDraw>(name + ":", cell));
       merged->draw_list.push_back(std::make_unique<ExpLevelDraw>(
           experience == character.knowledge.end() ? 0 : experience->second));
       cells.push_back(std::move(merged));

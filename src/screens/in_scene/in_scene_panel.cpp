@@ -12,6 +12,7 @@
 #include "core/display.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "save/autosave.h"
 #include "screens/character_info/character_info_head.h"
 #include "screens/character_info/info_page.h"
@@ -40,14 +41,15 @@ constexpr double kSceneBarScale = 0.8;
 
 // Whether someone else in the player's scene bears the name of `character_id`.
 bool name_shared_in_scene(const Cache& world, int character_id) {
-  const std::string& name = world.character_data.at(character_id).name;
+  // Told apart by the name as shown: two stored names can share one reading in pinyin.
+  const std::string name = shown_name(world.character_data.at(character_id).name);
   const Character& player = world.character_data.at(kPlayerCharacterId);
   auto scene = world.scene_data.find(get_map_system_path_str(player.position));
   if (scene == world.scene_data.end()) return false;
   for (int id : scene->second.character_list) {
     if (id == character_id || id == kPlayerCharacterId) continue;
     auto other = world.character_data.find(id);
-    if (other != world.character_data.end() && other->second.name == name) return true;
+    if (other != world.character_data.end() && shown_name(other->second.name) == name) return true;
   }
   return false;
 }
@@ -61,7 +63,7 @@ class SceneNameDraw : public SeeCharacterInfoByNameDrawInScene {
   SceneNameDraw(Cache& world, int character_id, int width, bool is_button, bool num_button, int button_id)
       : SeeCharacterInfoByNameDrawInScene(world, character_id, width, is_button, num_button, button_id) {
     if (auto found = world.character_data.find(character_id); found != world.character_data.end()) {
-      button_return = found->second.name;
+      button_return = shown_name(found->second.name);
       if (name_shared_in_scene(world, character_id)) {
         button_return += "(No." + std::to_string(character_id) + ")";
         if (!num_button) draw_text = "[" + button_return + "]";

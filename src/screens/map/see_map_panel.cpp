@@ -14,12 +14,14 @@
 #include "core/registry.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
 #include "ui/entry_draw.h"
 #include "ui/fill_text.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
+#include "world/map_drawing.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
 #include "world/place_text.h"
@@ -95,9 +97,14 @@ void MapSceneNameDraw::update(const ScenePath& shown_map, int start_id) {
                                   {"move_time", std::to_string(walking_minutes(cache_, *scene))}}),
                        *scene);
   }
-  for (std::size_t start = 0; start < texts.size(); start += kNodesPerRow) {
-    const std::size_t end = std::min(texts.size(), start + kNodesPerRow);
-    const int cell = width_ / static_cast<int>(end - start);
+  // As many to a row as the longest entry allows with a column between them: a cut entry
+  // could hide what tells two places apart, and entries filling their cells run together.
+  int longest = 0;
+  for (const auto& entry : texts) longest = std::max(longest, get_text_index(entry.first) + 2);
+  const std::size_t per_row = static_cast<std::size_t>(columns_that_fit(longest, width_, kNodesPerRow));
+  for (std::size_t start = 0; start < texts.size(); start += per_row) {
+    const std::size_t end = std::min(texts.size(), start + per_row);
+    const int cell = width_ / static_cast<int>(per_row);
     DrawList row;
     for (std::size_t i = start; i < end; ++i) {
       const auto& [text, scene] = texts[i];
@@ -130,8 +137,13 @@ void PagedMoveMenu::update(const ScenePath& /*shown_map*/, int start_id) {
                        [move = move_, scene = destination.scene] { move(scene); }});
   }
   empty_ = entries.empty();
+  // Fewer columns where the entries are long, so that none is cut: two shortcuts into one
+  // building differ only at their ends.
+  int longest = 0;
+  for (const PageEntry& entry : entries) longest = std::max(longest, get_text_index(entry.text));
+  const int columns = columns_that_fit(longest, width_, column_);
   auto panel = std::make_unique<PageHandlePanel<PageEntry>>(
-      std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, column_, width_, true, false, start_id);
+      std::move(entries), draw_type_of<CenterEntryDraw, PageEntry>(), limit_, columns, width_, true, false, start_id);
   panel->now_page = now_page_;
   panel->update();
   return_list = panel->return_list;
@@ -155,7 +167,8 @@ std::string GlobalSceneNamePanel::empty_text() const { return _("空无一物");
 PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id, bool name_shared) const {
   const Character& character = cache_.character_data.at(character_id);
   // Two of one name in the menu would share one command: such names carry the number.
-  const std::string name = name_shared ? character.name + "(No." + std::to_string(character_id) + ")" : character.name;
+  const std::string shown = shown_name(character.name);
+  const std::string name = name_shared ? shown + "(No." + std::to_string(character_id) + ")" : shown;
   Destination destination;
   destination.scene = character.position;
   destination.answer = name;
@@ -170,11 +183,12 @@ PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id
 std::vector<PagedMoveMenu::Destination> PagedMoveMenu::character_destinations(const std::vector<int>& ids) const {
   std::map<std::string, int> bearers;
   for (int id : ids)
-    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end()) ++bearers[found->second.name];
+    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
+      ++bearers[shown_name(found->second.name)];
   std::vector<Destination> list;
   for (int id : ids)
     if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
-      list.push_back(character_destination(id, bearers[found->second.name] > 1));
+      list.push_back(character_destination(id, bearers[shown_name(found->second.name)] > 1));
   return list;
 }
 
@@ -273,7 +287,12 @@ void SeeMapPanel::move_now(const ScenePath& scene) {
 
 void SeeMapPanel::draw_map(const std::string& own_node, std::vector<std::string>& answers) {
   const Map& map = cache_.map_data.at(get_map_system_path_str(shown_map_));
-  for (const MapDrawLine& line : map.map_draw.draw_text) {
+  // The drawings are written with Chinese labels; another language gets them translated and
+  // the drawing laid out again around them (a small drawing: redone on every pass).
+  const MapDraw drawing = translator().reads_chinese()
+                              ? map.map_draw
+                              : translate_map_drawing(map.map_draw, [](const std::string& label) { return _(label); });
+  for (const MapDrawLine& line : drawing.draw_text) {
     const int pad = (width_ - line.width) / 2;
     if (pad > 0) era_print(std::string(static_cast<std::size_t>(pad), ' '));
     for (const MapDrawText& piece : line.draw_list) {
@@ -312,14 +331,20 @@ void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::strin
     if (std::count(names.begin(), names.end(), name) > 1) name = place_below(shown_map_, scene);
   LineDraw(".", width_).draw();
   era_print(_("你可以从这里前往:\n"));
-  const int cell = width_ / kExitsPerRow;
+  std::vector<std::string> texts;
+  int longest = 0;
+  for (const auto& [name, scene] : buttons) {
+    texts.push_back(fill_text(_("[{scene_name}:{move_time}分钟]"),
+                              {{"scene_name", name}, {"move_time", std::to_string(walking_minutes(cache_, scene))}}));
+    longest = std::max(longest, get_text_index(texts.back()));
+  }
+  const std::size_t per_row = static_cast<std::size_t>(columns_that_fit(longest, width_, kExitsPerRow));
+  const int cell = width_ / static_cast<int>(per_row);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const auto& [name, scene] = buttons[i];
-    const std::string text = fill_text(_("[{scene_name}:{move_time}分钟]"),
-                                       {{"scene_name", name}, {"move_time", std::to_string(walking_minutes(cache_, scene))}});
-    CenterButton(text, name, cell, "standard", "onbutton", [this, target = scene] { move_now(target); }).draw();
+    CenterButton(texts[i], name, cell, "standard", "onbutton", [this, target = scene] { move_now(target); }).draw();
     answers.push_back(name);
-    if ((i + 1) % kExitsPerRow == 0 || i + 1 == buttons.size()) era_print("\n");
+    if ((i + 1) % per_row == 0 || i + 1 == buttons.size()) era_print("\n");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/display.h"
 #include "core/registry.h"
 #include "core/text.h"
+#include "data/name_readings.h"
 #include "save/autosave.h"
 #include "save/save_files.h"
 #include "ui/button.h"
@@ -89,7 +90,7 @@ std::string save_slot_label(const std::string& save_id) {
   const auto& saved = head.save_time;
   label += head.game_verson + " " + _("游戏时间:") +
            date_minute_text(game.year, game.month, game.day, game.hour, game.minute) + " " +
-           head.character_name + " " + _("存档时间:") +
+           shown_name(head.character_name) + " " + _("存档时间:") +
            date_minute_text(saved[0], saved[1], saved[2], saved[3], saved[4]);
   return label;
 }

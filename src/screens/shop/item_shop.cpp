@@ -13,6 +13,7 @@
 #include "core/registry.h"
 #include "core/text.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "screens/shop/shop_common.h"
 #include "screens/shop/shop_screens.h"
 #include "ui/button_panel.h"
@@ -93,7 +94,7 @@ void ItemShopPanel::draw_pass() {
   if (!list.chosen) return;
   player.item.insert(ids[*list.chosen]);
   WaitDraw(fill_text(_("{nickname}购买了{item_name}"),
-                     {{"nickname", player.nick_name}, {"item_name", names[*list.chosen]}}),
+                     {{"nickname", shown_name(player.nick_name)}, {"item_name", names[*list.chosen]}}),
            width_)
       .draw();
   era_print("\n\n");

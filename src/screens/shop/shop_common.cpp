@@ -4,6 +4,7 @@
 #include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
+#include "core/text.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
 #include "world/map_path.h"
@@ -47,6 +48,11 @@ ChoiceList::ChoiceList(const std::vector<std::string>& captions, int limit, int 
   entries.reserve(captions.size());
   for (std::size_t i = 0; i < captions.size(); ++i)
     entries.push_back({captions[i], std::to_string(i), [this, i] { chosen = i; }});
+  // Fewer columns where a caption and its number would not fit their cell: a cut name
+  // ("Tomato and Egg N~") can hide what tells two dishes apart.
+  int longest = 0;
+  for (const std::string& caption : captions) longest = std::max(longest, get_text_index(id_index(0) + caption));
+  column = columns_that_fit(longest, width, column);
   panel_ = std::make_unique<PageHandlePanel<PageEntry>>(std::move(entries), draw_type_of<LeftEntryDraw, PageEntry>(),
                                                          limit, column, width, true, true, 0);
   panel_->now_page = now_page;

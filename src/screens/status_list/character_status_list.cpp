@@ -12,6 +12,7 @@
 #include "core/display.h"
 #include "core/registry.h"
 #include "data/game_data.h"
+#include "data/name_readings.h"
 #include "screens/row_names.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
@@ -58,7 +59,7 @@ std::string death_time_text(long long time) {
 std::string character_status_entry_text(const Cache& cache, int character_id) {
   const GameData& data = game_data();
   const Character& character = cache.character_data.at(character_id);
-  std::string text = character.name + " " + name_in(data.config_sex_tem, character.sex) + " " +
+  std::string text = shown_name(character.name) + " " + name_in(data.config_sex_tem, character.sex) + " " +
                      fill_text(_("{character_age}岁"), {{"character_age", std::to_string(character.age)}}) + " ";
   if (character.state == STATUS_DEAD)
     text += name_in(data.config_cause_of_death, character.cause_of_death) + " " + _("死亡时间:") +
