@@ -42,11 +42,7 @@ bool wears_type(const Character& character, int type) {
 std::string scene_path_string(const ScenePath& path) { return get_map_system_path_str(path); }
 
 Scene* scene_of(Cache& world, const Character& character) {
-  // Asked by many premises of every step: one buffer spares building a new text each time.
-  thread_local std::string key;
-  key.clear();
-  append_map_system_path_str(character.position, key);
-  auto found = world.scene_data.find(key);
+  auto found = world.scene_data.find(scene_path_string(character.position));
   return found == world.scene_data.end() ? nullptr : &found.value();
 }
 

@@ -7,19 +7,16 @@
 
 namespace velmora {
 
-void append_map_system_path_str(const ScenePath& path, std::string& text) {
+std::string get_map_system_path_str(const ScenePath& path) {
+  // Sized once: this text keys the scene table and is built at nearly every step.
   std::size_t length = path.empty() ? 0 : path.size() - 1;
   for (const std::string& part : path) length += part.size();
-  text.reserve(text.size() + length);
+  std::string text;
+  text.reserve(length);
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (i > 0) text += '/';
     text += path[i];
   }
-}
-
-std::string get_map_system_path_str(const ScenePath& path) {
-  std::string text;
-  append_map_system_path_str(path, text);
   return text;
 }
 

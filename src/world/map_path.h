@@ -13,8 +13,6 @@ namespace velmora {
 
 // ["1", "3", "1"] -> "1/3/1"; the root map's empty path gives "".
 std::string get_map_system_path_str(const ScenePath& path);
-// The same text added to `text`, for callers that keep one buffer for many look-ups.
-void append_map_system_path_str(const ScenePath& path, std::string& text);
 std::string get_map_system_path_str_for_list(const ScenePath& path);
 // "1/3/1" -> ["1", "3", "1"]; "" gives the empty path.
 ScenePath get_map_system_path_for_str(std::string_view path_str);

@@ -13,6 +13,7 @@
 #include "screens/character_info/character_info_head.h"
 #include "screens/character_info/info_panel.h"
 #include "screens/character_info/info_viewer.h"
+#include "screens/character_info/item_bag_page.h"
 #include "screens/character_info/nature_page.h"
 #include "screens/character_info/skill_page.h"
 #include "screens/character_info/social_page.h"
@@ -229,6 +230,13 @@ TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
   EXPECT_TRUE(shown.shows("电脑:EX"));
   EXPECT_TRUE(shown.shows("伦理:G"));
   EXPECT_LT(shown.text.find("人文"), shown.text.find("电脑"));  // types in table order
+}
+
+TEST_F(CharacterInfo, AnEmptyItemBagSaysSo) {
+  cache().character_data.at(0).item.clear();
+  EXPECT_TRUE(drawn(SeeCharacterItemBagPanel(cache(), 0, kWidth)).shows("空无一物"));
+  cache().character_data.at(0).item = {1};
+  EXPECT_FALSE(drawn(SeeCharacterItemBagPanel(cache(), 0, kWidth)).shows("空无一物"));
 }
 
 TEST_F(CharacterInfo, PersonalityFollowsHalfOfTheTagsTotal) {

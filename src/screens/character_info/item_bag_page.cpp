@@ -63,6 +63,11 @@ SeeCharacterItemBagPanel::SeeCharacterItemBagPanel(Cache& world, int character_i
 
 void SeeCharacterItemBagPanel::draw() {
   TitleLineDraw(_("人物道具"), width_).draw();
+  // An empty bag says so rather than showing nothing under its heading.
+  if (world_.character_data.at(character_id).item.empty()) {
+    CenterDraw(_("空无一物"), width_).draw();
+    era_print("\n");
+  }
   items_->update();
   items_->draw();
   return_list = items_->return_list;
