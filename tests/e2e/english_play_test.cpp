@@ -19,8 +19,8 @@ using test::GameRun;
 using test::GameSession;
 using test::Orders;
 using test::operator+;
+using test::then_waits;
 
-Orders then_waits(const std::string& order) { return Orders{order} + Orders(60, ""); }
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

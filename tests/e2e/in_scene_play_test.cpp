@@ -18,10 +18,8 @@ using test::GameRun;
 using test::GameSession;
 using test::Orders;
 using test::operator+;
+using test::then_waits;
 
-// An instruction and enough Enter presses for every text of the world that waits on the way;
-// the scene ignores the empty orders that are left over.
-Orders act(const std::string& order) { return Orders{order} + Orders(60, ""); }
 
 // The output from the echo of `order` (the n-th time it was given) on.
 std::string after_order(const std::string& out, const std::string& order, int nth = 1) {
@@ -46,8 +44,8 @@ const Orders kCreation = {"0", "A1", "小A", "0", "1", "0"};
 
 TEST_F(FirstDay, ThePlayerChatsRestsLooksAtItselfAndSleeps) {
   use_config("");
-  const GameRun run = session.play(kCreation + act("0") + Orders{"休憩"} + act("17") + Orders{"系统", "20", "返回"} +
-                                   Orders{"学习"} + act("18"));
+  const GameRun run = session.play(kCreation + then_waits("0") + Orders{"休憩"} + then_waits("17") + Orders{"系统", "20", "返回"} +
+                                   Orders{"学习"} + then_waits("18"));
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const std::string& out = run.output;
 
@@ -100,7 +98,7 @@ TEST_F(FirstDay, ThePlayerChatsRestsLooksAtItselfAndSleeps) {
 
 TEST_F(FirstDay, CollectionModeHidesEveryoneUntilTheTargetIsCollected) {
   use_config("");
-  const GameRun run = session.play(kCreation + Orders{"系统"} + act("24") + act("25") + act("22") + act("24"));
+  const GameRun run = session.play(kCreation + Orders{"系统"} + then_waits("24") + then_waits("25") + then_waits("22") + then_waits("24"));
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const std::string& out = run.output;
 
@@ -125,11 +123,11 @@ TEST_F(FirstDay, AMorningOfErrandsEndsInClass) {
   use_config("");
   const Orders map = {"3", "常用"};
   const GameRun run = session.play(
-      kCreation + Orders{"行动"} + map + act("大餐厅-一楼-一楼餐厅") + Orders{"3"} + act("一楼打饭窗口") +
-      Orders{"5", "0", "0", "返回"} + act("返回") + Orders{"2", "0"} + act("0") + map +
-      act("学生活动中心-二楼-学生会办公室") + Orders{"系统"} + act("21") + act("返回") + map +
-      act("综合教学楼-二楼-高二(3)班") + Orders{"休憩"} + act("17") + act("17") + act("17") + act("17") +
-      Orders{"学习"} + act("14"));
+      kCreation + Orders{"行动"} + map + then_waits("大餐厅-一楼-一楼餐厅") + Orders{"3"} + then_waits("一楼打饭窗口") +
+      Orders{"5", "0", "0", "返回"} + then_waits("返回") + Orders{"2", "0"} + then_waits("0") + map +
+      then_waits("学生活动中心-二楼-学生会办公室") + Orders{"系统"} + then_waits("21") + then_waits("返回") + map +
+      then_waits("综合教学楼-二楼-高二(3)班") + Orders{"休憩"} + then_waits("17") + then_waits("17") + then_waits("17") + then_waits("17") +
+      Orders{"学习"} + then_waits("14"));
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const std::string& out = run.output;
   const auto step = [&out](const std::string& order) { return after_order(out, order); };
@@ -170,7 +168,7 @@ TEST_F(FirstDay, AMorningOfErrandsEndsInClass) {
 
 TEST_F(FirstDay, TheSceneSpeaksEnglish) {
   use_config("language = en_US\n");
-  const GameRun run = session.play(kCreation + act("0") + Orders{"Leisure"} + act("18"));
+  const GameRun run = session.play(kCreation + then_waits("0") + Orders{"Leisure"} + then_waits("18"));
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const std::string& out = run.output;
   for (const char* text : {"Scene", "Location: ", "You meet here:", "[000]Chat", "[001]Insult", "[Talk]",

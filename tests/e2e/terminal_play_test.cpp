@@ -20,9 +20,9 @@ using test::GameSession;
 using test::occurrences;
 using test::Orders;
 using test::operator+;
+using test::then_waits;
 
 // An order and enough Enter presses for every text of the world that waits on the way.
-Orders then_waits(const std::string& order) { return Orders{order} + Orders(60, ""); }
 
 // The output from the echo of `order` on, up to the next scene drawn after it.
 std::string played_after(const std::string& out, const std::string& order) {

@@ -15,6 +15,9 @@ inline Orders operator+(Orders a, const Orders& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+// An order and enough Enter presses for every text of the world that waits on the way; a
+// scene ignores the empty orders that are left over.
+inline Orders then_waits(const std::string& order) { return Orders{order} + Orders(60, ""); }
 
 // How often `piece` appears in `text` (overlapping appearances count).
 inline int occurrences(const std::string& text, const std::string& piece) {
