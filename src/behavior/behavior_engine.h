@@ -92,10 +92,15 @@ class QuietOutput : public BehaviorOutput {
   void focus_command_line() override {}
 };
 
-// Per-phase processor time, when someone measures it (the day benchmark, --simulate).
+// Per-phase wall time, when someone measures it (the day benchmark, --simulate). `machines` is
+// the state machines starting the chosen behaviours (walks, partners, portions), which the
+// planning figure leaves out; `slices` is whole slices, so that what no phase names shows as
+// their difference.
 struct PhaseClock {
-  double similarity = 0, planning = 0, events = 0, settlement = 0;
+  double similarity = 0, planning = 0, machines = 0, events = 0, settlement = 0;
+  double slices = 0;
   bool enabled = false;
+  double named() const { return similarity + planning + machines + events + settlement; }
 };
 
 struct BehaviorEngine {

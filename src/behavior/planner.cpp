@@ -151,7 +151,12 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   world.character_target_data.insert_or_assign(character_id, *chosen);
   world.character_target_score_data.insert_or_assign(character_id, 0);
   world.character_data.at(character_id).ai_target = chosen->affiliation;
-  if (goal.machine && *goal.machine) (*goal.machine)(world, character_id, engine.machine_scratch);
+  if (goal.machine && *goal.machine) {
+    const auto machine_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    (*goal.machine)(world, character_id, engine.machine_scratch);
+    if (engine.phases.enabled)
+      engine.phases.machines += std::chrono::duration<double>(std::chrono::steady_clock::now() - machine_started).count();
+  }
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const Event* event = choose_event(world, engine, character_id, 1);

@@ -80,6 +80,7 @@ WorldAdvance advance_through(BehaviorEngine& engine) {
 
 void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   const auto started = phase_start(engine);
+  const auto slice_started = started;
   build_similar_character_searcher(world);
   if (engine.slice_started) engine.slice_started(world);
   add_phase(engine, engine.phases.similarity, started);
@@ -101,6 +102,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   }
   world.over_behavior_character.clear();
   if (engine.after_slice) engine.after_slice(world);
+  add_phase(engine, engine.phases.slices, slice_started);
 }
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
