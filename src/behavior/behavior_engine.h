@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "behavior/count_tree.h"
 #include "core/ordered.h"
 #include "core/rng.h"
 #include "core/world_fwd.h"
@@ -140,6 +141,8 @@ struct BehaviorEngine {
   std::vector<int> copied_goal;
   std::vector<int> every_goal;
   MachineScratch machine_scratch;
+  // The slice's copy counts (Cache::character_target_score_data) in drawing order.
+  CountTree popularity;
 
   // A draw over distinct weights: candidates are filed under their weight; a weight is drawn
   // in proportion to its own value (weights of 0 or less never), then one of its candidates

@@ -86,6 +86,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   add_phase(engine, engine.phases.similarity, started);
   world.character_target_data.clear();
   world.character_target_score_data.clear();
+  engine.popularity.clear();
 
   std::vector<int>& ids = engine.slice_order;
   ids.clear();
