@@ -88,6 +88,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   world.character_target_score_data.clear();
   engine.popularity.clear();
 
+  know_who_is_gone(world, engine.machine_scratch);
   std::vector<int>& ids = engine.slice_order;
   ids.clear();
   for (const auto& [id, character] : world.character_data) ids.push_back(id);
@@ -102,6 +103,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
     }
   }
   world.over_behavior_character.clear();
+  engine.machine_scratch.gone_known = false;
   if (engine.after_slice) engine.after_slice(world);
   add_phase(engine, engine.phases.slices, slice_started);
 }
@@ -133,6 +135,9 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
     world.over_behavior_character.insert(character_id);
   }
   judge_character_dead(world, character_id);
+  // A death is news to the machines, which draw partners among the living by place.
+  if (engine.machine_scratch.gone_known && world.character_data.at(character_id).dead)
+    engine.machine_scratch.gone.push_back(character_id);
 }
 
 int judge_character_status(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
