@@ -135,8 +135,8 @@ struct BehaviorEngine {
   // Distinct weights of one draw and their candidates, in the order first filed.
   std::vector<std::pair<double, std::vector<int>>> draw_keys;
   std::size_t draw_key_count = 0;
-  // The characters of a slice in stepping order, the one goal a character copies, and every
-  // goal for a free choice (rebuilt with `content`); the state machines' buffers.
+  // The characters of a slice still busy, in stepping order, the one goal a character copies,
+  // and every goal for a free choice (rebuilt with `content`); the state machines' buffers.
   std::vector<int> slice_order;
   std::vector<int> copied_goal;
   std::vector<int> every_goal;

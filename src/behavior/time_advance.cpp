@@ -94,13 +94,20 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   for (const auto& [id, character] : world.character_data) ids.push_back(id);
   std::sort(ids.begin(), ids.end(), std::greater<int>());
   const std::size_t everyone = ids.size();
+  // Passes over those still busy, in the same order; a character leaves the list once it is
+  // over. A few busy characters (buyers spend a minute a step) make for many passes, and a
+  // pass over the whole town for each would grow with its size.
   while (world.over_behavior_character.size() < everyone) {
-    for (int id : ids) {
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next < ids.size(); ++next) {
+      const int id = ids[next];
       if (world.over_behavior_character.contains(id)) continue;
       // The player acts only once the whole population has caught up.
-      if (id == kPlayerCharacterId && world.over_behavior_character.size() + 1 < everyone) continue;
-      character_behavior(world, engine, id, world.game_time);
+      if (id != kPlayerCharacterId || world.over_behavior_character.size() + 1 >= everyone)
+        character_behavior(world, engine, id, world.game_time);
+      if (!world.over_behavior_character.contains(id)) ids[kept++] = id;
     }
+    ids.resize(kept);
   }
   world.over_behavior_character.clear();
   engine.machine_scratch.gone_known = false;
