@@ -2,10 +2,13 @@
 //   game_day: one game day of the default 2800 characters with the player idle, and peak
 //             memory
 //   game_day_phases: the same day with the seconds spent rebuilding the similar-character
-//             index, planning (premises and state machines), choosing events and settling
+//             index, planning (premises), the state machines, choosing events, settling, the
+//             rest of the slices (upkeep) and what runs between the slices, which add up to
+//             the day
 //   game_day_after_month: day 31 of the town, phases timed (the month is simulated once first)
 //   game_day_literal_similarity: the same day with the documented literal rebuild of the
 //             similar-character index at every slice beside the incremental one
+//   game_day_28000: one day of a town of 28,000 characters with its phases, once
 //   instruction: a ten-minute player instruction in the middle of a school morning
 // Each repetition starts from a copy of the same generated world; medians are reported.
 #include <benchmark/benchmark.h>
@@ -40,28 +43,34 @@ struct Town {
   std::unique_ptr<BehaviorEngine> screens_engine;
 };
 
-// Generated once: tables, names, the town and a seeded world of the default population.
+// Tables, names, the town and a seeded world of `population` characters.
+std::unique_ptr<Town> make_town(int population) {
+  auto town = std::make_unique<Town>();
+  const fs::path source = VELMORA_SOURCE_DIR;
+  install_game_data(load_game_data(load_json(source / "data" / "data.json"), GameDataSource{}));
+  init_name_data(source / "data");
+  init_map_data(town->world, source / "data");
+  seed_rng(1);
+  make_default_world(town->world, default_normal_config(), population);
+  town->screens_engine = std::make_unique<BehaviorEngine>(town->registry, game_data());
+  register_all(town->registry, *town->screens_engine);
+  return town;
+}
+
+// Generated once: the town of the default population.
 Town& town() {
-  static Town* made = [] {
-    auto* town = new Town();
-    const fs::path source = VELMORA_SOURCE_DIR;
-    install_game_data(load_game_data(load_json(source / "data" / "data.json"), GameDataSource{}));
-    init_name_data(source / "data");
-    init_map_data(town->world, source / "data");
-    seed_rng(1);
-    make_default_world(town->world, default_normal_config(), default_normal_config().random_npc_max);
-    town->screens_engine = std::make_unique<BehaviorEngine>(town->registry, game_data());
-    register_all(town->registry, *town->screens_engine);
-    return town;
-  }();
+  static Town* made = make_town(default_normal_config().random_npc_max).release();
   return *made;
 }
 
 void record_phases(benchmark::State& state, const BehaviorEngine& engine) {
   state.counters["similarity_s"] = engine.phases.similarity;
   state.counters["planning_s"] = engine.phases.planning;
+  state.counters["machines_s"] = engine.phases.machines;
   state.counters["events_s"] = engine.phases.events;
   state.counters["settlement_s"] = engine.phases.settlement;
+  // The rest of the slices: status upkeep, deaths and the simulation's tallies.
+  state.counters["upkeep_s"] = engine.phases.slices - engine.phases.named();
   state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 
@@ -93,14 +102,44 @@ void day(benchmark::State& state, bool timed_phases, const Cache& start) {
     engine.output = std::make_shared<QuietOutput>();
     engine.phases.enabled = timed_phases;
     state.ResumeTiming();
+    const auto started = std::chrono::steady_clock::now();
     run_simulation(*world, engine, {1, nullptr});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.PauseTiming();
-    if (timed_phases) record_phases(state, engine);
+    if (timed_phases) {
+      record_phases(state, engine);
+      state.counters["between_s"] = seconds - engine.phases.slices;
+    }
     state.counters["peak_MB"] = bench::peak_resident_mb();
     world.reset();
     state.ResumeTiming();
   }
 }
+
+// The day of a town ten times the default, with its phases. The world is generated for the
+// repetition and run in place rather than copied, so that the peak is that of one world of this
+// size (run the case on its own for a peak of its own: the figure is the process's).
+void game_day_28000(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Town> large = make_town(28000);
+    large->world.random_engine.seed(2);
+    BehaviorEngine engine(large->registry, game_data());
+    engine.output = std::make_shared<QuietOutput>();
+    engine.phases.enabled = true;
+    state.ResumeTiming();
+    const auto started = std::chrono::steady_clock::now();
+    run_simulation(large->world, engine, {1, nullptr});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    state.PauseTiming();
+    record_phases(state, engine);
+    state.counters["between_s"] = seconds - engine.phases.slices;
+    state.counters["per_character_ms"] = seconds * 1000.0 / 28000;
+    large.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(game_day_28000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1)->UseRealTime();
 
 void game_day(benchmark::State& state) { day(state, false, town().world); }
 BENCHMARK(game_day)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();

@@ -83,9 +83,14 @@ int run_simulate_command(const StartOptions& options, const Registry& registry) 
     std::cerr << "velmora: report written to " << *options.report_folder << "/report.json and report.html"
               << std::endl;
   }
+  // What no phase names: the status upkeep of running behaviours, deaths, the tallies, and
+  // between the slices the day's-end counts and this progress line.
+  const PhaseClock& phases = engine.phases;
   std::cerr << "velmora: simulated " << run.days << " day(s) in " << seconds << " s (similarity "
-            << engine.phases.similarity << " s, planning " << engine.phases.planning << " s, events "
-            << engine.phases.events << " s, settlement " << engine.phases.settlement << " s)" << std::endl;
+            << phases.similarity << " s, planning " << phases.planning << " s, machines " << phases.machines
+            << " s, events " << phases.events << " s, settlement " << phases.settlement << " s, upkeep "
+            << phases.slices - phases.named() << " s, between slices " << seconds - phases.slices << " s)"
+            << std::endl;
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "behavior/count_tree.h"
 #include "core/ordered.h"
 #include "core/rng.h"
 #include "core/world_fwd.h"
@@ -92,10 +93,15 @@ class QuietOutput : public BehaviorOutput {
   void focus_command_line() override {}
 };
 
-// Per-phase processor time, when someone measures it (the day benchmark, --simulate).
+// Per-phase wall time, when someone measures it (the day benchmark, --simulate). `machines` is
+// the state machines starting the chosen behaviours (walks, partners, portions), which the
+// planning figure leaves out; `slices` is whole slices, so that what no phase names shows as
+// their difference.
 struct PhaseClock {
-  double similarity = 0, planning = 0, events = 0, settlement = 0;
+  double similarity = 0, planning = 0, machines = 0, events = 0, settlement = 0;
+  double slices = 0;
   bool enabled = false;
+  double named() const { return similarity + planning + machines + events + settlement; }
 };
 
 struct BehaviorEngine {
@@ -129,12 +135,14 @@ struct BehaviorEngine {
   // Distinct weights of one draw and their candidates, in the order first filed.
   std::vector<std::pair<double, std::vector<int>>> draw_keys;
   std::size_t draw_key_count = 0;
-  // The characters of a slice in stepping order, the one goal a character copies, and every
-  // goal for a free choice (rebuilt with `content`); the state machines' buffers.
+  // The characters of a slice still busy, in stepping order, the one goal a character copies,
+  // and every goal for a free choice (rebuilt with `content`); the state machines' buffers.
   std::vector<int> slice_order;
   std::vector<int> copied_goal;
   std::vector<int> every_goal;
   MachineScratch machine_scratch;
+  // The slice's copy counts (Cache::character_target_score_data) in drawing order.
+  CountTree popularity;
 
   // A draw over distinct weights: candidates are filed under their weight; a weight is drawn
   // in proportion to its own value (weights of 0 or less never), then one of its candidates

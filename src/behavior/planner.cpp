@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "behavior/count_tree.h"
 #include "behavior/events.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
@@ -18,6 +19,24 @@ constexpr int kGregariousNature = 1;
 
 double uniform(Cache& world, double low, double high) {
   return std::uniform_real_distribution<double>(low, high)(world.random_engine);
+}
+
+// The copy counts of the slice mirrored in the engine's tree, by their place in the map. The
+// planner is the only one to change the counts within a slice; a map cleared or filled behind
+// its back shows as a size the tree does not have, and the tree is then built again.
+void rebuild_copy_counts(CountTree& tree, const OrderedMap<int, double>& counts) {
+  tree.clear();
+  for (const auto& [id, count] : counts) tree.push_back(count);
+}
+
+void note_copy_count(CountTree& tree, const OrderedMap<int, double>& counts, OrderedMap<int, double>::const_iterator changed) {
+  const auto place = static_cast<std::size_t>(changed - counts.begin());
+  if (tree.size() == counts.size() && place < tree.size())
+    tree.set(place, changed->second);
+  else if (tree.size() + 1 == counts.size() && place == tree.size())
+    tree.push_back(changed->second);
+  else
+    rebuild_copy_counts(tree, counts);
 }
 
 // The goal one character copies from another: its affiliation, as an index of the goals.
@@ -38,30 +57,29 @@ TargetSearch copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id
       search_target(world, engine, character_id, single_goal(engine, chosen->second.affiliation, buffer));
   if (!search.found) return {};
   world.character_target_data[other].score += 1;
-  world.character_target_score_data[other] += 1;
+  auto& counts = world.character_target_score_data;
+  auto count = counts.try_emplace(other, 0.0).first;
+  count.value() += 1;
+  note_copy_count(engine.popularity, counts, count);
   return search;
 }
 
-// A character drawn in proportion to how often its choice was copied this slice; all counts
-// 0 make every character equally likely.
-int popular_character(Cache& world) {
+// A character drawn in proportion to how often its choice was copied this slice (the first
+// whose running sum of counts passes a point drawn below their total); all counts 0 make every
+// character equally likely.
+int popular_character(Cache& world, CountTree& popularity) {
   const auto& counts = world.character_target_score_data;
-  double total = 0;
-  for (const auto& [id, count] : counts)
-    if (count > 0) total += count;
+  if (popularity.size() != counts.size()) rebuild_copy_counts(popularity, counts);
+  const double total = popularity.total();
   if (total <= 0) {
     const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, counts.size() - 1)(world.random_engine);
     return (counts.begin() + static_cast<std::ptrdiff_t>(pick))->first;
   }
-  double point = uniform(world, 0, total);
-  int last = counts.begin()->first;
-  for (const auto& [id, count] : counts) {
-    if (count <= 0) continue;
-    last = id;
-    if (point < count) return id;
-    point -= count;
-  }
-  return last;
+  const double point = uniform(world, 0, total);
+  std::size_t place = popularity.first_above(point);
+  // A point drawn at the total itself goes to the last character with a count.
+  if (place >= popularity.size()) place = popularity.last_positive();
+  return (counts.begin() + static_cast<std::ptrdiff_t>(place))->first;
 }
 
 }  // namespace
@@ -137,7 +155,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
     auto nature = character.nature.find(kGregariousNature);
     const double gregarious = nature == character.nature.end() ? 0 : nature->second;
     if (gregarious > 50 && uniform(world, 0, 100) < (gregarious - 50) * 2)
-      chosen = copy_goal_of(world, engine, character_id, popular_character(world), engine.copied_goal);
+      chosen = copy_goal_of(world, engine, character_id, popular_character(world, engine.popularity), engine.copied_goal);
   }
 
   // Free choice among every goal not yet decided in this run.
@@ -152,8 +170,14 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   const PreparedGoal& goal = engine.content.goals[chosen.goal];
   world.character_data.at(character_id).ai_target = target.affiliation;
   world.character_target_data.insert_or_assign(character_id, std::move(target));
-  world.character_target_score_data.insert_or_assign(character_id, 0);
-  if (goal.machine && *goal.machine) (*goal.machine)(world, character_id, engine.machine_scratch);
+  auto count = world.character_target_score_data.insert_or_assign(character_id, 0).first;
+  note_copy_count(engine.popularity, world.character_target_score_data, count);
+  if (goal.machine && *goal.machine) {
+    const auto machine_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    (*goal.machine)(world, character_id, engine.machine_scratch);
+    if (engine.phases.enabled)
+      engine.phases.machines += std::chrono::duration<double>(std::chrono::steady_clock::now() - machine_started).count();
+  }
 
   const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const Event* event = choose_event(world, engine, character_id, 1);

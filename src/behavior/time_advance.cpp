@@ -80,27 +80,39 @@ WorldAdvance advance_through(BehaviorEngine& engine) {
 
 void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   const auto started = phase_start(engine);
+  const auto slice_started = started;
   build_similar_character_searcher(world);
   if (engine.slice_started) engine.slice_started(world);
   add_phase(engine, engine.phases.similarity, started);
   world.character_target_data.clear();
   world.character_target_score_data.clear();
+  engine.popularity.clear();
 
+  know_who_is_gone(world, engine.machine_scratch);
   std::vector<int>& ids = engine.slice_order;
   ids.clear();
   for (const auto& [id, character] : world.character_data) ids.push_back(id);
   std::sort(ids.begin(), ids.end(), std::greater<int>());
   const std::size_t everyone = ids.size();
+  // Passes over those still busy, in the same order; a character leaves the list once it is
+  // over. A few busy characters (buyers spend a minute a step) make for many passes, and a
+  // pass over the whole town for each would grow with its size.
   while (world.over_behavior_character.size() < everyone) {
-    for (int id : ids) {
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next < ids.size(); ++next) {
+      const int id = ids[next];
       if (world.over_behavior_character.contains(id)) continue;
       // The player acts only once the whole population has caught up.
-      if (id == kPlayerCharacterId && world.over_behavior_character.size() + 1 < everyone) continue;
-      character_behavior(world, engine, id, world.game_time);
+      if (id != kPlayerCharacterId || world.over_behavior_character.size() + 1 >= everyone)
+        character_behavior(world, engine, id, world.game_time);
+      if (!world.over_behavior_character.contains(id)) ids[kept++] = id;
     }
+    ids.resize(kept);
   }
   world.over_behavior_character.clear();
+  engine.machine_scratch.gone_known = false;
   if (engine.after_slice) engine.after_slice(world);
+  add_phase(engine, engine.phases.slices, slice_started);
 }
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
@@ -130,6 +142,9 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
     world.over_behavior_character.insert(character_id);
   }
   judge_character_dead(world, character_id);
+  // A death is news to the machines, which draw partners among the living by place.
+  if (engine.machine_scratch.gone_known && world.character_data.at(character_id).dead)
+    engine.machine_scratch.gone.push_back(character_id);
 }
 
 int judge_character_status(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {

@@ -1,5 +1,7 @@
 // Machines that start an activity where the character stands: with a partner drawn from the
 // scene, alone, or in a lesson that lasts until its slot ends.
+#include <algorithm>
+
 #include "character/relation_groups.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
@@ -27,11 +29,81 @@ bool in_group(const Character& character, int other, RelationGroup group) {
   return false;
 }
 
+// Past this many gone characters, reading a scene's occupants is as cheap as placing them.
+constexpr std::size_t kGonePlacedAtMost = 64;
+
+// Anyone but the character itself and the gone, drawn by place in the scene's list: the k-th
+// candidate is the k-th occupant once the places skipped before it are counted in. The same
+// draw as a walk over the occupants, without reading their records.
+std::optional<int> anyone_by_place(Cache& world, int character_id, const OrderedSet<int>& occupants,
+                                   MachineScratch& scratch) {
+  auto& skipped = scratch.skipped;
+  skipped.clear();
+  auto skip = [&](int id) {
+    if (auto found = occupants.find(id); found != occupants.end())
+      skipped.push_back(static_cast<std::size_t>(found - occupants.begin()));
+  };
+  skip(character_id);
+  for (int gone : scratch.gone) skip(gone);
+  std::sort(skipped.begin(), skipped.end());
+  skipped.erase(std::unique(skipped.begin(), skipped.end()), skipped.end());
+  const std::size_t count = occupants.size() - skipped.size();
+  if (count == 0) return std::nullopt;
+  std::size_t place = machine_pick(world, count);
+  for (std::size_t gap : skipped) {
+    if (gap > place) break;
+    ++place;
+  }
+  return *(occupants.begin() + static_cast<std::ptrdiff_t>(place));
+}
+
+// The living of a relation group who are in the scene, in the scene's order: found from the
+// character's relations, which are few beside a crowded room. Nothing when the relations
+// outnumber the occupants, and the occupants are read instead.
+bool group_by_place(Cache& world, const Character& character, int character_id, RelationGroup group,
+                    const OrderedSet<int>& occupants, MachineScratch& scratch) {
+  std::size_t members = 0;
+  for (int social = group.lowest; social <= group.highest; ++social)
+    if (auto found = character.social_contact.find(social); found != character.social_contact.end())
+      members += found->second.size();
+  if (members > occupants.size()) return false;
+  auto& placed = scratch.present;  // (place, id) here
+  placed.clear();
+  for (int social = group.lowest; social <= group.highest; ++social) {
+    auto found = character.social_contact.find(social);
+    if (found == character.social_contact.end()) continue;
+    for (int other : found->second) {
+      if (other == character_id) continue;
+      auto here = occupants.find(other);
+      if (here == occupants.end()) continue;
+      const Character* record = character_by_id(world, other);
+      if (record == nullptr || record->dead) continue;
+      placed.emplace_back(static_cast<int>(here - occupants.begin()), record);
+    }
+  }
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  placed.erase(std::unique(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+               placed.end());
+  scratch.candidates.clear();
+  for (const auto& [place, record] : placed) scratch.candidates.push_back(*(occupants.begin() + place));
+  return true;
+}
+
 // A partner among the others in the character's scene; the dead are no company.
 std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who, MachineScratch& scratch) {
   const Character& character = world.character_data.at(character_id);
   auto scene = world.scene_data.find(get_map_system_path_str(character.position));
   if (scene == world.scene_data.end()) return std::nullopt;
+  const OrderedSet<int>& occupants = scene->second.character_list;
+  if (who == Partners::everyone && scratch.gone_known && scratch.gone.size() <= kGonePlacedAtMost)
+    return anyone_by_place(world, character_id, occupants, scratch);
+  if (who != Partners::everyone && scratch.gone_known) {
+    const RelationGroup group = who == Partners::liked ? relation_group::kLiked : relation_group::kDisliked;
+    if (group_by_place(world, character, character_id, group, occupants, scratch)) {
+      if (scratch.candidates.empty()) return std::nullopt;
+      return scratch.candidates[machine_pick(world, scratch.candidates.size())];
+    }
+  }
   // The records are looked up in one pass and read in the next so that the reads overlap.
   auto& present = scratch.present;
   auto& candidates = scratch.candidates;
@@ -100,6 +172,16 @@ void teach_a_lesson(Cache& world, int character_id) {
 }
 
 }  // namespace
+
+void know_who_is_gone(const Cache& world, MachineScratch& scratch) {
+  scratch.gone.clear();
+  for (const auto& [id, character] : world.character_data)
+    if (character.dead) scratch.gone.push_back(id);
+  for (const auto& [path, scene] : world.scene_data)
+    for (int id : scene.character_list)
+      if (!world.character_data.contains(id)) scratch.gone.push_back(id);
+  scratch.gone_known = true;
+}
 
 void register_activity_machines(Registry& registry) {
   for (const PartnerMachine& machine : kPartnerMachines)

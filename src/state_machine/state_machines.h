@@ -15,7 +15,17 @@ namespace velmora {
 struct MachineScratch {
   std::vector<std::pair<int, const Character*>> present;  // the others of a scene, looked up
   std::vector<int> candidates;                            // those of them that qualify
+  // Who can be nobody's partner: the dead, and ids a scene lists without a record. The slice
+  // loop keeps it (know_who_is_gone at the start, a death added as it happens), so that a
+  // partner drawn from a crowded scene is found by place without reading every occupant's
+  // record; outside a slice it is not known and the machines read the records.
+  std::vector<int> gone;
+  bool gone_known = false;
+  std::vector<std::size_t> skipped;  // places in a scene's list that are no candidates
 };
+
+// Fills scratch.gone from the world as it stands and marks it known.
+void know_who_is_gone(const Cache& world, MachineScratch& scratch);
 
 void register_state_machines(Registry& registry);
 

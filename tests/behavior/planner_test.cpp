@@ -194,5 +194,32 @@ TEST_F(Planner, AConformingPickAmongUncopiedChoicesIsUniform) {
   EXPECT_NEAR(x / double(runs), 0.5, 0.03);
 }
 
+TEST_F(Planner, AConformingPickFollowsHowOftenEachChoiceWasCopied) {
+  w.goal("x", {"one"}, 5);
+  w.goal("y", {"one"}, 5);
+  w.goal("z", {"one"}, 5);
+  w.world.character_data.at(1).nature[1] = 100;
+  BehaviorEngine engine = w.engine();
+  std::map<std::string, int> picked;
+  const int runs = 4000;
+  for (int i = 0; i < runs; ++i) {
+    w.world.character_target_data.clear();
+    w.world.character_target_score_data.clear();
+    // Never copied, copied three times, copied once.
+    w.world.character_target_data[2] = ExecuteTarget{"x", "x", 1, 0};
+    w.world.character_target_data[3] = ExecuteTarget{"y", "y", 1, 0};
+    w.world.character_target_data[4] = ExecuteTarget{"z", "z", 1, 0};
+    w.world.character_target_score_data[2] = 0;
+    w.world.character_target_score_data[3] = 3;
+    w.world.character_target_score_data[4] = 1;
+    engine.begin_step();
+    character_target_judge(w.world, engine, 1, at(8, 0));
+    ++picked[w.world.character_target_data.at(1).uid];
+  }
+  EXPECT_EQ(picked["x"], 0);
+  EXPECT_NEAR(picked["y"] / double(runs), 0.75, 0.03);
+  EXPECT_NEAR(picked["z"] / double(runs), 0.25, 0.03);
+}
+
 }  // namespace
 }  // namespace velmora::test

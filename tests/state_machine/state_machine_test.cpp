@@ -141,6 +141,58 @@ TEST_F(StateMachines, PartnersComeFromTheSceneAndTheRightRelations) {
   }
 }
 
+// In the slice loop the machines know who is gone and draw partners by place in the scene's
+// list; outside it they read every occupant. Both must draw the same partner from the same
+// engine, whatever the crowd holds: the dead, ids without a record, the drawer itself in the
+// middle, relations elsewhere, a death noted during the slice.
+TEST_F(StateMachines, PartnersDrawnByPlaceAreThoseTheOccupantsGive) {
+  for (int id = 2; id <= 13; ++id) add(id, id == 9 ? "2" : "1");
+  world.scene_data["1"].character_list.erase(1);
+  world.scene_data["1"].character_list.insert(1);  // the drawer among the others, not first
+  for (int id = 14; id <= 16; ++id) add(id, "1");
+  world.character_data.at(4).dead = 1;
+  world.character_data.at(11).dead = 1;
+  world.scene_data["1"].character_list.insert(99);  // listed, but nobody's record
+  Character& me = world.character_data.at(1);
+  me.social_contact[7] = {3, 4, 9, 12, 16};  // liked: one dead, one elsewhere
+  me.social_contact[9] = {5};
+  me.social_contact[2] = {6, 11, 14};  // disliked
+  me.social_contact[1] = {6};          // and once more, a level lower
+
+  const char* machines[] = {"chat_rand_character", "chat_like_character", "abuse_to_dislike_target_in_scene"};
+  for (const char* machine : machines) {
+    SCOPED_TRACE(machine);
+    for (bool death_noted : {false, true}) {
+      auto draws = [&](bool known) {
+        Cache copy = world;
+        if (death_noted) copy.character_data.at(7).dead = 1;
+        MachineScratch own;
+        if (known) {
+          know_who_is_gone(world, own);  // before the death, which the loop then adds
+          if (death_noted) own.gone.push_back(7);
+        }
+        copy.random_engine.seed(11);
+        std::vector<int> partners;
+        for (int i = 0; i < 200; ++i) {
+          copy.character_data.at(1).state = STATUS_ARDER;
+          handle_state_machine(copy, registry, machine, 1, own);
+          partners.push_back(copy.character_data.at(1).target_character_id);
+        }
+        return partners;
+      };
+      const std::vector<int> read = draws(false);
+      EXPECT_EQ(draws(true), read);
+      for (int partner : read) {
+        EXPECT_NE(partner, 4);
+        EXPECT_NE(partner, 9);
+        EXPECT_NE(partner, 11);
+        EXPECT_NE(partner, 99);
+        if (death_noted) EXPECT_NE(partner, 7);
+      }
+    }
+  }
+}
+
 TEST_F(StateMachines, ADrinkIsPreferredAndFoodWillDo) {
   Food soup;
   soup.eat = true;
