@@ -90,9 +90,9 @@ inline const ShippedData& shipped_data() {
 // way a world looks after weeks of play.
 inline void fill_favorability(Cache& world, std::uint64_t seed) {
   seed_rng(seed);
-  const int last = static_cast<int>(world.character_data.size()) - 1;
+  const int last = static_cast<int>(character_data(world).size()) - 1;
   for (int id = 1; id <= last; ++id) {
-    const auto& nature = world.character_data.at(id).nature;
+    const auto& nature = character_data(world).at(id).nature;
     const int wanted = static_cast<int>(nature.count(1) ? nature.at(1) : 0);
     for (int k = 0; k < wanted; ++k)
       add_favorability(world, static_cast<int>(random_int(1, last)), id,

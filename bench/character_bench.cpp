@@ -48,7 +48,7 @@ void print_population(const Cache& world, std::uint64_t seed) {
   double adult_height[2] = {0, 0};
   int adults[2] = {0, 0};
   std::map<std::string, int> per_room;
-  for (const auto& [id, c] : world.character_data) {
+  for (const auto& [id, c] : character_data(world)) {
     if (id == 0) continue;
     ++sexes[c.sex];
     if (c.age > 18) ++teachers;
@@ -65,18 +65,18 @@ void print_population(const Cache& world, std::uint64_t seed) {
   int fullest = 0;
   for (const auto& [room, count] : per_room) fullest = std::max(fullest, count);
   std::size_t dishes = 0;
-  for (const auto& [kind, items] : world.restaurant_data)
+  for (const auto& [kind, items] : restaurant_data(world))
     if (std::holds_alternative<std::string>(kind)) dishes += items.size();
   std::size_t garments = 0;
   for (const auto& [tem, items] : world.clothing_shop) garments += items.size();
   std::printf("seeded world %llu: %zu characters besides the player; teachers %d (%.1f %%); sex codes", 
-              static_cast<unsigned long long>(seed), world.character_data.size() - 1, teachers,
-              teachers * 100.0 / static_cast<double>(world.character_data.size() - 1));
+              static_cast<unsigned long long>(seed), character_data(world).size() - 1, teachers,
+              teachers * 100.0 / static_cast<double>(character_data(world).size() - 1));
   for (const auto& [sex, count] : sexes) std::printf(" %d:%d", sex, count);
   std::printf("\n  pupils by grade");
   for (const auto& [grade, count] : grades) std::printf(" %d:%d", grade, count);
   std::printf(" (all %d seated)\n  %zu occupied rooms, fullest holds %d; %zu empty scenes of %zu; %zu unique names\n",
-              pupils_seated, per_room.size(), fullest, world.no_character_scene_set.size(), world.scene_data.size(),
+              pupils_seated, per_room.size(), fullest, no_character_scene_set(world).size(), scene_data(world).size(),
               world.npc_name_data.size());
   std::printf("  mean adult height: first sex group %.1f cm, second %.1f cm; cafeteria dishes %zu; clothing shop %zu\n",
               adult_height[0] / std::max(1, adults[0]), adult_height[1] / std::max(1, adults[1]), dishes, garments);
@@ -103,7 +103,7 @@ void BM_NewWorld2800(benchmark::State& state) {
     Cache world = bench::shipped_data().world_before_creation();
     state.ResumeTiming();
     bench::ShippedData::populate(world, ++seed);
-    benchmark::DoNotOptimize(world.character_data.size());
+    benchmark::DoNotOptimize(character_data(world).size());
   }
   state.counters["peak_rss_MB"] = bench::peak_resident_mb();
 }

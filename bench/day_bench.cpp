@@ -81,7 +81,7 @@ const Cache& month_later() {
   static const Cache* made = [] {
     Town& base = town();
     auto* world = new Cache(base.world);
-    world->random_engine.seed(3);
+    random_engine(*world).seed(3);
     BehaviorEngine engine(base.registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
     run_simulation(*world, engine, {30, nullptr});
@@ -97,7 +97,7 @@ void day(benchmark::State& state, bool timed_phases, const Cache& start) {
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<Cache>(start);
-    world->random_engine.seed(2);
+    random_engine(*world).seed(2);
     BehaviorEngine engine(base.registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
     engine.phases.enabled = timed_phases;
@@ -123,7 +123,7 @@ void game_day_28000(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<Town> large = make_town(28000);
-    large->world.random_engine.seed(2);
+    random_engine(large->world).seed(2);
     BehaviorEngine engine(large->registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
     engine.phases.enabled = true;
@@ -162,7 +162,7 @@ void game_day_literal_similarity(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<Cache>(base.world);
-    world->random_engine.seed(2);
+    random_engine(*world).seed(2);
     BehaviorEngine engine(base.registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
     engine.phases.enabled = true;

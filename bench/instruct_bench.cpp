@@ -58,10 +58,10 @@ Town& town() {
     town->evening = town->morning;
     game_update_flow(town->evening, *engine, 720);
     // The player stands in the scene of the first character, with it as the target.
-    Character& player = town->morning.character_data.at(kPlayerCharacterId);
+    Character& player = character_data(town->morning).at(kPlayerCharacterId);
     player.target_character_id = 1;
     // The notices of the night and the fountain wait for a click that no window gives.
-    cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+    window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse = 1;
     return town;
   }();
   return *made;

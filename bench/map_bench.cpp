@@ -53,7 +53,7 @@ void BM_BuildMapCaches(benchmark::State& state) {
     velmora::Cache world;
     state.ResumeTiming();
     velmora::init_map_data(world, town().path());
-    scenes = world.scene_data.size();
+    scenes = scene_data(world).size();
   }
   state.counters["scenes"] = static_cast<double>(scenes);
   state.counters["ScenePath_MB"] =
@@ -71,7 +71,7 @@ void BM_LoadMapCaches(benchmark::State& state) {
   for (auto _ : state) {
     velmora::Cache world;
     velmora::init_map_data(world, town().path());
-    benchmark::DoNotOptimize(world.scene_data.size());
+    benchmark::DoNotOptimize(scene_data(world).size());
   }
 }
 BENCHMARK(BM_LoadMapCaches)->Unit(benchmark::kMillisecond);

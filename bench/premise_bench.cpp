@@ -57,14 +57,14 @@ void measure(const char* what, Cache& world, const std::vector<PremiseRef>& prem
   long long met = 0;
   for (int run = 0; run < runs; ++run)
     times.push_back(cpu_seconds_of([&] {
-      for (const auto& [id, character] : world.character_data)
+      for (const auto& [id, character] : character_data(world))
         for (const PremiseRef& premise : premises) met += premise(world, id);
     }));
-  const double evaluations = static_cast<double>(premises.size()) * static_cast<double>(world.character_data.size());
+  const double evaluations = static_cast<double>(premises.size()) * static_cast<double>(character_data(world).size());
   const double pass = median(times);
   std::printf("%s: %zu premises x %zu characters: %.1f ms per pass, %.0f ns per evaluation "
               "(median of %d runs; %lld met)\n",
-              what, premises.size(), world.character_data.size(), pass * 1e3, pass / evaluations * 1e9, runs,
+              what, premises.size(), character_data(world).size(), pass * 1e3, pass / evaluations * 1e9, runs,
               met / runs);
 }
 
@@ -89,8 +89,8 @@ int main() {
   options.population.random_npc_max = 2800;
   create_new_world(world, options);
   // Everyone starts its behaviour now, as after a slice of the clock.
-  for (auto it = world.character_data.begin(); it != world.character_data.end(); ++it)
-    it.value().behavior.start_time = world.game_time;
+  for (auto it = character_data(world).begin(); it != character_data(world).end(); ++it)
+    it.value().behavior.start_time = game_time(world);
 
   Registry registry;
   register_premises(registry);

@@ -83,7 +83,7 @@ void save_write(benchmark::State& state) {
   lived_week();
   for (auto _ : state) establish_save("0");
   state.counters["size_MB"] = file_mb(get_save_dir_path("0") / "1") + file_mb(get_save_dir_path("0") / "0");
-  state.counters["characters"] = static_cast<double>(cache().character_data.size());
+  state.counters["characters"] = static_cast<double>(character_data(cache()).size());
   state.counters["peak_MB"] = bench::peak_resident_mb();
 }
 BENCHMARK(save_write)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
@@ -93,7 +93,7 @@ void save_load(benchmark::State& state) {
   establish_save("1");
   for (auto _ : state) {
     Cache loaded = load_save("1");
-    benchmark::DoNotOptimize(loaded.character_data.size());
+    benchmark::DoNotOptimize(character_data(loaded).size());
     state.PauseTiming();
     loaded = Cache();  // freeing is not part of loading
     state.ResumeTiming();
@@ -112,7 +112,7 @@ void autosave_block(benchmark::State& state) {
     {
       WorldLock lock;  // the instruction: request first, then the world changes
       queue.put(0);
-      cache().game_time += 60;
+      game_time(cache()) += 60;
     }
     // Waiting for the next order; it comes 1 ms later.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -141,7 +141,7 @@ void copy_snapshot(benchmark::State& state) {
   lived_week();
   for (auto _ : state) {
     Cache copy = snapshot_world();
-    benchmark::DoNotOptimize(copy.character_data.size());
+    benchmark::DoNotOptimize(character_data(copy).size());
     state.PauseTiming();
     copy = Cache();
     state.ResumeTiming();

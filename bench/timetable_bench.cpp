@@ -31,7 +31,7 @@ struct Town {
     fs::remove_all(data);
     seed_rng(1);
     for (int id = 0; id <= 2800; ++id) {
-      Character& character = world.character_data[id];
+      Character& character = character_data(world)[id];
       character.cid = id;
       character.age = id % 25 < 3 ? static_cast<int>(random_int(22, 60)) : static_cast<int>(random_int(7, 18));
       for (const auto& [cid, knowledge] : game_data().config_knowledge)
@@ -53,7 +53,7 @@ void BM_GenerateSchoolTimetable(benchmark::State& state) {
     init_class_teacher(world, town->places);
     init_class_time_table(world);
     init_teacher_table(world, town->places);
-    benchmark::DoNotOptimize(world.teacher_school_timetable.size());
+    benchmark::DoNotOptimize(teacher_school_timetable(world).size());
   }
 }
 BENCHMARK(BM_GenerateSchoolTimetable)->Unit(benchmark::kMillisecond);

@@ -32,12 +32,12 @@ const Cache& lived_world() {
 
 std::size_t favorability_entries(const Cache& world) {
   std::size_t entries = 0;
-  for (const auto& [id, character] : world.character_data) entries += character.favorability.size();
+  for (const auto& [id, character] : character_data(world)) entries += character.favorability.size();
   return entries;
 }
 
 void report(benchmark::State& state, const Cache& world) {
-  state.counters["characters"] = static_cast<double>(world.character_data.size());
+  state.counters["characters"] = static_cast<double>(character_data(world).size());
   state.counters["favorability"] = static_cast<double>(favorability_entries(world));
   state.counters["peak_rss_MB"] = velmora::bench::peak_resident_mb();
 }
@@ -46,7 +46,7 @@ void BM_DeepCopyWorld2800(benchmark::State& state, const Cache& (*world_of)()) {
   const Cache& world = world_of();
   for (auto _ : state) {
     Cache copy = world;
-    benchmark::DoNotOptimize(copy.character_data.size());
+    benchmark::DoNotOptimize(character_data(copy).size());
   }
   report(state, world);
 }
@@ -58,7 +58,7 @@ void BM_SnapshotWorld2800(benchmark::State& state, const Cache& (*world_of)()) {
   velmora::cache() = world_of();
   for (auto _ : state) {
     Cache snapshot = velmora::snapshot_world();
-    benchmark::DoNotOptimize(snapshot.character_data.size());
+    benchmark::DoNotOptimize(character_data(snapshot).size());
   }
   report(state, velmora::cache());
   velmora::cache() = Cache();

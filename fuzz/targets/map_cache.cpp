@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "targets.h"
 #include "world/map_cache_files.h"
 #include "world/navigation_tables.h"

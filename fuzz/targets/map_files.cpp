@@ -1,8 +1,9 @@
 // The files of the map tree a modder edits: a map's drawing `Map`, `Scene.json` and
 // `Map.json` (with its route table, computed as the map is read).
-#include "core/cache.h"
-#include "targets.h"
+#include "core/place_records.h"
 #include "core/text.h"
+#include "core/world_tables.h"
+#include "targets.h"
 #include "world/map_drawing.h"
 #include "world/map_loader.h"
 

@@ -1,7 +1,7 @@
 #include "app/registration.h"
 
 #include "behavior/time_advance.h"
-#include "core/cache.h"
+#include "core/world_tables.h"
 #include "data/check_rows.h"
 #include "instruct/instructs.h"
 #include "premise/register_premises.h"

@@ -99,7 +99,7 @@ int run_simulate_command(const StartOptions& options, const Registry& registry) 
 void screen_not_yet_available(Cache& world) {
   era_print(_("这部分内容尚未开放，即将返回标题界面") + "\n");
   wait_with_hint();
-  world.now_panel_id = TITLE;
+  now_panel_id(world) = TITLE;
 }
 
 // The screen loop: clear the commands, focus the input line, run the current screen on the
@@ -108,7 +108,7 @@ void screen_not_yet_available(Cache& world) {
   while (true) {
     clr_cmd();
     focus_cmd();
-    const int panel_id = world.now_panel_id;
+    const int panel_id = now_panel_id(world);
     if (const ScreenFunction* screen = registry.screen(panel_id)) {
       (*screen)(world);
     } else if (panel_id >= TITLE && panel_id <= GAME_SETTING) {

@@ -4,10 +4,11 @@
 
 #include "behavior/events.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "core/world_tables.h"
 #include "data/name_readings.h"
 #include "settle/settle_behavior.h"
 #include "ui/text_draw.h"
@@ -80,12 +81,12 @@ void BehaviorOutput::focus_command_line() { focus_cmd(); }
 
 bool player_watches(const Cache& world, int character_id) {
   if (character_id == kPlayerCharacterId) return true;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  if (player == world.character_data.end() || player->second.target_character_id != character_id) return false;
+  auto player = character_data(world).find(kPlayerCharacterId);
+  if (player == character_data(world).end() || player->second.target_character_id != character_id) return false;
   // The target stays named while the player walks off (until the player stops somewhere), but
   // someone left behind in another scene is no longer anybody the player watches.
-  auto watched = world.character_data.find(character_id);
-  return watched != world.character_data.end() && watched->second.position == player->second.position;
+  auto watched = character_data(world).find(character_id);
+  return watched != character_data(world).end() && watched->second.position == player->second.position;
 }
 
 SettleHook settle_through_catalogue() {

@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "data/name_readings.h"
 #include "world/map_path.h"
 
@@ -14,14 +16,14 @@ namespace {
 
 std::string scene_name_of(const Cache& world, const ScenePath& path) {
   if (path.empty()) return {};
-  auto scene = world.scene_data.find(get_map_system_path_str(path));
+  auto scene = scene_data(world).find(get_map_system_path_str(path));
   // Stored names stay in the source language; the player reads them in its own.
-  return scene == world.scene_data.end() ? std::string() : _(scene->second.scene_name);
+  return scene == scene_data(world).end() ? std::string() : _(scene->second.scene_name);
 }
 
 const Character* character_of(const Cache& world, int id) {
-  auto found = world.character_data.find(id);
-  return found == world.character_data.end() ? nullptr : &found->second;
+  auto found = character_data(world).find(id);
+  return found == character_data(world).end() ? nullptr : &found->second;
 }
 
 // The value of one placeholder, or nothing for a name the texts do not know.
@@ -47,7 +49,7 @@ bool event_visible_to_player(const Cache& world, int character_id) {
   const Character* player = character_of(world, kPlayerCharacterId);
   const Character* character = character_of(world, character_id);
   if (!player || !character) return false;
-  if (world.is_collection && character_id != kPlayerCharacterId &&
+  if (is_collection(world) && character_id != kPlayerCharacterId &&
       !player->collection_character.contains(character_id))
     return false;
   return player->position == character->position || player->position == character->behavior.move_target;
@@ -84,8 +86,8 @@ DrawEventTextPanel::DrawEventTextPanel(const Cache& world, const Event& event, i
 }
 
 const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
-  auto found = world.character_data.find(character_id);
-  if (found == world.character_data.end()) return nullptr;
+  auto found = character_data(world).find(character_id);
+  if (found == character_data(world).end()) return nullptr;
   const auto& index = start ? engine.content.start_events : engine.content.end_events;
   auto events = index.find(found->second.behavior.behavior_id);
   if (events == index.end() || events->second.empty()) return nullptr;
@@ -107,7 +109,7 @@ const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id
     }
     if (weight != 0) engine.file_candidate(weight, event_index);
   }
-  auto chosen = engine.draw(world.random_engine);
+  auto chosen = engine.draw(random_engine(world));
   if (!chosen) return nullptr;
   return engine.content.events[chosen->second].row;
 }

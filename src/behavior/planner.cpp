@@ -18,7 +18,7 @@ namespace {
 constexpr int kGregariousNature = 1;
 
 double uniform(Cache& world, double low, double high) {
-  return std::uniform_real_distribution<double>(low, high)(world.random_engine);
+  return std::uniform_real_distribution<double>(low, high)(random_engine(world));
 }
 
 // The copy counts of the slice mirrored in the engine's tree, by their place in the map. The
@@ -72,7 +72,7 @@ int popular_character(Cache& world, CountTree& popularity) {
   if (popularity.size() != counts.size()) rebuild_copy_counts(popularity, counts);
   const double total = popularity.total();
   if (total <= 0) {
-    const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, counts.size() - 1)(world.random_engine);
+    const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, counts.size() - 1)(random_engine(world));
     return (counts.begin() + static_cast<std::ptrdiff_t>(pick))->first;
   }
   const double point = uniform(world, 0, total);
@@ -116,7 +116,7 @@ TargetSearch search_target(Cache& world, BehaviorEngine& engine, int character_i
     engine.goal_weight[g] = rejected ? 0 : weight;
     if (!rejected) engine.file_candidate(weight, g);
   }
-  auto chosen = engine.draw(world.random_engine);
+  auto chosen = engine.draw(random_engine(world));
   if (!chosen) return {};
   TargetSearch result;
   result.target = ExecuteTarget{engine.content.goals[chosen->second].row->uid, original_target_id, chosen->first, 0};
@@ -151,7 +151,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
 
   // Conform: the more gregarious, the likelier to do what is popular.
   if (!chosen.found && !world.character_target_data.empty() && !world.character_target_score_data.empty()) {
-    const Character& character = world.character_data.at(character_id);
+    const Character& character = character_data(world).at(character_id);
     auto nature = character.nature.find(kGregariousNature);
     const double gregarious = nature == character.nature.end() ? 0 : nature->second;
     if (gregarious > 50 && uniform(world, 0, 100) < (gregarious - 50) * 2)
@@ -168,7 +168,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   ExecuteTarget& target = *chosen.target;
   if (target.affiliation.empty()) target.affiliation = target.uid;
   const PreparedGoal& goal = engine.content.goals[chosen.goal];
-  world.character_data.at(character_id).ai_target = target.affiliation;
+  character_data(world).at(character_id).ai_target = target.affiliation;
   world.character_target_data.insert_or_assign(character_id, std::move(target));
   auto count = world.character_target_score_data.insert_or_assign(character_id, 0).first;
   note_copy_count(engine.popularity, world.character_target_score_data, count);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "behavior/behavior_engine.h"
-#include "core/cache.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 

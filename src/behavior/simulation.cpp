@@ -12,7 +12,9 @@
 #include "character/character_generation.h"
 #include "character/new_world.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "settle/settle_behavior.h"
 #include "world/calendar.h"
 #include "world/class_time.h"
@@ -36,7 +38,7 @@ std::uint64_t relation_key(int holder, int other) {
 // relations held now, sorted, and is read as those of the day before.
 void take_day_end(const Cache& world, DayTally& day, std::vector<std::uint64_t>& relations) {
   std::vector<std::uint64_t> now;
-  for (const auto& [id, character] : world.character_data) {
+  for (const auto& [id, character] : character_data(world)) {
     if (id == kPlayerCharacterId) continue;
     // A feeling toward someone is a relation; without a recorded level it is a stranger's.
     for (const auto& [other, feeling] : character.favorability) {
@@ -91,11 +93,11 @@ struct PairBefore {
 };
 
 PairBefore pair_before(const Cache& world, int id) {
-  auto actor = world.character_data.find(id);
-  if (actor == world.character_data.end()) return {};
+  auto actor = character_data(world).find(id);
+  if (actor == character_data(world).end()) return {};
   const int target_id = actor->second.target_character_id;
-  auto target = world.character_data.find(target_id);
-  if (target_id == id || target == world.character_data.end()) return {};
+  auto target = character_data(world).find(target_id);
+  if (target_id == id || target == character_data(world).end()) return {};
   return {target_id, feeling_toward(actor->second, target_id), feeling_toward(target->second, id)};
 }
 
@@ -105,9 +107,9 @@ PairBefore pair_before(const Cache& world, int id) {
 // fading count again), so a move of the own feeling counts only when its change time is then.
 void file_pair_settlement(SimulationTally& tally, const Cache& world, int id, const PairBefore& before,
                           long long end, int behavior_id, int minutes, long long first_moment) {
-  const Character& actor = world.character_data.at(id);
-  if (!world.character_data.contains(before.target)) return;
-  const Character& target = world.character_data.at(before.target);
+  const Character& actor = character_data(world).at(id);
+  if (!character_data(world).contains(before.target)) return;
+  const Character& target = character_data(world).at(before.target);
   auto changed = actor.social_contact_last_cut_down_time.find(before.target);
   const bool own_by_effect = changed != actor.social_contact_last_cut_down_time.end() && changed->second == end;
   const double own = own_by_effect ? feeling_toward(actor, before.target) - before.own : 0.0;
@@ -146,7 +148,7 @@ void take_strongest_feelings(const Cache& world, SimulationTally& tally) {
     unexplained += settlements == 0 ? 1 : 0;
     if (fewest < 0 || settlements < fewest) fewest = settlements;
   };
-  for (const auto& [id, character] : world.character_data) {
+  for (const auto& [id, character] : character_data(world)) {
     if (id == kPlayerCharacterId) continue;
     for (const auto& [other, feeling] : character.favorability) {
       const int level = get_favorability_social(feeling);
@@ -175,8 +177,8 @@ void take_strongest_feelings(const Cache& world, SimulationTally& tally) {
       listed.push_back(pair);
       FeelingAtEnd f{.holder = held.holder, .other = held.other, .feeling = held.feeling};
       f.level = get_favorability_social(held.feeling);
-      f.holder_name = world.character_data.at(held.holder).name;
-      if (auto other = world.character_data.find(held.other); other != world.character_data.end()) {
+      f.holder_name = character_data(world).at(held.holder).name;
+      if (auto other = character_data(world).find(held.other); other != character_data(world).end()) {
         f.back = feeling_toward(other->second, held.holder);
         f.other_name = other->second.name;
       }
@@ -249,21 +251,21 @@ void make_default_world(Cache& world, const NormalConfig& config, int characters
 SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const SimulationOptions& options) {
   SimulationTally tally;
   const GameData& data = engine.data;
-  long long last_slice_end = world.game_time;
+  long long last_slice_end = game_time(world);
   // Every living character's minutes of each hour, and within them the minutes each ended
   // behaviour covered, spread over the hours it ran; what is left of an hour was idle.
   engine.after_slice = [&tally, &last_slice_end](Cache& w) {
-    const double minutes = static_cast<double>(w.game_time - last_slice_end) / 60.0;
+    const double minutes = static_cast<double>(game_time(w) - last_slice_end) / 60.0;
     // A slice ending on the hour belongs to the hour before.
-    const int hour = to_civil_time(w.game_time - 1).hour;
-    last_slice_end = w.game_time;
+    const int hour = to_civil_time(game_time(w) - 1).hour;
+    last_slice_end = game_time(w);
     if (minutes <= 0) return;
-    for (const auto& [id, character] : w.character_data)
+    for (const auto& [id, character] : character_data(w))
       if (id != kPlayerCharacterId && !character.dead) tally.living_minutes[hour] += minutes;
   };
-  const long long first_moment = world.game_time;
+  const long long first_moment = game_time(world);
   engine.behavior_ended = [&tally, &data, first_moment](Cache& w, int id) {
-    const Character& character = w.character_data.at(id);
+    const Character& character = character_data(w).at(id);
     ++tally.behaviors_ended;
     if (character.behavior.duration <= 0) return;
     const int behavior_id = character.behavior.behavior_id;
@@ -299,7 +301,7 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
     engine.settle = [&tally, &settle, first_moment](Cache& w, const Registry& registry, int id, long long end,
                                                     const std::string& event_id) {
       const PairBefore before = pair_before(w, id);
-      const Behavior& ended = w.character_data.at(id).behavior;
+      const Behavior& ended = character_data(w).at(id).behavior;
       const int behavior_id = ended.behavior_id;
       const long long started = ended.start_time;
       std::optional<SettleOutcome> outcome = settle(w, registry, id, end, event_id);
@@ -310,12 +312,12 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
     };
   tally.days = options.days;
   tally.by_day.assign(static_cast<std::size_t>(std::max(options.days, 0)), DayTally{});
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     if (id != kPlayerCharacterId) ++tally.population_by_group[age_group(data, character.age)];
   // The lessons the teachers' timetables hold on the days of the run.
   for (int day = 0; day < options.days; ++day) {
     const int week_day = to_civil_time(first_moment + 86400LL * day).week_day;
-    for (const auto& [id, slots] : world.teacher_school_timetable)
+    for (const auto& [id, slots] : teacher_school_timetable(world))
       for (const TeacherTimeTable& slot : slots)
         if (slot.week_day == week_day) {
           ++tally.lessons_scheduled;
@@ -337,17 +339,17 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
     }
     if (options.progress) {
       int living = 0;
-      for (const auto& [id, character] : world.character_data) living += character.dead ? 0 : 1;
-      *options.progress << "day " << hour / 24 + 1 << "/" << options.days << "  " << format_date_text(world.game_time)
+      for (const auto& [id, character] : character_data(world)) living += character.dead ? 0 : 1;
+      *options.progress << "day " << hour / 24 + 1 << "/" << options.days << "  " << format_date_text(game_time(world))
                         << "  living " << living << "\n"
                         << std::flush;
     }
   }
   // Behaviours still running when the run ends count up to its end (the last night's sleep).
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     if (id != kPlayerCharacterId && !character.dead && character.state != STATUS_ARDER && character.behavior.duration > 0)
       spread_over_hours(tally, character.behavior.behavior_id, std::max(character.behavior.start_time, first_moment),
-                        std::min(world.game_time, character.behavior.start_time + 60LL * character.behavior.duration));
+                        std::min(game_time(world), character.behavior.start_time + 60LL * character.behavior.duration));
   for (const auto& [group, days] : tally.eaters_by_group_day)
     for (const auto& [day, eaters] : days)
       if (day < static_cast<long long>(tally.by_day.size()))
@@ -369,7 +371,7 @@ std::string simulation_summary(const Cache& world, const GameData& data, const S
   OrderedMap<int, int> causes;
   double hunger = 0, thirst = 0, tiredness = 0;
   OrderedMap<int, long long> relations;  // social class -> relations held
-  for (const auto& [id, character] : world.character_data) {
+  for (const auto& [id, character] : character_data(world)) {
     if (id == kPlayerCharacterId) continue;
     if (character.dead) {
       ++dead;
@@ -386,10 +388,10 @@ std::string simulation_summary(const Cache& world, const GameData& data, const S
     tiredness += value(kTirednessStatus);
     for (const auto& [social, members] : character.social_contact) relations[social] += static_cast<long long>(members.size());
   }
-  out << "Simulated to " << format_date_text(world.game_time) << "\n";
+  out << "Simulated to " << format_date_text(game_time(world)) << "\n";
   out << "Characters: " << living + dead << "  living " << living << "  dead " << dead << "\n";
   OrderedMap<int, int> population;
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     if (id != kPlayerCharacterId) ++population[age_group(data, character.age)];
   for (const auto& [cause, count] : causes) {
     auto row = data.config_cause_of_death.find(cause);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
-#include "core/cache.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 
 namespace velmora {

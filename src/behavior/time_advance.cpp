@@ -63,10 +63,10 @@ void game_update_flow(Cache& world, BehaviorEngine& engine, double add_time) {
   engine.begin_step();
   if (auto event = handle_event(world, engine, kPlayerCharacterId, 1); event && !event->text.empty())
     engine.output->event_text(*event);
-  for (double slice : slice_minutes(world.game_time, add_time)) {
-    world.game_time += std::llround(slice * 60);
+  for (double slice : slice_minutes(game_time(world), add_time)) {
+    game_time(world) += std::llround(slice * 60);
     init_character_behavior(world, engine);
-    engine.output->date_line(format_date_text(world.game_time), engine.width());
+    engine.output->date_line(format_date_text(game_time(world)), engine.width());
   }
   engine.output->focus_command_line();
 }
@@ -91,7 +91,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   know_who_is_gone(world, engine.machine_scratch);
   std::vector<int>& ids = engine.slice_order;
   ids.clear();
-  for (const auto& [id, character] : world.character_data) ids.push_back(id);
+  for (const auto& [id, character] : character_data(world)) ids.push_back(id);
   std::sort(ids.begin(), ids.end(), std::greater<int>());
   const std::size_t everyone = ids.size();
   // Passes over those still busy, in the same order; a character leaves the list once it is
@@ -104,7 +104,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
       if (world.over_behavior_character.contains(id)) continue;
       // The player acts only once the whole population has caught up.
       if (id != kPlayerCharacterId || world.over_behavior_character.size() + 1 >= everyone)
-        character_behavior(world, engine, id, world.game_time);
+        character_behavior(world, engine, id, game_time(world));
       if (!world.over_behavior_character.contains(id)) ids[kept++] = id;
     }
     ids.resize(kept);
@@ -116,7 +116,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
 }
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
-  Character& character = world.character_data.at(character_id);
+  Character& character = character_data(world).at(character_id);
   character.premise_data.clear();  // unused; see Character::premise_data
   engine.begin_step();
   if (character.dead) {
@@ -130,7 +130,7 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
       world.over_behavior_character.insert(character_id);
     } else {
       character_target_judge(world, engine, character_id, now_time);
-      Character& planned = world.character_data.at(character_id);
+      Character& planned = character_data(world).at(character_id);
       if (planned.behavior.start_time >= now_time) {
         world.over_behavior_character.insert(character_id);
         planned.ai_target.clear();
@@ -143,12 +143,12 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
   }
   judge_character_dead(world, character_id);
   // A death is news to the machines, which draw partners among the living by place.
-  if (engine.machine_scratch.gone_known && world.character_data.at(character_id).dead)
+  if (engine.machine_scratch.gone_known && character_data(world).at(character_id).dead)
     engine.machine_scratch.gone.push_back(character_id);
 }
 
 int judge_character_status(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
-  Character& character = world.character_data.at(character_id);
+  Character& character = character_data(world).at(character_id);
   const long long start = character.behavior.start_time;
   // A negative duration would move the character's clock backwards and never let the slice
   // end: it counts as a behaviour of no time.
@@ -173,7 +173,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
     double& tiredness = character.status[kTirednessStatus];
     tiredness += kTirednessPerMinute * duration;
     if (tiredness >= 100) {
-      if (character.extreme_exhaustion_time == 0) character.extreme_exhaustion_time = world.game_time;
+      if (character.extreme_exhaustion_time == 0) character.extreme_exhaustion_time = game_time(world);
     } else {
       character.extreme_exhaustion_time = 0;
     }
@@ -197,7 +197,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
         settled = engine.settle(world, engine.registry, character_id, end, event->uid);
         add_phase(engine, engine.phases.settlement, settle_started);
       }
-      Character& after = world.character_data.at(character_id);
+      Character& after = character_data(world).at(character_id);
       after.behavior.behavior_id = behavior::SHARE_BLANKLY;
       after.behavior.move_target.clear();
       after.behavior.move_src.clear();
@@ -209,10 +209,10 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
         if (settled && settled->panel) engine.output->settlement(settled->self ? &after.name : nullptr, *settled->panel);
       }
     }
-    world.character_data.at(character_id).state = STATUS_ARDER;
+    character_data(world).at(character_id).state = STATUS_ARDER;
   }
 
-  Character& judged = world.character_data.at(character_id);
+  Character& judged = character_data(world).at(character_id);
   if (ended == 1) {
     judged.behavior.start_time = end;
     return 0;
@@ -225,7 +225,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
 }
 
 void judge_character_dead(Cache& world, int character_id) {
-  Character& character = world.character_data.at(character_id);
+  Character& character = character_data(world).at(character_id);
   if (character.dead) {
     world.over_behavior_character.insert(character_id);
     return;
@@ -240,9 +240,9 @@ void judge_character_dead(Cache& world, int character_id) {
   } else if (character.hit_point <= 0) {
     cause = DEATH_HEALTH;
   } else if (character.extreme_exhaustion_time != 0) {
-    const double minutes = static_cast<double>(world.game_time - character.extreme_exhaustion_time) / 60.0;
+    const double minutes = static_cast<double>(game_time(world) - character.extreme_exhaustion_time) / 60.0;
     const double chance = std::max(minutes * kSuddenDeathPerMinute, kSuddenDeathPerMinute);
-    const long long draw = std::uniform_int_distribution<long long>(0, 100)(world.random_engine);
+    const long long draw = std::uniform_int_distribution<long long>(0, 100)(random_engine(world));
     if (static_cast<double>(draw) < chance) cause = DEATH_EXHAUSTION;
   }
   if (cause < 0) return;

@@ -4,9 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/rng.h"
 #include "core/values.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 

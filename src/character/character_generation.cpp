@@ -149,14 +149,14 @@ void init_character(Cache& cache, int character_id, const NpcTem& tem) {
   character.age = get_age(tem.Age);
   character.weight_tem = tem.Weight;
   character.bodyfat_tem = tem.BodyFat;
-  cache.character_data[character_id] = std::move(character);
+  character_data(cache)[character_id] = std::move(character);
   init_attr(cache, character_id);
 }
 
 void init_attr(Cache& cache, int character_id) {
-  Character& character = cache.character_data.at(character_id);
+  Character& character = character_data(cache).at(character_id);
   character.language[character.mother_tongue] = kMotherTongueExperience;
-  character.birthday = get_rand_npc_birthday(character.age, cache.game_time);
+  character.birthday = get_rand_npc_birthday(character.age, game_time(cache));
   character.end_age = get_end_age(character.sex);
   character.height = get_height(character.sex, character.age);
   const double bmi = get_bmi(character.weight_tem);
@@ -183,7 +183,7 @@ void init_class(Cache& cache, Character& character) {
     throw std::runtime_error("data/map: no scene is tagged \"" + tag + "\", so a pupil of age " +
                              std::to_string(character.age) + " has no classroom");
   character.classroom = rooms->second[random_index(rooms->second.size())];
-  cache.classroom_students_data[character.classroom].insert(character.cid);
+  classroom_students_data(cache)[character.classroom].insert(character.cid);
 }
 
 OrderedMap<int, double> get_random_nature() {
@@ -197,8 +197,8 @@ OrderedMap<int, double> get_random_nature() {
 
 std::vector<int> sorted_character_ids(const Cache& cache) {
   std::vector<int> ids;
-  ids.reserve(cache.character_data.size());
-  for (const auto& entry : cache.character_data) ids.push_back(entry.first);
+  ids.reserve(character_data(cache).size());
+  for (const auto& entry : character_data(cache)) ids.push_back(entry.first);
   std::sort(ids.begin(), ids.end());
   return ids;
 }
@@ -208,7 +208,7 @@ void index_character_average_value(Cache& cache) {
   cache.total_bodyfat_by_age.clear();
   cache.total_number_of_people_of_all_ages.clear();
   for (int id : sorted_character_ids(cache)) {
-    const Character& character = cache.character_data.at(id);
+    const Character& character = character_data(cache).at(id);
     const int group = judge_age_group(character.age);
     cache.total_height_by_age[group][character.sex] += character.height.now_height;
     cache.total_bodyfat_by_age[group][character.sex] += character.bodyfat;

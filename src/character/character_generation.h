@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 

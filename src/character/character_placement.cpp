@@ -5,9 +5,11 @@
 #include <stdexcept>
 
 #include "character/character_generation.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
 #include "core/rng.h"
 #include "core/values.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/character_move.h"
 #include "world/map_loader.h"
@@ -48,13 +50,13 @@ void house_group(Cache& cache, std::vector<int>& members, const std::vector<std:
     throw std::runtime_error(std::string("data/map: no scene is tagged for ") + kind +
                              ", so the dormitories cannot be laid out");
   std::stable_sort(members.begin(), members.end(), [&cache](int a, int b) {
-    return cache.character_data.at(a).age < cache.character_data.at(b).age;
+    return character_data(cache).at(a).age < character_data(cache).at(b).age;
   });
   const std::size_t capacity = (members.size() + rooms.size() - 1) / rooms.size();
   std::size_t room = 0;
   std::size_t in_room = 0;
   for (int id : members) {
-    cache.character_data.at(id).dormitory = rooms[room];
+    character_data(cache).at(id).dormitory = rooms[room];
     if (++in_room >= capacity) {
       ++room;
       in_room = 0;
@@ -65,7 +67,7 @@ void house_group(Cache& cache, std::vector<int>& members, const std::vector<std:
 }  // namespace
 
 void init_no_character_scene(Cache& cache) {
-  for (const auto& entry : cache.scene_data) cache.no_character_scene_set.insert(entry.first);
+  for (const auto& entry : scene_data(cache)) no_character_scene_set(cache).insert(entry.first);
 }
 
 DormitoryRooms get_dormitory_rooms() {
@@ -86,7 +88,7 @@ DormitoryRooms get_dormitory_rooms() {
 void init_character_dormitory(Cache& cache) {
   std::vector<int> man, woman, other, teacher;
   for (int id : sorted_character_ids(cache)) {
-    const Character& character = cache.character_data.at(id);
+    const Character& character = character_data(cache).at(id);
     if (character.age > kLastPupilAge)
       teacher.push_back(id);
     else if (character.sex == 0)
@@ -105,7 +107,7 @@ void init_character_dormitory(Cache& cache) {
 
 void init_character_position(Cache& cache) {
   for (int id : sorted_character_ids(cache)) {
-    const Character& character = cache.character_data.at(id);
+    const Character& character = character_data(cache).at(id);
     const ScenePath from = character.position;
     character_move_scene(cache, from, get_map_system_path_for_str(character.dormitory), id);
   }
@@ -128,7 +130,7 @@ void init_character_interest(Cache& cache) {
   for (const auto& entry : game_data().config_knowledge) knowledge_ids.push_back(entry.first);
   for (const auto& entry : game_data().config_language) language_ids.push_back(entry.first);
   for (int id : sorted_character_ids(cache)) {
-    Character& character = cache.character_data.at(id);
+    Character& character = character_data(cache).at(id);
     std::shuffle(knowledge_ids.begin(), knowledge_ids.end(), rng());
     for (int knowledge : knowledge_ids) character.knowledge_interest[knowledge] = draw_interest();
     std::shuffle(language_ids.begin(), language_ids.end(), rng());
@@ -137,7 +139,7 @@ void init_character_interest(Cache& cache) {
 }
 
 void init_character_behavior_start_time(Cache& cache, int character_id, long long now_time) {
-  cache.character_data.at(character_id).behavior.start_time = now_time;
+  character_data(cache).at(character_id).behavior.start_time = now_time;
 }
 
 }  // namespace velmora

@@ -102,7 +102,7 @@ void init_clothing_shop_data(Cache& cache) {
   cache.clothing_shop.clear();
   const auto& templates = game_data().config_clothing_tem;
   if (templates.empty()) return;
-  const std::size_t people = cache.character_data.size();
+  const std::size_t people = character_data(cache).size();
   for (std::size_t i = 0; i < people; ++i) {
     const int tem_id = (templates.begin() + static_cast<long>(random_index(templates.size())))->first;
     Clothing clothing = creator_clothing(tem_id);

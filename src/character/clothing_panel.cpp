@@ -4,11 +4,12 @@
 
 #include "character/clothing.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/display.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/button.h"
 #include "ui/line_draw.h"
@@ -59,8 +60,8 @@ SeeCharacterPutOnClothingListPanel::SeeCharacterPutOnClothingListPanel(Cache& ca
 
 void SeeCharacterPutOnClothingListPanel::draw() {
   return_list.clear();
-  auto found = cache_.character_data.find(character_id_);
-  if (found == cache_.character_data.end()) return;
+  auto found = character_data(cache_).find(character_id_);
+  if (found == character_data(cache_).end()) return;
   const Character& character = found->second;
   const bool sexy_allowed = sexy_word_allowed(character);
   TitleLineDraw(_("人物服装"), width_).draw();
@@ -90,7 +91,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
              [cache, owner, slot, garment, width] {
                WaitDraw(describe_of(garment), width).draw();
                era_print("\n");
-               const Character& who = cache->character_data.at(owner);
+               const Character& who = character_data(*cache).at(owner);
                if (owner == kPlayerCharacterId && get_map_system_path_str(who.position) == who.dormitory)
                  see_wear_clothing_list(*cache, slot, width);
              });
@@ -115,7 +116,7 @@ void SeeCharacterPutOnClothingListPanel::draw() {
 }
 
 void see_wear_clothing_list(Cache& cache, int slot, int width) {
-  Character& player = cache.character_data.at(kPlayerCharacterId);
+  Character& player = character_data(cache).at(kPlayerCharacterId);
   const bool sexy_allowed = sexy_word_allowed(player);
   auto owned = player.clothing.find(slot);
   if (owned == player.clothing.end() || owned->second.empty()) {
@@ -150,7 +151,7 @@ void see_wear_clothing_list(Cache& cache, int slot, int width) {
       const std::string line = garment_line(number, shown_name(i), name_width, garment, width, sexy_allowed);
       Button button(align(line, Just::center, false, 1, width), std::to_string(number), "standard", "onbutton",
                     [&cache, slot, uid, width] {
-                      Character& who = cache.character_data.at(kPlayerCharacterId);
+                      Character& who = character_data(cache).at(kPlayerCharacterId);
                       WaitDraw(describe_of(who.clothing.at(slot).at(uid)), width).draw();
                       era_print("\n");
                       toggle_put_on(who, slot, uid);

@@ -17,8 +17,8 @@ double nature_of(const Character& character, int nature_id) {
 // False when the target had no room and kept its feelings: then nothing is mirrored either.
 bool add_one_way(Cache& cache, int character_id, int target_id, double amount, TargetChange* change,
                  long long now_time) {
-  auto found = cache.character_data.find(target_id);
-  if (found == cache.character_data.end()) return false;
+  auto found = character_data(cache).find(target_id);
+  if (found == character_data(cache).end()) return false;
   Character& target = found.value();
   const double capacity = nature_of(target, kGregariousNature);
   while (static_cast<double>(target.favorability.size()) > capacity && !target.favorability.count(character_id)) {
@@ -64,9 +64,9 @@ bool add_one_way(Cache& cache, int character_id, int target_id, double amount, T
 }  // namespace
 
 double calculation_favorability(const Cache& cache, int character_id, int target_id, double base) {
-  auto own = cache.character_data.find(character_id);
-  auto other = cache.character_data.find(target_id);
-  if (own == cache.character_data.end() || other == cache.character_data.end()) return base;
+  auto own = character_data(cache).find(character_id);
+  auto other = character_data(cache).find(target_id);
+  if (own == character_data(cache).end() || other == character_data(cache).end()) return base;
   double fix = 1.0;
   for (int nature_id : kFavorabilityNatures) {
     const double c = nature_of(own->second, nature_id);

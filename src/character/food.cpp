@@ -183,12 +183,12 @@ Food cook(Cache& cache, OrderedMap<int, Food>& foods, int recipe_id, int cook_le
 }
 
 void init_restaurant_data(Cache& cache) {
-  cache.restaurant_data.clear();
-  const double people = static_cast<double>(cache.character_data.size());
+  restaurant_data(cache).clear();
+  const double people = static_cast<double>(character_data(cache).size());
   for (const auto& entry : game_data().config_food) {
     Food food = create_rand_food(entry.first, people * kDeliveryPerCharacter, -1);
     std::string uid = *food.uid;
-    cache.restaurant_data[static_cast<long long>(entry.first)][uid] = std::move(food);
+    restaurant_data(cache)[static_cast<long long>(entry.first)][uid] = std::move(food);
   }
   if (cache.recipe_data.empty()) return;
   std::vector<int> recipe_ids;
@@ -197,7 +197,7 @@ void init_restaurant_data(Cache& cache) {
   // served again: once every recipe has failed the stocking stops, even if fewer dishes than
   // characters were made. Successful draws keep the odds of drawing among all recipes.
   OrderedSet<int> unservable;
-  const std::size_t wanted = cache.character_data.size();
+  const std::size_t wanted = character_data(cache).size();
   std::size_t made = 0;
   while (made < wanted && unservable.size() < recipe_ids.size()) {
     const int recipe_id = recipe_ids[random_index(recipe_ids.size())];
@@ -207,8 +207,8 @@ void init_restaurant_data(Cache& cache) {
     bool served = true;
     for (const auto* part : {&recipe.base, &recipe.ingredients, &recipe.seasoning}) {
       for (int food_id : *part) {
-        auto kind = cache.restaurant_data.find(static_cast<long long>(food_id));
-        if (kind == cache.restaurant_data.end() || kind->second.empty()) {
+        auto kind = restaurant_data(cache).find(static_cast<long long>(food_id));
+        if (kind == restaurant_data(cache).end() || kind->second.empty()) {
           served = false;
           break;
         }
@@ -222,9 +222,9 @@ void init_restaurant_data(Cache& cache) {
     }
     Food dish = cook(cache, foods, recipe_id, kCafeteriaCookLevel, "");
     std::string uid = *dish.uid;
-    cache.restaurant_data[std::to_string(recipe_id)][uid] = std::move(dish);
+    restaurant_data(cache)[std::to_string(recipe_id)][uid] = std::move(dish);
     for (auto& [food_id, food] : foods) {
-      auto& kind = cache.restaurant_data[static_cast<long long>(food_id)];
+      auto& kind = restaurant_data(cache)[static_cast<long long>(food_id)];
       if (food.weight <= 0)
         kind.erase(*food.uid);
       else
@@ -248,9 +248,9 @@ bool cafeteria_serves(const Character& buyer, const Food& food) {
 
 std::optional<std::string> serve_cafeteria_portion(Cache& cache, int buyer_id, const TextOrNumber& kind,
                                                    const std::string& uid) {
-  auto buyer = cache.character_data.find(buyer_id);
-  auto items = cache.restaurant_data.find(kind);
-  if (buyer == cache.character_data.end() || items == cache.restaurant_data.end()) return std::nullopt;
+  auto buyer = character_data(cache).find(buyer_id);
+  auto items = restaurant_data(cache).find(kind);
+  if (buyer == character_data(cache).end() || items == restaurant_data(cache).end()) return std::nullopt;
   auto item = items.value().find(uid);
   if (item == items.value().end() || !cafeteria_serves(buyer->second, item->second)) return std::nullopt;
   Food& stock = item.value();
@@ -260,7 +260,7 @@ std::optional<std::string> serve_cafeteria_portion(Cache& cache, int buyer_id, c
     portion = separate_weight_food(stock, kCafeteriaServing);
     key = portion.uid.value_or(key);
     if (stock.weight < kCafeteriaServing && std::holds_alternative<long long>(stock.id)) {
-      const double delivery = kDeliveryPerCharacter * static_cast<double>(cache.character_data.size());
+      const double delivery = kDeliveryPerCharacter * static_cast<double>(character_data(cache).size());
       Food fresh = create_rand_food(static_cast<int>(std::get<long long>(stock.id)), delivery, stock.quality);
       fresh.uid = item->first;
       stock = std::move(fresh);
@@ -324,7 +324,7 @@ OrderedMap<TextOrNumber, std::string> get_restaurant_food_type_list_buy_food_typ
   OrderedMap<TextOrNumber, std::string> listing;
   const auto wanted = food_category_for_name(category);
   if (!wanted) return listing;
-  for (const auto& [kind, items] : cache.restaurant_data) {
+  for (const auto& [kind, items] : restaurant_data(cache)) {
     if (items.empty()) continue;
     const Food& first = items.begin()->second;
     if (!food_in_category(cache, first, *wanted)) continue;
@@ -337,8 +337,8 @@ OrderedMap<std::string, OrderedSet<std::string>> get_character_food_bag_type_lis
     const Cache& cache, int character_id, const std::string& category) {
   OrderedMap<std::string, OrderedSet<std::string>> listing;
   const auto wanted = food_category_for_name(category);
-  auto character = cache.character_data.find(character_id);
-  if (!wanted || character == cache.character_data.end()) return listing;
+  auto character = character_data(cache).find(character_id);
+  if (!wanted || character == character_data(cache).end()) return listing;
   for (const auto& [uid, food] : character->second.food_bag)
     if (food_in_category(cache, food, *wanted)) listing[get_food_name(cache, food)].insert(uid);
   return listing;

@@ -16,16 +16,16 @@ namespace velmora {
 
 void populate_new_world(Cache& cache, const PopulationSettings& population, const GenerationProgress& progress) {
   // A world generated twice into one state must not keep the first one's people anywhere.
-  for (auto it = cache.scene_data.begin(); it != cache.scene_data.end(); ++it) it.value().character_list.clear();
-  cache.no_character_scene_set.clear();
-  cache.character_data.clear();
+  for (auto it = scene_data(cache).begin(); it != scene_data(cache).end(); ++it) it.value().character_list.clear();
+  no_character_scene_set(cache).clear();
+  character_data(cache).clear();
   cache.npc_name_data.clear();
-  cache.classroom_students_data.clear();
+  classroom_students_data(cache).clear();
   cache.similar_character_searcher.reset();
   cache.character_vector_data.clear();
   Character player;
   player.cid = kPlayerCharacterId;
-  cache.character_data[kPlayerCharacterId] = player;
+  character_data(cache)[kPlayerCharacterId] = player;
   init_character_list(cache, population, progress);
 }
 
@@ -62,7 +62,7 @@ void game_start(Cache& cache, const GameStartProgress& progress) {
       // The player is put into the room it was given as if it came from the town's gate,
       // which also records where its first walk starts.
       [](Cache& world) {
-        const ScenePath position = world.character_data.at(kPlayerCharacterId).position;
+        const ScenePath position = character_data(world).at(kPlayerCharacterId).position;
         character_move_scene(world, ScenePath{"0"}, position, kPlayerCharacterId);
       },
       init_school_location,

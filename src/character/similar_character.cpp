@@ -103,19 +103,19 @@ std::vector<Entry> sorted_non_zero(const Character& c) {
 
 OrderedMap<std::string, double> get_character_feature_vector(const Cache& cache, int character_id) {
   OrderedMap<std::string, double> features;
-  visit_features(cache.character_data.at(character_id),
+  visit_features(character_data(cache).at(character_id),
                  [&features](std::uint64_t code, double value) { features[feature_name(code)] = value; });
   return features;
 }
 
 SimilarCharacterSearcher::SimilarCharacterSearcher(const Cache& cache) {
-  ids_.reserve(cache.character_data.size());
-  for (const auto& entry : cache.character_data)
+  ids_.reserve(character_data(cache).size());
+  for (const auto& entry : character_data(cache))
     if (entry.first != 0) ids_.push_back(entry.first);
   std::sort(ids_.begin(), ids_.end());
   std::vector<std::pair<std::uint64_t, std::size_t>> keys;
   keys.reserve(ids_.size());
-  for (std::size_t row = 0; row < ids_.size(); ++row) keys.emplace_back(scalar_key(cache.character_data.at(ids_[row])), row);
+  for (std::size_t row = 0; row < ids_.size(); ++row) keys.emplace_back(scalar_key(character_data(cache).at(ids_[row])), row);
   nearest_.assign(ids_.begin(), ids_.end());
   std::sort(keys.begin(), keys.end());
   for (std::size_t start = 0; start < keys.size();) {
@@ -126,7 +126,7 @@ SimilarCharacterSearcher::SimilarCharacterSearcher(const Cache& cache) {
       std::vector<std::pair<std::vector<Entry>, int>> classes;
       for (std::size_t i = start; i < end; ++i) {
         const std::size_t row = keys[i].second;
-        auto entries = sorted_non_zero(cache.character_data.at(ids_[row]));
+        auto entries = sorted_non_zero(character_data(cache).at(ids_[row]));
         auto found = std::find_if(classes.begin(), classes.end(),
                                   [&](const auto& known) { return known.first == entries; });
         if (found == classes.end())
@@ -176,7 +176,7 @@ void fill_character_vector_data(Cache& cache) {
 
 LiteralSimilarIndex build_literal_similar_index(const Cache& cache) {
   LiteralSimilarIndex literal;
-  for (const auto& entry : cache.character_data)
+  for (const auto& entry : character_data(cache))
     if (entry.first != 0) literal.ids.push_back(entry.first);
   std::sort(literal.ids.begin(), literal.ids.end());
   std::vector<OrderedMap<std::string, double>> dictionaries;

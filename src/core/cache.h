@@ -19,222 +19,20 @@
 #include <variant>
 #include <vector>
 
+#include "core/character_record.h"
+#include "core/fading_index.h"
 #include "core/ordered.h"
 #include "core/out_of_line_members.h"
-#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/rng.h"
 #include "core/shared_value.h"
 #include "core/target_index.h"
+#include "core/town_records.h"
 #include "core/window_input.h"
 #include "core/world_fwd.h"
+#include "core/world_tables.h"
 
 namespace velmora {
-
-struct Height {
-  double now_height = 0;
-  double growth_height = 0;
-  double expect_age = 0;
-  double expect_height = 0;
-  double birth_height = 0;
-};
-
-struct Food {
-  TextOrNumber id = 0LL;
-  std::optional<std::string> uid;
-  int quality = 0;
-  double weight = 0;
-  OrderedMap<int, double> feel;
-  std::string maker;
-  int recipe = -1;
-  bool cook = false;
-  bool eat = false;
-  bool seasoning = false;
-  bool fruit = false;
-  bool liquid = false;
-  int cook_type = 0;
-};
-
-struct Recipes {
-  std::string name;
-  int time = 0;
-  std::vector<int> base;
-  std::vector<int> ingredients;
-  std::vector<int> seasoning;
-  int cook_type = 0;
-};
-
-struct Clothing {
-  std::string uid;
-  int tem_id = 0;
-  double sexy = 0;
-  double handsome = 0;
-  double elegant = 0;
-  double fresh = 0;
-  double sweet = 0;
-  double warm = 0;
-  double cleanliness = 0;
-  double price = 0;
-  std::string evaluation;
-  int wear = 0;
-};
-
-struct Behavior {
-  long long start_time = 0;
-  int duration = 0;
-  int behavior_id = 0;
-  ScenePath move_target;
-  ScenePath move_src;
-  std::optional<Food> eat_food;
-  std::string food_name;
-  int food_quality = 0;
-  int course_id = 0;
-};
-
-struct Character {
-  VELMORA_DECLARE_MEMBERWISE(Character);  // defaulted once, in the .cpp
-
-  int cid = 0;
-  std::string name;
-  std::string nick_name;
-  int sex = 0;
-  int age = 17;
-  double end_age = 74;
-  long long birthday = 0;
-  int adv = 0;
-  int intimate = 0;
-  double hit_point = 0;
-  double hit_point_max = 0;
-  double mana_point = 0;
-  double mana_point_max = 0;
-  int hit_point_tem = 1;
-  int mana_point_tem = 1;
-  Height height;
-  double weight = 0;
-  int weight_tem = 1;
-  int bodyfat_tem = 1;
-  double bodyfat = 0;
-  int state = 0;
-  OrderedMap<int, double> status;
-  Behavior behavior;
-  ScenePath position{"0"};
-  std::string classroom;
-  ScenePath officeroom;
-  std::string dormitory;
-  OrderedMap<int, double> knowledge;
-  OrderedMap<int, double> language;
-  int mother_tongue = 0;
-  OrderedMap<int, double> knowledge_interest;
-  OrderedMap<int, double> language_interest;
-  OrderedMap<int, double> nature;  // drawn as reals in [0, 100]
-  OrderedMap<int, OrderedMap<std::string, Clothing>> clothing;
-  OrderedMap<int, OrderedSet<std::string>> clothing_data;
-  OrderedMap<int, std::string> put_on;
-  int clothing_tem = 0;
-  OrderedSet<int> item;
-  OrderedMap<std::string, Food> food_bag;
-  OrderedMap<int, OrderedSet<int>> social_contact;
-  OrderedMap<int, int> social_contact_data;
-  OrderedMap<int, long long> social_contact_last_time;
-  OrderedMap<int, long long> social_contact_last_cut_down_time;
-  OrderedMap<int, double> favorability;
-  int target_character_id = 0;
-  int follow = -1;
-  OrderedSet<int> collection_character;
-  int dead = 0;
-  int cause_of_death = -1;
-  long long last_hunger_time = 0;
-  long long extreme_exhaustion_time = 0;
-  std::string ai_target;  // target uid; empty stands for "no goal"
-  // Premise results of the character's current step, by premise id. The behaviour engine keeps
-  // these itself now, by resolved slot and valid for one step (BehaviorEngine::premise), which
-  // needs no look-up by text; nothing reads or writes this map any more. It stays in the record
-  // because stored saves carry it, and each step empties it, so what an older save brought
-  // does not travel on into every later save.
-  OrderedMap<std::string, double> premise_data;
-};
-
-struct NpcTem {
-  std::string Name;
-  int Sex = 0;
-  int Age = 0;
-  int Weight = 0;
-  int BodyFat = 0;
-  TextOrNumber MotherTongue = std::string();
-  ScenePath Position;
-  int AdvNpc = 0;
-};
-
-struct MapDrawText {
-  std::string text;
-  int is_button = 0;
-};
-
-struct MapDrawLine {
-  int width = 0;
-  std::vector<MapDrawText> draw_list;
-};
-
-struct MapDraw {
-  std::vector<MapDrawLine> draw_text;
-};
-
-struct TargetPath {
-  std::vector<std::string> path;  // node ids after the start, target included
-  std::vector<int> time;          // minutes of each leg
-};
-
-struct Scene {
-  std::string scene_path;
-  std::string scene_name;
-  bool in_door = false;
-  std::string scene_tag;
-  OrderedSet<int> character_list;
-};
-
-struct Map {
-  std::string map_path;
-  std::string map_name;
-  OrderedMap<std::string, OrderedMap<std::string, int>> path_edge;
-  MapDraw map_draw;
-  OrderedMap<std::string, OrderedMap<std::string, TargetPath>> sorted_path;
-};
-
-struct TeacherTimeTable {
-  ScenePath class_room;
-  int week_day = 0;
-  int class_times = 0;
-  int course = 0;
-  int time = 0;
-  int end_time = 0;
-};
-
-struct ExecuteTarget {
-  std::string uid;
-  std::string affiliation;
-  double weight = 0;
-  double score = 0;
-};
-
-struct TargetChange {
-  int old_social = 0;
-  int new_social = 0;
-  OrderedMap<int, double> status;
-  double favorability = 0;
-  OrderedMap<int, Clothing> wear;
-};
-
-struct CharacterStatusChange {
-  double hit_point = 0;
-  double mana_point = 0;
-  OrderedMap<int, double> status;
-  OrderedMap<int, double> language;
-  OrderedMap<int, double> knowledge;
-  OrderedMap<int, TargetChange> target_change;
-  OrderedMap<int, Clothing> wear;
-};
-
-// age group -> sex -> value
-using AgeSexTable = OrderedMap<int, OrderedMap<int, double>>;
 
 struct Cache {
   VELMORA_DECLARE_MEMBERWISE(Cache);  // defaulted once, in the .cpp
@@ -315,10 +113,6 @@ struct Cache {
   // goes on drawing exactly as the game it came from would have.
   RandomEngine random_engine;
 };
-
-// The one world state of the process. Loading a save replaces its fields, never the object,
-// so a reference taken once stays valid for the whole run.
-Cache& cache();
 
 // The world lock (see the top of this file). `WorldLock` is how the logic thread holds it;
 // `order_deal` releases it while it waits for an order and takes it back before returning.

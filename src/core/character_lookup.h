@@ -5,12 +5,13 @@
 // stored out of that order.
 #include <cstddef>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
 inline Character* character_by_id(Cache& world, int character_id) {
-  auto& characters = world.character_data;
+  auto& characters = character_data(world);
   if (character_id >= 0 && static_cast<std::size_t>(character_id) < characters.size()) {
     auto placed = characters.nth(static_cast<std::size_t>(character_id));
     if (placed->first == character_id) return &placed.value();

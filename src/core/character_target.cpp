@@ -19,7 +19,7 @@ TargetIndex& built_index(Cache& world) {
   TargetIndex& index = world.targeted_by;
   if (index.built) return index;
   index.busy_with.clear();
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     if (indexed(id, character.target_character_id)) index.busy_with[character.target_character_id].push_back(id);
   index.built = true;
   return index;

@@ -227,7 +227,7 @@ std::string order_deal(bool print_order, bool donot_return_null_str) {
   // The logic thread's safe point: while it waits, the world is whole and others may copy it.
   WorldUnlockWhileWaiting unlocked;
   auto& waits = input_waits();
-  auto& frame = cache().window_input.wframe_mouse;
+  auto& frame = window_input(cache()).wframe_mouse;
   {
     std::lock_guard lock(waits.mutex);
     ++waits.state.waits_begun;
@@ -258,7 +258,7 @@ std::string order_deal(bool print_order, bool donot_return_null_str) {
 }
 
 std::string askfor_str(bool donot_return_null_str, bool print_order) {
-  auto& frame = cache().window_input.wframe_mouse;
+  auto& frame = window_input(cache()).wframe_mouse;
   while (true) {
     if (!donot_return_null_str && frame.w_frame_up.load() != 0) {
       frame.w_frame_up = 0;
@@ -298,7 +298,7 @@ void askfor_wait() {
     ShownWait() { wait_mark_print(kWaitMark); }
     ~ShownWait() { wait_mark_print(""); }
   } shown;
-  auto& frame = cache().window_input.wframe_mouse;
+  auto& frame = window_input(cache()).wframe_mouse;
   frame.w_frame_up = 0;
   while (frame.w_frame_up.load() == 0) {
     if (askfor_str(false, false).empty()) return;

@@ -1,6 +1,6 @@
 #include "core/registry.h"
 
-#include "core/cache.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 

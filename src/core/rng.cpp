@@ -3,11 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/cache.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
-RandomEngine& rng() { return cache().random_engine; }
+RandomEngine& rng() { return random_engine(cache()); }
 
 void seed_rng(std::uint64_t seed) { rng().seed(seed); }
 

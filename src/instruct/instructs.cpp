@@ -8,9 +8,10 @@
 #include "character/body_model.h"
 #include "core/autosave_queue.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/display.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "premise/premise_ids.h"
 #include "ui/text_draw.h"
@@ -31,7 +32,7 @@ namespace premise = premise_id;
 constexpr int kStrangeSpringMax = 5;
 constexpr int kSpringDrawMax = 100;
 
-Character& player(Cache& world) { return world.character_data.at(kPlayerCharacterId); }
+Character& player(Cache& world) { return character_data(world).at(kPlayerCharacterId); }
 
 // A behaviour of fixed minutes: the player does it and the world lives the same minutes.
 struct TimedInstruct {
@@ -64,7 +65,7 @@ void show_waiting_text(const std::string& text) {
 
 void start_player_behavior(Cache& world, int behavior_id, int minutes, int course_id) {
   Character& character = player(world);
-  character.behavior.start_time = world.game_time;
+  character.behavior.start_time = game_time(world);
   character.behavior.duration = minutes;
   character.behavior.behavior_id = behavior_id;
   character.behavior.course_id = course_id;
@@ -72,16 +73,16 @@ void start_player_behavior(Cache& world, int behavior_id, int minutes, int cours
 }
 
 LessonSpan attend_class_span(Cache& world, int character_id) {
-  return pupil_lesson_at(world, character_id, world.game_time);
+  return pupil_lesson_at(world, character_id, game_time(world));
 }
 
 LessonSpan teach_lesson_span(const Cache& world, int character_id) {
-  return teacher_lesson_at(world, character_id, world.game_time);
+  return teacher_lesson_at(world, character_id, game_time(world));
 }
 
 std::string drink_spring(Cache& world) {
   Character& character = player(world);
-  const int draw = std::uniform_int_distribution<int>(0, kSpringDrawMax)(world.random_engine);
+  const int draw = std::uniform_int_distribution<int>(0, kSpringDrawMax)(random_engine(world));
   if (draw <= kStrangeSpringMax && character.sex == 0) {
     character.sex = 1;
     character.height = get_height(character.sex, character.age);
@@ -95,7 +96,7 @@ std::string drink_spring(Cache& world) {
 
 void sleep_night(Cache& world, const NormalConfig& config) {
   to_next_day(world, config);
-  for (auto it = world.character_data.begin(); it != world.character_data.end(); ++it) {
+  for (auto it = character_data(world).begin(); it != character_data(world).end(); ++it) {
     const int id = it->first;
     if (it->second.state == STATUS_DEAD) continue;
     Character& character = it.value();
@@ -112,7 +113,7 @@ void sleep_night(Cache& world, const NormalConfig& config) {
     character.state = STATUS_ARDER;
     for (auto status = character.status.begin(); status != character.status.end(); ++status) status.value() = 0;
     character.behavior = Behavior{};
-    character.behavior.start_time = world.game_time;
+    character.behavior.start_time = game_time(world);
     character.last_hunger_time = 0;
     character.extreme_exhaustion_time = 0;
   }
@@ -162,7 +163,7 @@ void register_instructs(Registry& registry, InstructServices services) {
       advance(world, row.minutes);
     });
   for (const ScreenInstruct& row : screens)
-    add(row.id, row.type, row.name, row.premises, [panel = row.panel](Cache& world) { world.now_panel_id = panel; });
+    add(row.id, row.type, row.name, row.premises, [panel = row.panel](Cache& world) { now_panel_id(world) = panel; });
 
   add(ids::DRINK_SPRING, ACTIVE, _("喝泉水"), {premise::kInFountain},
       [](Cache& world) { show_waiting_text("\n" + drink_spring(world) + "\n"); });
@@ -213,11 +214,11 @@ void register_instructs(Registry& registry, InstructServices services) {
         character.collection_character.erase(character.target_character_id);
       });
   add(ids::COLLECTION_SYSTEM, SYSTEM, _("启用收藏模式"), {premise::kUnCollectionSystem}, [](Cache& world) {
-    world.is_collection = 1;
+    is_collection(world) = 1;
     show_waiting_text(_("\n现在只会显示被收藏的角色的信息了！\n"));
   });
   add(ids::UN_COLLECTION_SYSTEM, SYSTEM, _("关闭收藏模式"), {premise::kIsCollectionSystem}, [](Cache& world) {
-    world.is_collection = 0;
+    is_collection(world) = 0;
     show_waiting_text(_("\n现在会显示所有角色的信息了！\n"));
   });
   const auto save_list = services.save_list;

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
@@ -112,7 +114,7 @@ void register_identity(Registry& registry) {
   add_record_premise(registry, kIsPrimarySchoolStudents, Whom::kSubject,
                      [](Cache&, Character& c) { return c.age <= kOldestPrimaryPupilAge; });
   add_subject_premise(registry, kIsTeacher,
-                      [](Cache& world, int id, Character&) { return world.teacher_school_timetable.contains(id); });
+                      [](Cache& world, int id, Character&) { return teacher_school_timetable(world).contains(id); });
   add_record_premise(registry, kTargetIsStudent, Whom::kTarget,
                      [](Cache&, Character& c) { return c.age <= kOldestPupilAge; });
   add_subject_premise(registry, kTargetIsPlayer,
@@ -154,8 +156,8 @@ void register_following(Registry& registry) {
     const Character* target = target_of(world, c);
     return target != nullptr && target->follow != kPlayerCharacterId;
   });
-  add_subject_premise(registry, kIsCollectionSystem, [](Cache& world, int, Character&) { return world.is_collection != 0; });
-  add_subject_premise(registry, kUnCollectionSystem, [](Cache& world, int, Character&) { return world.is_collection == 0; });
+  add_subject_premise(registry, kIsCollectionSystem, [](Cache& world, int, Character&) { return is_collection(world) != 0; });
+  add_subject_premise(registry, kUnCollectionSystem, [](Cache& world, int, Character&) { return is_collection(world) == 0; });
   add_record_premise(registry, kTargetIsCollection, Whom::kSubject, [](Cache& world, Character& c) {
     const Character* p = find_player(world);
     return p != nullptr && p->collection_character.contains(c.target_character_id);

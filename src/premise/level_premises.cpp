@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "character/body_model.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "premise/premise_families.h"
 #include "premise/premise_support.h"
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/character_lookup.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "world/map_path.h"
 
 namespace velmora {
@@ -42,8 +44,8 @@ bool wears_type(const Character& character, int type) {
 std::string scene_path_string(const ScenePath& path) { return get_map_system_path_str(path); }
 
 Scene* scene_of(Cache& world, const Character& character) {
-  auto found = world.scene_data.find(scene_path_string(character.position));
-  return found == world.scene_data.end() ? nullptr : &found.value();
+  auto found = scene_data(world).find(scene_path_string(character.position));
+  return found == scene_data(world).end() ? nullptr : &found.value();
 }
 
 bool stands_in(const Scene* scene, int character_id) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "core/behavior_ids.h"
 #include "character/relation_groups.h"
-#include "core/cache.h"
+#include "core/behavior_ids.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"

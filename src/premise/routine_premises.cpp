@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"

@@ -176,8 +176,8 @@ bool teacher_not_in_classroom(Cache& world, int character_id, Character& c) {
   const CivilTime time = behaviour_time(c);
   const int now = clock_face(time);
   const SchoolPhase grade = get_character_school_phase(world, character_id);
-  auto phases = world.course_time_table_data.find(grade.school);
-  if (phases == world.course_time_table_data.end()) return true;
+  auto phases = course_time_table_data(world).find(grade.school);
+  if (phases == course_time_table_data(world).end()) return true;
   auto days = phases->second.find(grade.phase);
   if (days == phases->second.end() || !days->second.contains(time.week_day)) return true;
 
@@ -197,14 +197,14 @@ bool teacher_not_in_classroom(Cache& world, int character_id, Character& c) {
   if (week == rooms->second.end()) return true;
   auto teacher = week->second.find(period);
   if (teacher == week->second.end()) return true;
-  auto scene = world.scene_data.find(c.classroom);
-  return scene == world.scene_data.end() || !scene->second.character_list.contains(teacher->second);
+  auto scene = scene_data(world).find(c.classroom);
+  return scene == scene_data(world).end() || !scene->second.character_list.contains(teacher->second);
 }
 
 bool students_in_classroom(Cache& world, int character_id, Character& c) {
   if (c.age <= kOldestPupilAge) return false;
-  auto timetable = world.teacher_school_timetable.find(character_id);
-  if (timetable == world.teacher_school_timetable.end()) return false;
+  auto timetable = teacher_school_timetable(world).find(character_id);
+  if (timetable == teacher_school_timetable(world).end()) return false;
   const CivilTime time = behaviour_time(c);
   const int now = clock_face(time);
   const std::vector<TeacherTimeTable>& entries = timetable->second;
@@ -218,9 +218,9 @@ bool students_in_classroom(Cache& world, int character_id, Character& c) {
   }
   if (!candidate) return false;
   const std::string room = scene_path_string(entries[candidate->index].class_room);
-  auto students = world.classroom_students_data.find(room);
-  auto scene = world.scene_data.find(room);
-  if (students == world.classroom_students_data.end() || scene == world.scene_data.end()) return false;
+  auto students = classroom_students_data(world).find(room);
+  auto scene = scene_data(world).find(room);
+  if (students == classroom_students_data(world).end() || scene == scene_data(world).end()) return false;
   for (int student : students->second)
     if (scene->second.character_list.contains(student)) return true;
   return false;
@@ -236,8 +236,8 @@ bool class_time_approaching(Cache& world, int character_id, Character& c) {
   };
   if (c.age <= kOldestPupilAge) {
     for_each_period(lesson_school_for_age(c.age), [&](const tables::SchoolSession& period) { take(period.start_time); });
-  } else if (auto timetable = world.teacher_school_timetable.find(character_id);
-             timetable != world.teacher_school_timetable.end()) {
+  } else if (auto timetable = teacher_school_timetable(world).find(character_id);
+             timetable != teacher_school_timetable(world).end()) {
     for (const TeacherTimeTable& entry : timetable->second)
       if (entry.week_day == time.week_day) take(entry.time);
   }
@@ -247,7 +247,7 @@ bool class_time_approaching(Cache& world, int character_id, Character& c) {
 // The first food of a cafeteria kind: only that one is on the counter.
 template <class Accept>
 bool cafeteria_offers(const Cache& world, Accept accept) {
-  for (const auto& [kind, foods] : world.restaurant_data)
+  for (const auto& [kind, foods] : restaurant_data(world))
     if (!foods.empty() && accept(foods.begin()->second)) return true;
   return false;
 }
@@ -315,7 +315,7 @@ void register_company(Registry& registry) {
     return id != kPlayerCharacterId && !player_at_walk_end(world, id, c);
   });
   add_subject_premise(registry, kHasNoCharacterScene,
-                      [](Cache& world, int, Character&) { return !world.no_character_scene_set.empty(); });
+                      [](Cache& world, int, Character&) { return !no_character_scene_set(world).empty(); });
   add_subject_premise(registry, kTeacherNoInClassroom, teacher_not_in_classroom);
   // Through the registry, so a later replacement of the one changes both. The registry is
   // filled once at start-up and lives as long as the game, so it may be held by reference.

@@ -204,7 +204,7 @@ void Autosaver::save_once() {
   // What the child needs that involves another lock (the order history, the local clock) is
   // taken here, before the fork.
   const SaveHead head = make_save_head(cache(), config_normal().verson);
-  const std::vector<std::string> history = cache().window_input.input_cache.snapshot();
+  const std::vector<std::string> history = window_input(cache()).input_cache.snapshot();
   int report[2] = {-1, -1};
   pid_t child = -1;
   if (::pipe2(report, O_CLOEXEC) == 0) {

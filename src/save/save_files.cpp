@@ -258,9 +258,9 @@ Cache load_save(const std::string& save_id) {
   check_head_matches(head, check_body_frame(files.body, files.body_file.string()), files.head_file.string());
   Cache world;
   decode_body(files.body, world, files.body_file.string());
-  if (head.body_checksum && head.game_time != world.game_time)
+  if (head.body_checksum && head.game_time != game_time(world))
     throw SaveError(SaveFault::mismatched, files.head_file.string() + ": the head's game time is not the body's");
-  if (!world.character_data.empty()) build_similar_character_searcher(world);
+  if (!character_data(world).empty()) build_similar_character_searcher(world);
   return world;
 }
 

@@ -55,8 +55,8 @@ std::uint64_t save_checksum(std::string_view bytes) {
 SaveHead make_save_head(const Cache& world, const std::string& version) {
   SaveHead head;
   head.game_verson = version;
-  head.game_time = world.game_time;
-  if (const auto player = world.character_data.find(0); player != world.character_data.end())
+  head.game_time = game_time(world);
+  if (const auto player = character_data(world).find(0); player != character_data(world).end())
     head.character_name = player->second.name;
   const std::time_t now = std::time(nullptr);
   std::tm local{};

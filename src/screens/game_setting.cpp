@@ -1,10 +1,10 @@
 #include "screens/game_setting.h"
 
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/button.h"
 #include "ui/line_draw.h"
@@ -95,7 +95,7 @@ void GameSettingPanel::draw(Cache& world) {
 
   std::string answer = askfor_all(answers);
   if (answer == back) {
-    world.now_panel_id = TITLE;
+    now_panel_id(world) = TITLE;
   } else {
     bool is_tab = false;
     for (const auto& tab : tab_names()) is_tab = is_tab || answer == _(tab);
@@ -106,7 +106,7 @@ void GameSettingPanel::draw(Cache& world) {
 
 void game_setting_flow(Cache& world) {
   GameSettingPanel panel(config_normal().text_width);
-  while (world.now_panel_id == GAME_SETTING) panel.draw(world);
+  while (now_panel_id(world) == GAME_SETTING) panel.draw(world);
 }
 
 }  // namespace velmora

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 #include "world/class_time.h"
@@ -26,7 +27,7 @@ const std::string* name_or_null(const Table& table, int id) {
 
 GameTimeInfoPanel::GameTimeInfoPanel(Cache& world, int width) : width_(width), line_(width) {
   const GameData& data = game_data();
-  const long long now = world.game_time;
+  const long long now = game_time(world);
 
   add(format_date_text(now) + " " + get_week_day_text(now));
 
@@ -42,7 +43,7 @@ GameTimeInfoPanel::GameTimeInfoPanel(Cache& world, int width) : width_(width), l
   if (sun_phase <= 2 || sun_phase >= 10)
     if (const std::string* name = name_or_null(data.config_moon, get_moon_phase(world, now))) add(*name, "moon");
 
-  if (!world.character_data.count(kPlayerCharacterId)) return;
+  if (!character_data(world).count(kPlayerCharacterId)) return;
   add(judge_attend_class_today(world, kPlayerCharacterId) ? _("(上学)") : _("(休息)"));
 
   // The lesson of the moment, while the player is in one.

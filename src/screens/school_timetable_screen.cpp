@@ -61,17 +61,17 @@ void draw_back_button(int width) {
 
 SchoolTimeTablePanel::SchoolTimeTablePanel(Cache& cache, int width, AdvanceMinutes advance)
     : cache_(cache), width_(width), advance_(std::move(advance)) {
-  shown_day_ = to_civil_time(cache_.game_time).week_day;
+  shown_day_ = to_civil_time(game_time(cache_)).week_day;
 }
 
 void SchoolTimeTablePanel::draw() {
-  const Character& player = cache_.character_data.at(kPlayerCharacterId);
+  const Character& player = character_data(cache_).at(kPlayerCharacterId);
   if (player.age <= kOldestPupilAge) {
     draw_pupil();
     return;
   }
-  auto timetable = cache_.teacher_school_timetable.find(kPlayerCharacterId);
-  if (timetable != cache_.teacher_school_timetable.end() && !timetable->second.empty())
+  auto timetable = teacher_school_timetable(cache_).find(kPlayerCharacterId);
+  if (timetable != teacher_school_timetable(cache_).end() && !timetable->second.empty())
     draw_teacher();
   else
     draw_no_lessons();
@@ -79,8 +79,8 @@ void SchoolTimeTablePanel::draw() {
 
 void SchoolTimeTablePanel::draw_pupil() {
   const GameData& data = game_data();
-  const Character& player = cache_.character_data.at(kPlayerCharacterId);
-  const CivilTime now = to_civil_time(cache_.game_time);
+  const Character& player = character_data(cache_).at(kPlayerCharacterId);
+  const CivilTime now = to_civil_time(game_time(cache_));
 
   // The week-day bar: the shown day as plain text, the others as buttons answered by name.
   std::vector<std::string> texts;
@@ -107,7 +107,7 @@ void SchoolTimeTablePanel::draw_pupil() {
 
   std::vector<std::string> cells = {_("课时"), _("科目"), _("教师"), _("上课时间"), _("下课时间")};
   const SchoolPhase grade = get_character_school_phase(cache_, kPlayerCharacterId);
-  const auto* phases = find_in(cache_.course_time_table_data, grade.school);
+  const auto* phases = find_in(course_time_table_data(cache_), grade.school);
   const auto* week = phases ? find_in(*phases, grade.phase) : nullptr;
   const auto* lessons = week ? find_in(*week, shown_day_) : nullptr;
   if (!lessons) {
@@ -142,7 +142,7 @@ void SchoolTimeTablePanel::draw_pupil() {
         const auto* row = course ? find_in(data.config_course, *course) : nullptr;
         cells.push_back(row ? row->name : _("自习课"));
         const int* teacher = teachers ? find_in(*teachers, slot) : nullptr;
-        const Character* who = teacher ? find_in(cache_.character_data, *teacher) : nullptr;
+        const Character* who = teacher ? find_in(character_data(cache_), *teacher) : nullptr;
         cells.push_back(who ? shown_name(who->name) : _("自习课"));
       }
       cells.push_back(lesson_time_text(session->start_time));
@@ -156,14 +156,14 @@ void SchoolTimeTablePanel::draw_pupil() {
   draw_back_button(width_);
   const std::string back = _("返回");
   answers.push_back(back);
-  if (askfor_all(answers) == back) cache_.now_panel_id = IN_SCENE;
+  if (askfor_all(answers) == back) now_panel_id(cache_) = IN_SCENE;
   clr_cmd();
 }
 
 void SchoolTimeTablePanel::draw_teacher() {
   const GameData& data = game_data();
   TitleLineDraw(_("课程表"), width_).draw();
-  const std::vector<TeacherTimeTable> timetable = cache_.teacher_school_timetable.at(kPlayerCharacterId);
+  const std::vector<TeacherTimeTable> timetable = teacher_school_timetable(cache_).at(kPlayerCharacterId);
   std::vector<std::string> texts;
   std::vector<CommandAction> walks;
   for (const TeacherTimeTable& entry : timetable) {
@@ -176,7 +176,7 @@ void SchoolTimeTablePanel::draw_teacher() {
                                {"time", lesson_time_text(entry.time)}}));
     walks.emplace_back([this, room = entry.class_room] {
       // The walk to a lesson goes on without a click at every step.
-      cache_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+      window_input(cache_).wframe_mouse.w_frame_skip_wait_mouse = 1;
       own_charcter_move(cache_, room, advance_);
     });
   }
@@ -187,7 +187,7 @@ void SchoolTimeTablePanel::draw_teacher() {
   std::vector<std::string> answers = list.return_list;
   const std::string back = _("返回");
   answers.push_back(back);
-  if (askfor_all(answers) == back) cache_.now_panel_id = IN_SCENE;
+  if (askfor_all(answers) == back) now_panel_id(cache_) = IN_SCENE;
   clr_cmd();
 }
 
@@ -195,7 +195,7 @@ void SchoolTimeTablePanel::draw_no_lessons() {
   TitleLineDraw(_("课程表"), width_).draw();
   WaitDraw(_("无课时安排"), width_).draw();
   era_print("\n");
-  cache_.now_panel_id = IN_SCENE;
+  now_panel_id(cache_) = IN_SCENE;
 }
 
 void school_timetable_panel(Cache& world, const WorldAdvance& advance) {
@@ -203,7 +203,7 @@ void school_timetable_panel(Cache& world, const WorldAdvance& advance) {
   // the step's end event moves the player on.
   SchoolTimeTablePanel panel(world, config_normal().text_width,
                              [&world, &advance](int minutes) { advance(world, minutes); });
-  while (world.now_panel_id == VIEW_SCHOOL_TIMETABLE) panel.draw();
+  while (now_panel_id(world) == VIEW_SCHOOL_TIMETABLE) panel.draw();
 }
 
 }  // namespace velmora

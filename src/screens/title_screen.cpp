@@ -1,10 +1,10 @@
 #include "screens/title_screen.h"
 
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "screens/save_list/save_list_screen.h"
 #include "ui/button_panel.h"
 #include "ui/drawable.h"
@@ -38,11 +38,11 @@ void title_panel(Cache& world) {
   clr_cmd();
 
   if (answer == "0")
-    world.now_panel_id = CREATOR_CHARACTER;
+    now_panel_id(world) = CREATOR_CHARACTER;
   else if (answer == "1")
     save_list_panel(world, false);
   else if (answer == "2")
-    world.now_panel_id = GAME_SETTING;
+    now_panel_id(world) = GAME_SETTING;
 }
 
 }  // namespace velmora

@@ -7,10 +7,12 @@
 #include "character/clothing.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/character_target.h"
 #include "core/config.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "settle/effect_support.h"
@@ -34,7 +36,7 @@ void move_to_target_scene(Cache& world, int character_id, int add_time, Characte
   Character* actor = timed_actor(world, character_id, add_time);
   if (!actor || actor->behavior.move_target.empty()) return;
   // Whoever was busy with the actor here is left behind.
-  if (auto scene = world.scene_data.find(get_map_system_path_str(actor->position)); scene != world.scene_data.end())
+  if (auto scene = scene_data(world).find(get_map_system_path_str(actor->position)); scene != scene_data(world).end())
     release_busy_with(world, character_id, scene->second.character_list);
   // Copies: the move rewrites both fields while it still reads the paths.
   const ScenePath from = actor->position;

@@ -3,7 +3,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "settle/effect_support.h"
 #include "world/map_path.h"
@@ -125,9 +128,9 @@ void teach_pupils_in_classroom(Cache& world, int character_id, int add_time, Cha
   const TeacherTimeTable* slot = teacher_slot_at(world, character_id, teacher->behavior.start_time);
   if (!slot) return;
   const std::string classroom = get_map_system_path_str(slot->class_room);
-  auto scene = world.scene_data.find(classroom);
-  auto pupils = world.classroom_students_data.find(classroom);
-  if (scene == world.scene_data.end() || pupils == world.classroom_students_data.end()) return;
+  auto scene = scene_data(world).find(classroom);
+  auto pupils = classroom_students_data(world).find(classroom);
+  if (scene == scene_data(world).end() || pupils == classroom_students_data(world).end()) return;
   const int course_id = teacher->behavior.course_id;
   const auto* knowledges = course_skills(kKnowledgeKind, course_id);
   const auto* languages = course_skills(kLanguageKind, course_id);

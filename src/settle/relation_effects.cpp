@@ -4,7 +4,8 @@
 #include <string>
 
 #include "character/favorability.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "settle/effect_support.h"
 
 namespace velmora {

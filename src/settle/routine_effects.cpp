@@ -1,6 +1,7 @@
 #include "settle/routine_effects.h"
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "settle/effect_support.h"
 
 namespace velmora {

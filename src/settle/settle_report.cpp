@@ -6,9 +6,10 @@
 
 #include "character/clothing.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "settle/effect_support.h"
@@ -35,8 +36,8 @@ std::string signed_hundredths(double value) { return number_to_symbol_string(rou
 // the player's partner, and anybody busy with the player (a target id of 0).
 bool concerns_player(const Cache& world, int character_id, const Character& actor) {
   if (character_id == kPlayerCharacterId || actor.target_character_id == kPlayerCharacterId) return true;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  return player != world.character_data.end() && player->second.target_character_id == character_id;
+  auto player = character_data(world).find(kPlayerCharacterId);
+  return player != character_data(world).end() && player->second.target_character_id == character_id;
 }
 
 bool reportable(int character_id, const CharacterStatusChange& change) {
@@ -57,8 +58,8 @@ std::string target_line(const Cache& world, const Character& actor, int other_id
   for (const auto& [status_id, value] : entry.status)
     if (value != 0) text += " " + status_name(status_id) + signed_hundredths(value);
   if (text.empty()) return text;
-  auto other = world.character_data.find(other_id);
-  const std::string other_name = other == world.character_data.end() ? std::to_string(other_id) : shown_name(other->second.name);
+  auto other = character_data(world).find(other_id);
+  const std::string other_name = other == character_data(world).end() ? std::to_string(other_id) : shown_name(other->second.name);
   return "\n" + other_name + ":" + text;
 }
 
@@ -75,8 +76,8 @@ double round_to_hundredths(double value) {
 
 std::optional<SettleReport> settle_report(const Cache& world, int character_id,
                                           const CharacterStatusChange& change) {
-  auto found = world.character_data.find(character_id);
-  if (found == world.character_data.end()) return std::nullopt;
+  auto found = character_data(world).find(character_id);
+  if (found == character_data(world).end()) return std::nullopt;
   const Character& actor = found->second;
   if (!concerns_player(world, character_id, actor) || !reportable(character_id, change)) return std::nullopt;
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "settle/effect_support.h"
 
 namespace velmora {

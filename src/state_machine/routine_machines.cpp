@@ -7,7 +7,9 @@
 
 #include "character/food.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
@@ -49,7 +51,7 @@ const std::string* nth_public_scene(std::size_t k) {
 
 // A scene open to everybody other than the one the character stands on, drawn at random.
 void move_to_rand_public_scene(Cache& world, int character_id) {
-  const std::string here = get_map_system_path_str(world.character_data.at(character_id).position);
+  const std::string here = get_map_system_path_str(character_data(world).at(character_id).position);
   std::size_t count = 0;
   for (const auto& [tag, scenes] : place_data())
     if (!is_private(tag)) count += scenes.size();
@@ -67,7 +69,7 @@ void move_to_tagged(Cache& world, int character_id, std::string_view tag) {
 }
 
 void move_to_teaching_classroom(Cache& world, int character_id) {
-  const Character& teacher = world.character_data.at(character_id);
+  const Character& teacher = character_data(world).at(character_id);
   const long long moment = behaviour_moment_or_clock(world, teacher);
   const TeacherTimeTable* slot = teacher_slot_now_or_next(world, character_id, moment);
   if (slot != nullptr && !slot->class_room.empty()) walk_to(world, character_id, slot->class_room);
@@ -80,7 +82,7 @@ void move_to_office(Cache& world, int character_id) {
 // Sleep lasts until the next morning's waking hour, so a late sleeper still wakes for the
 // first lesson; an early one sleeps no longer than a long night.
 void sleep_until_morning(Cache& world, int character_id) {
-  const CivilTime civil = to_civil_time(behaviour_moment_or_clock(world, world.character_data.at(character_id)));
+  const CivilTime civil = to_civil_time(behaviour_moment_or_clock(world, character_data(world).at(character_id)));
   int minutes = kWakeUpHour * 60 - minutes_of_day(clock_face(civil));
   if (minutes <= 0) minutes += 24 * 60;
   start_behavior(world, character_id, SLEEP, std::clamp(minutes, kShortestSleep, kLongestSleep));
@@ -90,7 +92,7 @@ void sleep_until_morning(Cache& world, int character_id) {
 // break never makes anyone late. A pupil waits for its school's next period, a teacher for
 // its own next lesson; nothing to wait for leaves the character idle.
 void wait_for_lesson(Cache& world, int character_id) {
-  const Character& character = world.character_data.at(character_id);
+  const Character& character = character_data(world).at(character_id);
   const long long moment = behaviour_moment_or_clock(world, character);
   const CivilTime civil = to_civil_time(moment);
   const int now = clock_face(civil);
@@ -114,16 +116,16 @@ void wait_for_lesson(Cache& world, int character_id) {
 // them and then one of its items; the counter serves as it serves everybody.
 template <class Wanted>
 void buy_portion(Cache& world, int character_id, Wanted wanted) {
-  const Character& buyer = world.character_data.at(character_id);
+  const Character& buyer = character_data(world).at(character_id);
   std::vector<std::size_t> kinds;
   std::size_t index = 0;
-  for (const auto& [kind, items] : world.restaurant_data) {
+  for (const auto& [kind, items] : restaurant_data(world)) {
     const bool offered = !items.empty() && cafeteria_serves(buyer, items.begin()->second);
     if (offered && wanted(items.begin()->second)) kinds.push_back(index);
     ++index;
   }
   if (kinds.empty()) return;
-  auto kind = world.restaurant_data.begin() + static_cast<std::ptrdiff_t>(kinds[machine_pick(world, kinds.size())]);
+  auto kind = restaurant_data(world).begin() + static_cast<std::ptrdiff_t>(kinds[machine_pick(world, kinds.size())]);
   auto item = kind->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, kind->second.size()));
   const TextOrNumber key = kind->first;
   const std::string uid = item->first;
@@ -141,7 +143,7 @@ bool is_meal(const Food& food) {
 // the behaviour from its start, so the meal's texts name the food being eaten rather than
 // the one before. Eating sets them again to the same values.
 void eat_from_bag(Cache& world, int character_id, bool drinks) {
-  Character& eater = world.character_data.at(character_id);
+  Character& eater = character_data(world).at(character_id);
   std::vector<const Food*> wanted, fallback;
   for (const auto& [uid, food] : eater.food_bag) {
     if (!food.eat) continue;
@@ -201,7 +203,7 @@ void register_routine_machines(Registry& registry) {
   registry.add_state_machine("eat_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, false); });
   registry.add_state_machine("drink_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, true); });
   registry.add_state_machine("buy_ball", [](Cache& world, int character_id) {
-    world.character_data.at(character_id).item.insert(machine_pick(world, 2) == 0 ? kBasketball : kFootball);
+    character_data(world).at(character_id).item.insert(machine_pick(world, 2) == 0 ? kBasketball : kFootball);
     spend_a_minute(world, character_id);
   });
 }

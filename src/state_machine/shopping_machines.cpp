@@ -3,7 +3,8 @@
 #include "character/clothing.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 
@@ -17,7 +18,7 @@ bool has_feel(const Food& food, int feel) { return food.feel.contains(feel); }
 
 void eat(Cache& world, int character_id, const std::vector<const Food*>& choices) {
   if (choices.empty()) return;
-  Behavior& meal = world.character_data.at(character_id).behavior;
+  Behavior& meal = character_data(world).at(character_id).behavior;
   const Food& chosen = *choices[machine_pick(world, choices.size())];
   // As in eat_from_bag: the meal's texts name the food being eaten.
   meal.eat_food = chosen;
@@ -28,7 +29,7 @@ void eat(Cache& world, int character_id, const std::vector<const Food*>& choices
 
 void eat_bag_rand_food(Cache& world, int character_id) {
   std::vector<const Food*> foods;
-  for (const auto& [uid, food] : world.character_data.at(character_id).food_bag)
+  for (const auto& [uid, food] : character_data(world).at(character_id).food_bag)
     if (food.eat && has_feel(food, kHungerStatus)) foods.push_back(&food);
   eat(world, character_id, foods);
 }
@@ -37,7 +38,7 @@ void eat_bag_rand_food(Cache& world, int character_id) {
 // a drink is preferred, food will do.
 void drink_rand_drinks(Cache& world, int character_id) {
   std::vector<const Food*> drinks, foods;
-  for (const auto& [uid, food] : world.character_data.at(character_id).food_bag) {
+  for (const auto& [uid, food] : character_data(world).at(character_id).food_bag) {
     if (!food.eat || !has_feel(food, kThirstStatus)) continue;
     (feel_of(food, kHungerStatus) > feel_of(food, kThirstStatus) ? foods : drinks).push_back(&food);
   }
@@ -61,12 +62,12 @@ void register_shopping_machines(Registry& registry) {
   registry.add_state_machine("eat_bag_rand_food", eat_bag_rand_food);
   registry.add_state_machine("drink_rand_drinks", drink_rand_drinks);
   registry.add_state_machine("buy_guitar", [](Cache& world, int character_id) {
-    world.character_data.at(character_id).item.insert(kGuitarItem);
+    character_data(world).at(character_id).item.insert(kGuitarItem);
     spend_a_minute(world, character_id);
   });
   for (const DressingMachine& machine : kDressingMachines)
     registry.add_state_machine(machine.id, [slot = machine.slot](Cache& world, int character_id) {
-      wear_cleanest(world.character_data.at(character_id), slot);
+      wear_cleanest(character_data(world).at(character_id), slot);
     });
 }
 

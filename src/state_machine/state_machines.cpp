@@ -3,7 +3,8 @@
 #include <random>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "state_machine/machine_support.h"
 #include "world/character_move.h"
 
@@ -17,11 +18,11 @@ void register_state_machines(Registry& registry) {
 }
 
 std::size_t machine_pick(Cache& world, std::size_t count) {
-  return std::uniform_int_distribution<std::size_t>(0, count - 1)(world.random_engine);
+  return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_engine(world));
 }
 
 void start_behavior(Cache& world, int character_id, int behavior_id, int minutes) {
-  Character& character = world.character_data.at(character_id);
+  Character& character = character_data(world).at(character_id);
   character.behavior.behavior_id = behavior_id;
   character.behavior.duration = minutes;
   character.state = behavior_id;
@@ -30,13 +31,13 @@ void start_behavior(Cache& world, int character_id, int behavior_id, int minutes
 void walk_to(Cache& world, int character_id, const ScenePath& target) {
   const CharacterMove move = character_move(world, character_id, target);
   if (move.flag == "null") return;  // no known way there
-  world.character_data.at(character_id).behavior.move_target = move.next_scene;
+  character_data(world).at(character_id).behavior.move_target = move.next_scene;
   start_behavior(world, character_id, behavior::MOVE, move.minutes);
 }
 
 void spend_a_minute(Cache& world, int character_id) {
-  Behavior& behavior = world.character_data.at(character_id).behavior;
-  if (behavior.start_time < world.game_time) behavior.start_time += 60;
+  Behavior& behavior = character_data(world).at(character_id).behavior;
+  if (behavior.start_time < game_time(world)) behavior.start_time += 60;
 }
 
 }  // namespace velmora

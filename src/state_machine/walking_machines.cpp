@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "character/relation_groups.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "state_machine/machine_support.h"
 #include "state_machine/state_machines.h"
 #include "world/map_loader.h"
@@ -17,7 +19,7 @@ namespace {
 using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
 
 
-const Character& character_at(const Cache& world, int id) { return world.character_data.at(id); }
+const Character& character_at(const Cache& world, int id) { return character_data(world).at(id); }
 
 // The scenes of a tag at the fewest walking minutes, one of them drawn when they tie.
 std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const std::string& tag) {
@@ -52,7 +54,7 @@ std::vector<int> members_of(const Character& character, RelationGroup group) {
 
 std::optional<ScenePath> position_of_one_of(Cache& world, int character_id, RelationGroup group) {
   std::vector<int> members = members_of(character_at(world, character_id), group);
-  std::erase_if(members, [&world](int id) { return !world.character_data.contains(id); });
+  std::erase_if(members, [&world](int id) { return !character_data(world).contains(id); });
   if (members.empty()) return std::nullopt;
   return character_at(world, members[machine_pick(world, members.size())]).position;
 }
@@ -88,7 +90,7 @@ std::optional<ScenePath> music_room(Cache& world, int /*id*/) {
 // others is the k-th scene, or the one after it from the character's own scene on. Walkers
 // pick often and the town has hundreds of scenes, so no list of the others is made.
 std::optional<ScenePath> any_other_scene(Cache& world, int id) {
-  const auto& scenes = world.scene_data;
+  const auto& scenes = scene_data(world);
   auto here = scenes.find(get_map_system_path_str(character_at(world, id).position));
   const std::size_t others = scenes.size() - (here == scenes.end() ? 0 : 1);
   if (others == 0) return std::nullopt;
@@ -109,10 +111,10 @@ std::optional<ScenePath> away_from_disliked(Cache& world, int id) {
   if (disliked.empty()) return std::nullopt;
   OrderedSet<std::string> occupied;
   for (int other : disliked)
-    if (auto found = world.character_data.find(other); found != world.character_data.end())
+    if (auto found = character_data(world).find(other); found != character_data(world).end())
       occupied.insert(get_map_system_path_str(found->second.position));
   std::vector<const std::string*> scenes;
-  for (const auto& [path, scene] : world.scene_data)
+  for (const auto& [path, scene] : scene_data(world))
     if (!occupied.contains(path)) scenes.push_back(&path);
   return random_scene(world, scenes);
 }
@@ -122,21 +124,21 @@ std::optional<ScenePath> item_shop(Cache&, int) { return ScenePath{"11"}; }
 std::optional<ScenePath> library(Cache&, int) { return ScenePath{"13", "0", "0"}; }
 
 std::optional<ScenePath> followed_one(Cache& world, int id) {
-  auto followed = world.character_data.find(character_at(world, id).follow);
-  if (followed == world.character_data.end()) return std::nullopt;
+  auto followed = character_data(world).find(character_at(world, id).follow);
+  if (followed == character_data(world).end()) return std::nullopt;
   return followed->second.position;
 }
 
 // The set's own first member: walkers to an empty scene all head for the same one.
 std::optional<ScenePath> empty_scene(Cache& world, int) {
-  if (world.no_character_scene_set.empty()) return std::nullopt;
-  return get_map_system_path_for_str(*world.no_character_scene_set.begin());
+  if (no_character_scene_set(world).empty()) return std::nullopt;
+  return get_map_system_path_for_str(*no_character_scene_set(world).begin());
 }
 
 std::optional<ScenePath> scene_with_people(Cache& world, int) {
   std::vector<const std::string*> scenes;
-  for (const auto& [path, scene] : world.scene_data)
-    if (!world.no_character_scene_set.contains(path)) scenes.push_back(&path);
+  for (const auto& [path, scene] : scene_data(world))
+    if (!no_character_scene_set(world).contains(path)) scenes.push_back(&path);
   return random_scene(world, scenes);
 }
 

@@ -3,14 +3,15 @@
 #include <chrono>
 #include <thread>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/display.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
-bool skip_wait() { return cache().window_input.wframe_mouse.w_frame_skip_wait_mouse.load() != 0; }
+bool skip_wait() { return window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse.load() != 0; }
 
 void wait_for_click() {
   if (skip_wait()) {

@@ -48,7 +48,7 @@ CivilTime to_civil_time(long long time) {
 }
 
 long long behaviour_moment_or_clock(const Cache& world, const Character& character) {
-  return character.behavior.start_time != 0 ? character.behavior.start_time : world.game_time;
+  return character.behavior.start_time != 0 ? character.behavior.start_time : game_time(world);
 }
 
 long long from_civil_time(int year, int month, int day, int hour, int minute, int second) {
@@ -96,7 +96,7 @@ void require(const std::string& problem) {
 
 void init_time(Cache& cache, const NormalConfig& config) {
   require(clock_settings_problem(config));
-  cache.game_time = from_civil_time(config.year, config.month, config.day, config.hour, config.minute);
+  game_time(cache) = from_civil_time(config.year, config.month, config.day, config.hour, config.minute);
   // The sun and moon caches describe the clock of whatever game ran before.
   cache.sun_phase.clear();
   cache.moon_phase.clear();
@@ -105,7 +105,7 @@ void init_time(Cache& cache, const NormalConfig& config) {
 void init_time() { init_time(cache(), config_normal()); }
 
 std::string get_date_text(long long time) {
-  if (time == 0) time = cache().game_time;
+  if (time == 0) time = game_time(cache());
   return format_date_text(time);
 }
 
@@ -122,7 +122,7 @@ std::string format_date_text(long long time) {
   return text;
 }
 
-std::string get_week_day_text() { return get_week_day_text(cache().game_time); }
+std::string get_week_day_text() { return get_week_day_text(game_time(cache())); }
 
 std::string get_week_day_text(long long time) {
   const auto& names = game_data().config_week_day;
@@ -145,18 +145,18 @@ long long add_to_date(long long old_date, double minute, long long hour, long lo
 
 long long get_sub_date(double minute, long long hour, long long day, long long month, long long year,
                        long long old_date) {
-  if (old_date == 0) old_date = cache().game_time;
+  if (old_date == 0) old_date = game_time(cache());
   return add_to_date(old_date, minute, hour, day, month, year);
 }
 
 void sub_time_now(double minute, long long hour, long long day, long long month, long long year) {
-  cache().game_time = add_to_date(cache().game_time, minute, hour, day, month, year);
+  game_time(cache()) = add_to_date(game_time(cache()), minute, hour, day, month, year);
 }
 
 void to_next_day(Cache& cache, const NormalConfig& config) {
   require(wake_up_time_problem(config));
-  CivilTime next = to_civil_time(add_to_date(cache.game_time, 0, 0, 1));
-  cache.game_time = from_civil_time(next.year, next.month, next.day, config.hour, config.minute);
+  CivilTime next = to_civil_time(add_to_date(game_time(cache), 0, 0, 1));
+  game_time(cache) = from_civil_time(next.year, next.month, next.day, config.hour, config.minute);
 }
 
 void to_next_day() { to_next_day(cache(), config_normal()); }

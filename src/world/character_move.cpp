@@ -1,9 +1,11 @@
 #include "world/character_move.h"
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/character_target.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
 
@@ -11,7 +13,7 @@ namespace velmora {
 
 CharacterMove character_move(const Cache& cache, int character_id, const ScenePath& target) {
   CharacterMove move;
-  const ScenePath& position = cache.character_data.at(character_id).position;
+  const ScenePath& position = character_data(cache).at(character_id).position;
   if (position == target) {
     move.flag = "end";
     return move;
@@ -30,34 +32,34 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
                           int character_id) {
   std::string old_str = get_map_system_path_str(old_path);
   std::string new_str = get_map_system_path_str(new_path);
-  Character& character = cache.character_data.at(character_id);
-  if (auto old_scene = cache.scene_data.find(old_str); old_scene != cache.scene_data.end()) {
+  Character& character = character_data(cache).at(character_id);
+  if (auto old_scene = scene_data(cache).find(old_str); old_scene != scene_data(cache).end()) {
     auto& occupants = old_scene.value().character_list;
     // Constant time: the last occupant takes the leaver's place. Who stands where is a set,
     // not a queue; screens order a scene's characters themselves.
     occupants.unordered_erase(character_id);
-    if (occupants.empty()) cache.no_character_scene_set.insert(old_str);
+    if (occupants.empty()) no_character_scene_set(cache).insert(old_str);
   }
-  if (auto new_scene = cache.scene_data.find(new_str); new_scene != cache.scene_data.end()) {
+  if (auto new_scene = scene_data(cache).find(new_str); new_scene != scene_data(cache).end()) {
     auto& occupants = new_scene.value().character_list;
     if (!occupants.count(character_id)) {
       character.position = new_path;
       occupants.insert(character_id);
     }
   }
-  cache.no_character_scene_set.erase(new_str);
+  no_character_scene_set(cache).erase(new_str);
   character.behavior.move_src = old_path;
   character.behavior.move_target = new_path;
 }
 
 void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinutes& advance) {
   // The record is looked up afresh after every step: advancing the game may touch the table.
-  auto player = [&cache]() -> Character& { return cache.character_data.at(kPlayerCharacterId); };
+  auto player = [&cache]() -> Character& { return character_data(cache).at(kPlayerCharacterId); };
   while (player().position != target) {
     CharacterMove move = character_move(cache, kPlayerCharacterId, target);
     if (move.flag == "null" || move.next_scene.empty()) break;
     // Each step starts now: the time advance runs the player's behaviour from its start time.
-    player().behavior.start_time = cache.game_time;
+    player().behavior.start_time = game_time(cache);
     player().behavior.behavior_id = behavior::MOVE;
     player().behavior.move_target = move.next_scene;
     // Where the step leaves from, so that the walk's start and end texts can name it; the
@@ -72,7 +74,7 @@ void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinut
     if (player().position == before) break;
   }
   set_target_character(cache, kPlayerCharacterId, kPlayerCharacterId);
-  cache.now_panel_id = IN_SCENE;
+  now_panel_id(cache) = IN_SCENE;
 }
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #include "world/class_time.h"
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 #include "world/school_timetable.h"
@@ -21,7 +23,7 @@ int lesson_school_for_age(int age) {
 }
 
 ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
-  const Character& character = cache.character_data.at(character_id);
+  const Character& character = character_data(cache).at(character_id);
   const CivilTime civil = to_civil_time(behaviour_moment_or_clock(cache, character));
   const int now = clock_face(civil);
   if (character.age <= kOldestPupilAge) {
@@ -32,8 +34,8 @@ ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
         return {1, school, civil.week_day, session.session, -1};
     return {};
   }
-  auto timetable = cache.teacher_school_timetable.find(character_id);
-  if (timetable == cache.teacher_school_timetable.end()) return {};
+  auto timetable = teacher_school_timetable(cache).find(character_id);
+  if (timetable == teacher_school_timetable(cache).end()) return {};
   for (const TeacherTimeTable& entry : timetable->second)
     if (entry.week_day == civil.week_day && entry.time <= now && now <= entry.end_time)
       return {1, 0, civil.week_day, entry.class_times, entry.course};
@@ -58,7 +60,7 @@ LessonSpan pupil_lesson_at(Cache& cache, int character_id, long long moment) {
     span.course = random_grade_course(cache, character_id);
     return span;
   }
-  if (auto phases = cache.course_time_table_data.find(grade.school); phases != cache.course_time_table_data.end())
+  if (auto phases = course_time_table_data(cache).find(grade.school); phases != course_time_table_data(cache).end())
     if (auto days = phases->second.find(grade.phase); days != phases->second.end())
       if (auto slots = days->second.find(time.week_day); slots != days->second.end())
         if (auto course = slots->second.find(lesson); course != slots->second.end()) span.course = course->second;
@@ -77,11 +79,11 @@ std::string class_time_lesson_text(const Cache& cache, int character_id) {
   if (!lesson.in_class) return "";
   const GameData& data = game_data();
   int course = lesson.course;
-  if (cache.character_data.at(character_id).age <= kOldestPupilAge) {
+  if (character_data(cache).at(character_id).age <= kOldestPupilAge) {
     if (lesson.class_times == 0) return _("早读课");
     const SchoolPhase grade = get_character_school_phase(cache, character_id);
     course = -1;
-    if (auto phases = cache.course_time_table_data.find(lesson.school); phases != cache.course_time_table_data.end())
+    if (auto phases = course_time_table_data(cache).find(lesson.school); phases != course_time_table_data(cache).end())
       if (auto days = phases->second.find(grade.phase); days != phases->second.end())
         if (auto slots = days->second.find(lesson.week_day); slots != days->second.end())
           if (auto found = slots->second.find(lesson.class_times); found != slots->second.end()) course = found->second;

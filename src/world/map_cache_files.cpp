@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "core/atomic_file.h"
-#include "core/cache.h"
 #include "core/cache_fields.h"
 #include "core/field_json.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 

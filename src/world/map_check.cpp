@@ -82,7 +82,7 @@ void check_path_edges(const fs::path& map_root, const Cache& cache, const std::v
   for (const Folder& folder : folders) {
     if (!folder.map) continue;
     std::string file = (folder.dir / "Map.json").string();
-    const Map& map = cache.map_data.at(get_map_system_path_str(folder.path));
+    const Map& map = map_data(cache).at(get_map_system_path_str(folder.path));
     for (const std::string& child : folder.children)
       if (!map.path_edge.count(child))
         problems.push_back(file + ": the child \"" + child + "\" is not a node of \"PathEdge\"");
@@ -186,7 +186,7 @@ std::vector<std::string> check_required_places(const fs::path& map_root) {
   // Places the rules of the game name by path.
   for (const char* path : {"0", "2", "7", "8", "11", "13/0/0", "14/0", "10/0/0", "16/0/0", "1/3/1",
                            "1/3/2", "1/4/1", "3/1/4"})
-    if (!cache.scene_data.count(path))
+    if (!scene_data(cache).count(path))
       problems.push_back(map_root.string() + ": the fixed place \"" + path + "\" is not a scene");
   return problems;
 }

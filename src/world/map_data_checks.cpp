@@ -1,6 +1,6 @@
 #include "world/map_data_checks.h"
 
-#include "core/cache.h"
+#include "core/world_tables.h"
 #include "data/data_check.h"
 #include "world/map_check.h"
 

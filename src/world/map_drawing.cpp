@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/place_records.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 

@@ -6,9 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/json_file.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "world/map_cache_files.h"
 #include "world/map_drawing.h"
 #include "world/map_path.h"
@@ -88,7 +89,7 @@ void load_scene(Cache& cache, PlaceIndex& places, const fs::path& file, const fs
   Scene scene = read_scene_text(read_text_file(file, "the scene file is unreadable"), file, map_root);
   places[scene.scene_tag].push_back(scene.scene_path);
   std::string key = scene.scene_path;
-  cache.scene_data[key] = std::move(scene);
+  scene_data(cache)[key] = std::move(scene);
 }
 
 void load_map(Cache& cache, const fs::path& file, const fs::path& map_root) {
@@ -96,7 +97,7 @@ void load_map(Cache& cache, const fs::path& file, const fs::path& map_root) {
   std::string drawing_text = read_text_file(drawing, "the map's drawing is missing or unreadable");
   Map map = read_map_text(read_text_file(file, "the map file is unreadable"), drawing_text, file, map_root);
   std::string key = map.map_path;
-  cache.map_data[key] = std::move(map);
+  map_data(cache)[key] = std::move(map);
 }
 
 // The three small cache files must describe one map tree before anything is sized from them:
@@ -136,8 +137,8 @@ void load_cache_files(Cache& cache, const fs::path& data_dir) {
   ScenePathEdgeTable path_edge;
   read_scene_move_time(data_dir / kMoveTimeFile, keys, move_time);
   read_scene_path_edge(data_dir / kScenePathFile, keys, path_edge);
-  cache.scene_data = std::move(scenes);
-  cache.map_data = std::move(maps);
+  scene_data(cache) = std::move(scenes);
+  map_data(cache) = std::move(maps);
   place_data() = std::move(places);
   scene_move_time() = std::move(move_time);
   scene_path_edge() = std::move(path_edge);
@@ -146,13 +147,13 @@ void load_cache_files(Cache& cache, const fs::path& data_dir) {
 void build_cache_files(Cache& cache, const fs::path& map_data_dir, const fs::path& data_dir) {
   fs::path map_root = map_data_dir / "map";
   if (!fs::is_directory(map_root)) fail(map_root, "the map folder is missing");
-  cache.scene_data.clear();
-  cache.map_data.clear();
+  scene_data(cache).clear();
+  map_data(cache).clear();
   place_data().clear();
   load_dir_now(cache, place_data(), map_root, map_root);
-  if (cache.map_data.count("") == 0) fail(map_root / "Map.json", "the root map is missing");
-  write_map_data(cache.map_data, data_dir / kMapDataFile);
-  write_scene_data(cache.scene_data, data_dir / kSceneDataFile);
+  if (map_data(cache).count("") == 0) fail(map_root / "Map.json", "the root map is missing");
+  write_map_data(map_data(cache), data_dir / kMapDataFile);
+  write_scene_data(scene_data(cache), data_dir / kSceneDataFile);
   write_place_data(place_data(), data_dir / kPlaceDataFile);
   init_scene_edge_path_data(cache, data_dir / kScenePathFile);
   init_move_time_data(data_dir / kMoveTimeFile);

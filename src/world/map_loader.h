@@ -23,7 +23,7 @@ inline constexpr const char* kPlaceDataFile = "PlaceData";
 inline constexpr const char* kScenePathFile = "ScenePath";
 inline constexpr const char* kMoveTimeFile = "MoveTime";
 
-// Fills cache.scene_data, cache.map_data, place_data() and the navigation tables from the
+// Fills scene_data(cache), map_data(cache), place_data() and the navigation tables from the
 // cache files in `data_dir` when all five exist, else walks `data_dir`/map and rewrites all
 // five. A cache file that cannot be read is reported on the console and the caches are
 // rebuilt. A broken map file throws std::runtime_error naming it.

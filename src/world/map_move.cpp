@@ -1,6 +1,7 @@
 #include "world/map_move.h"
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "world/map_path.h"
 
 namespace velmora {
@@ -8,7 +9,7 @@ namespace velmora {
 std::pair<std::string, TargetPath> get_path_finding(const Cache& cache, const std::string& map_path_str,
                                                     const std::string& start, const std::string& target) {
   if (start == target) return {"End", TargetPath{}};
-  const Map& map = cache.map_data.at(map_path_str);
+  const Map& map = map_data(cache).at(map_path_str);
   auto from = map.sorted_path.find(start);
   if (from == map.sorted_path.end()) return {"", TargetPath{}};
   auto to = from->second.find(target);

@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 #include "world/map_path.h"
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,11 +51,11 @@ ScenePath get_map_system_path_for_path(const std::filesystem::path& file,
 }
 
 bool is_scene_path(const Cache& cache, const ScenePath& path) {
-  return cache.scene_data.count(get_map_system_path_str(path)) > 0;
+  return scene_data(cache).count(get_map_system_path_str(path)) > 0;
 }
 
 bool is_map_path(const Cache& cache, const ScenePath& path) {
-  return cache.map_data.count(get_map_system_path_str(path)) > 0;
+  return map_data(cache).count(get_map_system_path_str(path)) > 0;
 }
 
 ScenePath get_map_for_path(const Cache& cache, const ScenePath& path) {
@@ -95,12 +96,12 @@ const Scene& get_scene_data_for_map(const Cache& cache, const std::string& map_p
                                     const std::string& node) {
   ScenePath scene_path =
       get_scene_path_for_map_scene_id(cache, get_map_system_path_for_str(map_path_str), node);
-  return cache.scene_data.at(get_map_system_path_str(scene_path));
+  return scene_data(cache).at(get_map_system_path_str(scene_path));
 }
 
 std::vector<std::string> get_scene_list_for_map(const Cache& cache, const std::string& map_path_str) {
   std::vector<std::string> nodes;
-  for (const auto& [node, exits] : cache.map_data.at(map_path_str).path_edge) nodes.push_back(node);
+  for (const auto& [node, exits] : map_data(cache).at(map_path_str).path_edge) nodes.push_back(node);
   return nodes;
 }
 

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "core/atomic_file.h"
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "world/map_move.h"
 #include "world/map_path.h"
 
@@ -124,8 +125,8 @@ namespace {
 
 std::vector<std::string> scene_keys(const Cache& cache) {
   std::vector<std::string> keys;
-  keys.reserve(cache.scene_data.size());
-  for (const auto& [path, scene] : cache.scene_data) keys.push_back(path);
+  keys.reserve(scene_data(cache).size());
+  for (const auto& [path, scene] : scene_data(cache)) keys.push_back(path);
   return keys;
 }
 

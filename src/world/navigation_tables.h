@@ -94,7 +94,7 @@ class SceneMoveTimeTable {
 ScenePathEdgeTable& scene_path_edge();
 SceneMoveTimeTable& scene_move_time();
 
-// The next step for every ordered pair of different scenes of `cache.scene_data`.
+// The next step for every ordered pair of different scenes of `scene_data(cache)`.
 void build_scene_path_edge(const Cache& cache, ScenePathEdgeTable& table);
 // Total minutes from `from` to `to`, filling `table` with every total met on the way.
 // Returns nullopt when the next steps do not lead there (a missing step or a loop).

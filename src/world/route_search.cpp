@@ -1,6 +1,7 @@
 #include "world/route_search.h"
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 
 #include <algorithm>
 #include <limits>

@@ -14,7 +14,7 @@ int get_school_for_age(int age) {
 }
 
 int judge_attend_class_today(const Cache& cache, int character_id) {
-  const Character& character = cache.character_data.at(character_id);
+  const Character& character = character_data(cache).at(character_id);
   CivilTime civil = to_civil_time(behaviour_moment_or_clock(cache, character));
   // Winter holidays fill January and February, the summer holiday July.
   if (civil.month == 1 || civil.month == 2 || civil.month == 7) return 0;

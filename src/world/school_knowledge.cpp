@@ -39,7 +39,7 @@ double interest_in(const OrderedMap<int, double>& interests, int skill_id) {
 }
 
 void init_experience_for_grade(Cache& cache, int character_id) {
-  Character& character = cache.character_data.at(character_id);
+  Character& character = character_data(cache).at(character_id);
   const SchoolPhase now =
       character.age > kOldestPupilAge ? adult_school_phase() : get_character_school_phase(cache, character_id);
   // The grades below the character's own grade, in each school below its own school. This
@@ -61,7 +61,7 @@ void init_experience_for_grade(Cache& cache, int character_id) {
 void init_character_knowledge(Cache& cache) {
   const GameData& data = game_data();
   cache.teacher_course_experience.clear();
-  for (auto it = cache.character_data.begin(); it != cache.character_data.end(); ++it) {
+  for (auto it = character_data(cache).begin(); it != character_data(cache).end(); ++it) {
     const int character_id = it->first;
     init_experience_for_grade(cache, character_id);
     Character& character = it.value();

@@ -161,14 +161,14 @@ WeekGrid lay_out_week(const OrderedMap<int, int>& hours, int days, int slots) {
 
 void init_class_time_table(Cache& cache) {
   const GameData& data = game_data();
-  cache.course_time_table_data.clear();
+  course_time_table_data(cache).clear();
   for (const auto& [school_id, phases] : cache.course_data) {
     auto school = data.config_school.find(school_id);
     if (school == data.config_school.end()) continue;
     const int slots = lesson_slot_count(school_id);
     for (const auto& [phase, hours] : phases) {
       const WeekGrid week = lay_out_week(hours, school->second.day, slots);
-      auto& table = cache.course_time_table_data[school_id][phase];
+      auto& table = course_time_table_data(cache)[school_id][phase];
       for (std::size_t day = 0; day < week.size(); ++day)
         for (std::size_t slot = 1; slot < week[day].size(); ++slot)
           if (week[day][slot] != kFree) table[static_cast<int>(day)][static_cast<int>(slot)] = week[day][slot];

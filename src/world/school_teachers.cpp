@@ -32,7 +32,7 @@ const std::vector<std::string>* places_tagged(const PlaceIndex& places, const st
 class Candidates {
  public:
   explicit Candidates(const Cache& cache) : cache_(cache) {
-    for (const auto& [cid, character] : cache.character_data)
+    for (const auto& [cid, character] : character_data(cache))
       if (character.age > kOldestPupilAge) adults_.push_back(cid);
   }
   int count() const { return static_cast<int>(adults_.size()); }
@@ -147,11 +147,11 @@ TeacherOrder init_class_teacher(Cache& cache, const PlaceIndex& places) {
 
 void init_teacher_table(Cache& cache, const PlaceIndex& places) {
   const GameData& data = game_data();
-  cache.teacher_school_timetable.clear();
+  teacher_school_timetable(cache).clear();
   cache.teacher_class_week_day_data.clear();
   cache.class_timetable_teacher_data.clear();
   cache.teacher_class_time_table.clear();
-  for (const auto& [school_id, phases] : cache.course_time_table_data) {
+  for (const auto& [school_id, phases] : course_time_table_data(cache)) {
     auto sessions = data.config_school_session_data.find(school_id);
     for (const auto& [phase, days] : phases) {
       const int group = school_group(school_id, phase);
@@ -164,9 +164,9 @@ void init_teacher_table(Cache& cache, const PlaceIndex& places) {
             auto given = courses.find(course);
             if (given == courses.end() || given->second.empty()) continue;
             const int teacher = given->second.front();
-            auto character = cache.character_data.find(teacher);
-            if (character == cache.character_data.end()) continue;
-            auto& timetable = cache.teacher_school_timetable[teacher];
+            auto character = character_data(cache).find(teacher);
+            if (character == character_data(cache).end()) continue;
+            auto& timetable = teacher_school_timetable(cache)[teacher];
             if (static_cast<int>(timetable.size()) >= kMaxTeacherLoad) continue;
             if (timetable.empty() && offices)
               character.value().officeroom = get_map_system_path_for_str(offices->front());

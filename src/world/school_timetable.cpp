@@ -9,7 +9,7 @@
 namespace velmora {
 
 SchoolPhase get_character_school_phase(const Cache& cache, int character_id) {
-  const int age = cache.character_data.at(character_id).age;
+  const int age = character_data(cache).at(character_id).age;
   for (const auto& [cid, school] : game_data().config_school)
     if (school.min_age <= age && age <= school.max_age) return {cid, age - school.min_age};
   return {};
@@ -23,7 +23,7 @@ int random_grade_course(Cache& cache, int character_id) {
   auto phase = school->second.find(grade.phase);
   if (phase == school->second.end() || phase->second.empty()) return 0;
   const std::size_t pick =
-      std::uniform_int_distribution<std::size_t>(0, phase->second.size() - 1)(cache.random_engine);
+      std::uniform_int_distribution<std::size_t>(0, phase->second.size() - 1)(random_engine(cache));
   return *(phase->second.begin() + static_cast<std::ptrdiff_t>(pick));
 }
 
@@ -39,16 +39,16 @@ std::string office_tag(int group) { return "Office_" + std::to_string(group); }
 
 void reset_school_timetable(Cache& cache) {
   cache.course_data.clear();
-  cache.course_time_table_data.clear();
+  course_time_table_data(cache).clear();
   cache.course_school_phase_knowledge_experience.clear();
   cache.course_school_phase_language_experience.clear();
   cache.teacher_course_experience.clear();
   cache.classroom_teacher_data.clear();
-  cache.teacher_school_timetable.clear();
+  teacher_school_timetable(cache).clear();
   cache.teacher_class_week_day_data.clear();
   cache.class_timetable_teacher_data.clear();
   cache.teacher_class_time_table.clear();
-  for (auto it = cache.character_data.begin(); it != cache.character_data.end(); ++it)
+  for (auto it = character_data(cache).begin(); it != character_data(cache).end(); ++it)
     it.value().officeroom.clear();
 }
 

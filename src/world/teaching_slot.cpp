@@ -1,6 +1,8 @@
 #include "world/teaching_slot.h"
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "world/calendar.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"
@@ -8,8 +10,8 @@
 namespace velmora {
 
 const TeacherTimeTable* teacher_slot_now_or_next(const Cache& world, int character_id, long long moment) {
-  auto slots = world.teacher_school_timetable.find(character_id);
-  if (slots == world.teacher_school_timetable.end()) return nullptr;
+  auto slots = teacher_school_timetable(world).find(character_id);
+  if (slots == teacher_school_timetable(world).end()) return nullptr;
   const CivilTime civil = to_civil_time(moment);
   const int now = clock_face(civil);
   const TeacherTimeTable* best = nullptr;
@@ -19,8 +21,8 @@ const TeacherTimeTable* teacher_slot_now_or_next(const Cache& world, int charact
 }
 
 const TeacherTimeTable* teacher_slot_at(const Cache& world, int character_id, long long moment) {
-  auto slots = world.teacher_school_timetable.find(character_id);
-  if (slots == world.teacher_school_timetable.end()) return nullptr;
+  auto slots = teacher_school_timetable(world).find(character_id);
+  if (slots == teacher_school_timetable(world).end()) return nullptr;
   const CivilTime civil = to_civil_time(moment);
   const int now = clock_face(civil);
   for (const TeacherTimeTable& slot : slots->second)
@@ -29,10 +31,10 @@ const TeacherTimeTable* teacher_slot_at(const Cache& world, int character_id, lo
 }
 
 std::optional<std::string> teacher_office(const Cache& world, int character_id) {
-  auto slots = world.teacher_school_timetable.find(character_id);
-  if (slots == world.teacher_school_timetable.end() || slots->second.empty()) return std::nullopt;
-  auto room = world.scene_data.find(get_map_system_path_str(slots->second.front().class_room));
-  if (room == world.scene_data.end()) return std::nullopt;
+  auto slots = teacher_school_timetable(world).find(character_id);
+  if (slots == teacher_school_timetable(world).end() || slots->second.empty()) return std::nullopt;
+  auto room = scene_data(world).find(get_map_system_path_str(slots->second.front().class_room));
+  if (room == scene_data(world).end()) return std::nullopt;
   const std::string& tag = room->second.scene_tag;
   constexpr std::string_view kClassroom = "Classroom_";
   if (tag.rfind(kClassroom, 0) != 0) return std::nullopt;

@@ -50,9 +50,9 @@ struct BehaviorWorld {
   std::shared_ptr<RecordingOutput> shown = std::make_shared<RecordingOutput>();
 
   BehaviorWorld() {
-    world.random_engine.seed(7);
+    random_engine(world).seed(7);
     for (const char* path : {"1", "2"}) {
-      Scene& scene = world.scene_data[path];
+      Scene& scene = scene_data(world)[path];
       scene.scene_path = path;
       scene.scene_name = std::string("场景") + path;
     }
@@ -60,12 +60,12 @@ struct BehaviorWorld {
 
   // A living character standing in scene `scene`, idle, with its clock unset.
   Character& add(int id, const std::string& scene = "1") {
-    Character& character = world.character_data[id];
+    Character& character = character_data(world)[id];
     character.cid = id;
     character.name = "角色" + std::to_string(id);
     character.hit_point = 100;
     character.position = {scene};
-    world.scene_data[scene].character_list.insert(id);
+    scene_data(world)[scene].character_list.insert(id);
     return character;
   }
 

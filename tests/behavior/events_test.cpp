@@ -8,9 +8,10 @@
 #include "behavior/time_advance.h"
 #include "behavior_fixture.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
-#include "support/screen_driver.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "process/process_wide.h"
+#include "support/screen_driver.h"
 
 namespace velmora::test {
 namespace {
@@ -80,11 +81,11 @@ TEST_F(Events, AZeroPremiseIsEvaluatedOncePerStepAndNoEventMeansNothing) {
 }
 
 TEST_F(Events, PlaceholdersAreFilledForTheCharacter) {
-  Character& resting = w.world.character_data.at(1);
+  Character& resting = character_data(w.world).at(1);
   resting.target_character_id = 0;
   resting.behavior.food_name = "面包";
   resting.behavior.move_target = {"2"};
-  w.world.character_data.at(0).behavior.move_src = {"2"};
+  character_data(w.world).at(0).behavior.move_src = {"2"};
   struct Case {
     const char* text;
     const char* filled;
@@ -97,9 +98,9 @@ TEST_F(Events, PlaceholdersAreFilledForTheCharacter) {
       {"{Unknown}和{括号", "{Unknown}和{括号"},
       {"}{Name}{", "}角色1{"},
   };
-  w.world.character_data.at(0).name = "";
+  character_data(w.world).at(0).name = "";
   for (const Case& c : cases) EXPECT_EQ(fill_event_text(w.world, c.text, 1), c.filled) << c.text;
-  w.world.character_data.at(0).name = "玩家";
+  character_data(w.world).at(0).name = "玩家";
   EXPECT_EQ(fill_event_text(w.world, "{TargetName}", 1), "玩家");
 }
 
@@ -116,11 +117,11 @@ TEST_F(Events, ThePlayerSeesOnlyEventsOfItsSceneOrOfThoseWalkingIntoIt) {
   EXPECT_EQ(handle_event(w.world, engine, 3, 0)->text, "角色3休息好了。");
 
   // Collection mode: only collected characters and the player.
-  w.world.is_collection = 1;
-  w.world.character_data.at(0).behavior.behavior_id = behavior::REST;
+  is_collection(w.world) = 1;
+  character_data(w.world).at(0).behavior.behavior_id = behavior::REST;
   EXPECT_EQ(handle_event(w.world, engine, 1, 0)->text, "");
   EXPECT_EQ(handle_event(w.world, engine, 0, 0)->text, "角色0休息好了。");
-  w.world.character_data.at(0).collection_character.insert(1);
+  character_data(w.world).at(0).collection_character.insert(1);
   EXPECT_EQ(handle_event(w.world, engine, 1, 0)->text, "角色1休息好了。");
 }
 
@@ -128,8 +129,8 @@ TEST_F(Events, AnUnseenEndEventIsStillSettledButNotShown) {
   w.event("e", behavior::REST, 0, {}, "{Name}休息好了。");
   Character& elsewhere = w.add(2, "2");
   busy(elsewhere, behavior::REST, at(8, 0), 5);
-  w.world.character_data.at(0).target_character_id = 2;  // watched, but not in sight
-  w.world.game_time = at(8, 10);
+  character_data(w.world).at(0).target_character_id = 2;  // watched, but not in sight
+  game_time(w.world) = at(8, 10);
   BehaviorEngine engine = w.engine();
   EXPECT_EQ(judge_character_status(w.world, engine, 2, at(8, 10)), 0);
   ASSERT_EQ(w.settled.size(), 1u);
@@ -140,7 +141,7 @@ TEST_F(Events, AnUnseenEndEventIsStillSettledButNotShown) {
 // not yet replaced) are no longer the player's to read.
 TEST_F(Events, ThePlayerWatchesItselfAndItsTargetOnlyWhileTheyShareAScene) {
   w.add(2, "2");
-  Character& player = w.world.character_data.at(0);
+  Character& player = character_data(w.world).at(0);
   EXPECT_TRUE(player_watches(w.world, 0));
   player.target_character_id = 1;
   EXPECT_TRUE(player_watches(w.world, 1));
@@ -154,7 +155,7 @@ TEST_F(Events, AnEventTextWaitsForThePlayerAtEachEscapedLineBreak) {
   Event event;
   event.uid = "wake";
   event.text = "{Name}醒了。\\n{Name}伸了个懒腰，\\n走向{TargetSceneName}。";
-  w.world.character_data.at(1).behavior.move_target = {"2"};
+  character_data(w.world).at(1).behavior.move_target = {"2"};
   {
     ScreenDriver screen([&] { DrawEventTextPanel(w.world, event, 1, 40).draw(); });
     EXPECT_EQ(screen.output().text, "角色1醒了。");

@@ -114,12 +114,12 @@ TEST_F(Planner, NoGoalLeavesTheCharacterIdleAndUnrecorded) {
   BehaviorEngine engine = w.engine();
   character_target_judge(w.world, engine, 1, at(8, 0));
   EXPECT_TRUE(w.world.character_target_data.empty());
-  EXPECT_EQ(w.world.character_data.at(1).ai_target, "");
+  EXPECT_EQ(character_data(w.world).at(1).ai_target, "");
 }
 
 TEST_F(Planner, AChosenGoalIsRecordedAndItsMachineAndStartEventRun) {
   w.registry.add_state_machine("rest", [](Cache& world, int id) {
-    Character& character = world.character_data.at(id);
+    Character& character = character_data(world).at(id);
     character.behavior.behavior_id = behavior::REST;
     character.behavior.duration = 10;
     character.state = STATUS_REST;
@@ -129,7 +129,7 @@ TEST_F(Planner, AChosenGoalIsRecordedAndItsMachineAndStartEventRun) {
   w.add(0).target_character_id = 1;  // the player watches character 1, in the same scene
   BehaviorEngine engine = w.engine();
   character_target_judge(w.world, engine, 1, at(8, 0));
-  const Character& planner = w.world.character_data.at(1);
+  const Character& planner = character_data(w.world).at(1);
   EXPECT_EQ(planner.ai_target, "daydream");
   EXPECT_EQ(planner.state, STATUS_REST);
   ASSERT_TRUE(w.world.character_target_data.contains(1));
@@ -148,7 +148,7 @@ TEST_F(Planner, OnlyAGregariousCharacterConformsToWhatOthersChose) {
   };
   const Case cases[] = {{100, 1.0, 1.0}, {50, 0.0, 0.05}, {75, 0.4, 0.6}};
   for (const Case& c : cases) {
-    w.world.character_data.at(1).nature[1] = c.nature;
+    character_data(w.world).at(1).nature[1] = c.nature;
     BehaviorEngine engine = w.engine();
     int light = 0;
     const int runs = 1000;
@@ -175,7 +175,7 @@ TEST_F(Planner, OnlyAGregariousCharacterConformsToWhatOthersChose) {
 TEST_F(Planner, AConformingPickAmongUncopiedChoicesIsUniform) {
   w.goal("x", {"one"}, 5);
   w.goal("y", {"one"}, 5);
-  w.world.character_data.at(1).nature[1] = 100;
+  character_data(w.world).at(1).nature[1] = 100;
   BehaviorEngine engine = w.engine();
   int x = 0;
   const int runs = 4000;
@@ -198,7 +198,7 @@ TEST_F(Planner, AConformingPickFollowsHowOftenEachChoiceWasCopied) {
   w.goal("x", {"one"}, 5);
   w.goal("y", {"one"}, 5);
   w.goal("z", {"one"}, 5);
-  w.world.character_data.at(1).nature[1] = 100;
+  character_data(w.world).at(1).nature[1] = 100;
   BehaviorEngine engine = w.engine();
   std::map<std::string, int> picked;
   const int runs = 4000;

@@ -34,12 +34,12 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   load_shipped_town(world);
   seed_rng(4);
   make_default_world(world, default_normal_config(), kCharacters);
-  world.random_engine.seed(4);
+  random_engine(world).seed(4);
   Registry registry;
   BehaviorEngine engine(registry, game_data());
   register_all(registry, engine);
   engine.output = std::make_shared<QuietOutput>();
-  const long long first_moment = world.game_time;
+  const long long first_moment = game_time(world);
   const SimulationTally tally = run_simulation(world, engine, {kDays, nullptr});
 
   TempFolder folder;
@@ -74,7 +74,7 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
     // The lessons the timetables hold on that week day.
     const int week_day = to_civil_time(first_moment + 86400LL * static_cast<long long>(d)).week_day;
     long long slots = 0;
-    for (const auto& [id, timetable] : world.teacher_school_timetable)
+    for (const auto& [id, timetable] : teacher_school_timetable(world))
       for (const TeacherTimeTable& slot : timetable) slots += slot.week_day == week_day ? 1 : 0;
     EXPECT_EQ(day.at("lessons_scheduled").get<long long>(), slots);
     taught += day.at("lessons_taught").get<long long>();
@@ -86,7 +86,7 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   EXPECT_EQ(attended, report.at("totals").at("lessons_attended").get<long long>());
   EXPECT_EQ(scheduled, report.at("totals").at("lessons_scheduled").get<long long>());
   long long held = 0, following = 0;
-  for (const auto& [id, character] : world.character_data) {
+  for (const auto& [id, character] : character_data(world)) {
     if (id == kPlayerCharacterId) continue;
     held += static_cast<long long>(character.favorability.size());
     following += !character.dead && character.follow >= 0 && character.follow != id ? 1 : 0;
@@ -127,7 +127,7 @@ TEST(SimulationReport, TheStrongestFeelingsComeWithTheSettlementsBehindThem) {
   load_shipped_town(world);
   seed_rng(6);
   make_default_world(world, default_normal_config(), 80);
-  world.random_engine.seed(6);
+  random_engine(world).seed(6);
   Registry registry;
   BehaviorEngine engine(registry, game_data());
   register_all(registry, engine);
@@ -144,7 +144,7 @@ TEST(SimulationReport, TheStrongestFeelingsComeWithTheSettlementsBehindThem) {
   std::set<std::pair<int, int>> pairs;
   for (const auto& f : highest) {
     SCOPED_TRACE(f.dump());
-    const Character& holder = world.character_data.at(f.at("holder").get<int>());
+    const Character& holder = character_data(world).at(f.at("holder").get<int>());
     const int other = f.at("other").get<int>();
     EXPECT_EQ(f.at("holder_name"), holder.name);
     EXPECT_TRUE(pairs.insert(std::minmax(f.at("holder").get<int>(), other)).second) << "a pair is listed once";
@@ -159,7 +159,7 @@ TEST(SimulationReport, TheStrongestFeelingsComeWithTheSettlementsBehindThem) {
   }
   // No feeling held in the world is stronger than the first listed.
   long long loved = 0;
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     for (const auto& [other, feeling] : character.favorability)
       if (id != kPlayerCharacterId) {
         EXPECT_LE(feeling, highest.front().at("feeling").get<double>());

@@ -27,7 +27,7 @@ SimulatedRun simulate(std::uint64_t seed, int characters, int days) {
   load_shipped_town(world);
   seed_rng(seed);  // generation draws from the process-wide engine
   make_default_world(world, default_normal_config(), characters);
-  world.random_engine.seed(seed);
+  random_engine(world).seed(seed);
   Registry registry;
   BehaviorEngine engine(registry, game_data());
   register_all(registry, engine);
@@ -38,16 +38,16 @@ SimulatedRun simulate(std::uint64_t seed, int characters, int days) {
   run.summary = simulation_summary(world, game_data(), tally);
   auto broken = [&run](std::string what) { run.broken.push_back(std::move(what)); };
   OrderedMap<int, int> seen;  // character -> scenes listing it
-  for (const auto& [path, scene] : world.scene_data)
+  for (const auto& [path, scene] : scene_data(world))
     for (int id : scene.character_list) {
       ++seen[id];
-      auto character = world.character_data.find(id);
-      if (character == world.character_data.end())
+      auto character = character_data(world).find(id);
+      if (character == character_data(world).end())
         broken("scene " + path + " lists unknown character " + std::to_string(id));
       else if (get_map_system_path_str(character->second.position) != path)
         broken("scene " + path + " lists character " + std::to_string(id) + " standing elsewhere");
     }
-  for (const auto& [id, character] : world.character_data) {
+  for (const auto& [id, character] : character_data(world)) {
     const std::string who = "character " + std::to_string(id);
     if (seen[id] != 1) broken(who + " is listed in " + std::to_string(seen[id]) + " scenes");
     for (const auto& [status, value] : character.status)
@@ -92,7 +92,7 @@ TEST(Simulation, AMondayKeepsTheSchoolDay) {
   config.proportion_teacher = 1;
   config.proportion_student = 3;
   make_default_world(world, config, 400);
-  world.random_engine.seed(21);
+  random_engine(world).seed(21);
   Registry registry;
   BehaviorEngine engine(registry, game_data());
   register_all(registry, engine);
@@ -101,14 +101,14 @@ TEST(Simulation, AMondayKeepsTheSchoolDay) {
 
   int pupils = 0, teachers = 0, dead = 0;
   OrderedMap<int, int> members;  // age group -> characters (as the summary groups them)
-  for (const auto& [id, character] : world.character_data) {
+  for (const auto& [id, character] : character_data(world)) {
     if (id == kPlayerCharacterId) continue;
     dead += character.dead;
     pupils += character.age <= 18 ? 1 : 0;
-    teachers += world.teacher_school_timetable.contains(id) ? 1 : 0;
+    teachers += teacher_school_timetable(world).contains(id) ? 1 : 0;
   }
   std::size_t monday_slots = 0;
-  for (const auto& [id, slots] : world.teacher_school_timetable)
+  for (const auto& [id, slots] : teacher_school_timetable(world))
     for (const TeacherTimeTable& slot : slots) monday_slots += slot.week_day == 0 ? 1 : 0;
   EXPECT_EQ(dead, 0);
   ASSERT_GT(pupils, 100);
@@ -131,7 +131,7 @@ TEST(Simulation, AMondayKeepsTheSchoolDay) {
   EXPECT_LT(share(10, behavior::SLEEP), 0.05);
 
   // Every age group eats on the day: at least nine in ten of each.
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     if (id != kPlayerCharacterId) {
       int group = character.age > 18 ? 3 : -1;
       for (const auto& [cid, school] : game_data().config_school)

@@ -35,29 +35,29 @@ class TimeAdvance : public testing::Test {
   int plans = 0;  // how often an idle character asked for a goal
 
   void SetUp() override {
-    w.world.game_time = at(8, 0);
+    game_time(w.world) = at(8, 0);
     // One goal that never holds, counting the planning steps.
     w.premise("never", [this](Cache&, int) { return ++plans, 0; });
     w.goal("unavailable", {"never"});
   }
 
   void run_slice_to(int hour, int minute, BehaviorEngine& engine) {
-    w.world.game_time = at(hour, minute);
+    game_time(w.world) = at(hour, minute);
     init_character_behavior(w.world, engine);
   }
 };
 
 TEST_F(TimeAdvance, AdvancingDrawsADateLinePerSliceAndMovesTheClock) {
   w.add(0);
-  w.world.game_time = at(10, 55);
+  game_time(w.world) = at(10, 55);
   BehaviorEngine engine = w.engine();
   game_update_flow(w.world, engine, 10);
-  EXPECT_EQ(w.world.game_time, at(11, 5));
+  EXPECT_EQ(game_time(w.world), at(11, 5));
   EXPECT_EQ(w.shown->date_lines, (std::vector<std::string>{format_date_text(at(11, 0)), format_date_text(at(11, 5))}));
 
   w.shown->date_lines.clear();
   game_update_flow(w.world, engine, 0);
-  EXPECT_EQ(w.world.game_time, at(11, 5));
+  EXPECT_EQ(game_time(w.world), at(11, 5));
   EXPECT_EQ(w.shown->date_lines.size(), 1u);
 }
 
@@ -66,7 +66,7 @@ TEST_F(TimeAdvance, AnIdleCharacterWithoutGoalsRetriesEveryMinuteUntilItCatchesU
   BehaviorEngine engine = w.engine();
   run_slice_to(8, 30, engine);
   EXPECT_EQ(plans, 31);
-  const Character& idle = w.world.character_data.at(1);
+  const Character& idle = character_data(w.world).at(1);
   EXPECT_EQ(idle.state, STATUS_ARDER);
   EXPECT_EQ(idle.behavior.start_time, at(8, 30));
   EXPECT_TRUE(w.world.over_behavior_character.empty());  // emptied when the slice ends
@@ -82,7 +82,7 @@ TEST_F(TimeAdvance, AnEndedBehaviourSettlesAtItsEndAndThePlanningGoesOnFromThere
   EXPECT_EQ(w.settled[0].end_time, at(8, 10));
   EXPECT_EQ(w.settled[0].event_id, "rest_end");
   EXPECT_EQ(plans, 21);  // 08:10 to 08:30
-  const Character& after = w.world.character_data.at(1);
+  const Character& after = character_data(w.world).at(1);
   EXPECT_EQ(after.behavior.behavior_id, behavior::SHARE_BLANKLY);
   EXPECT_EQ(after.behavior.start_time, at(8, 30));
 }
@@ -94,8 +94,8 @@ TEST_F(TimeAdvance, ABehaviourEndingWithTheSliceLeavesTheCharacterCaughtUp) {
   run_slice_to(8, 30, engine);
   EXPECT_TRUE(w.settled.empty());  // no end event in the data: nothing is settled
   EXPECT_EQ(plans, 1);
-  EXPECT_EQ(w.world.character_data.at(1).state, STATUS_ARDER);
-  EXPECT_EQ(w.world.character_data.at(1).behavior.start_time, at(8, 30));
+  EXPECT_EQ(character_data(w.world).at(1).state, STATUS_ARDER);
+  EXPECT_EQ(character_data(w.world).at(1).behavior.start_time, at(8, 30));
 }
 
 TEST_F(TimeAdvance, AnHourLongBehaviourJudgedInTwoSlicesTiresTwiceAndHungersByTheMinute) {
@@ -104,7 +104,7 @@ TEST_F(TimeAdvance, AnHourLongBehaviourJudgedInTwoSlicesTiresTwiceAndHungersByTh
   BehaviorEngine engine = w.engine();
   run_slice_to(10, 30, engine);
   run_slice_to(11, 0, engine);
-  const Character& after = w.world.character_data.at(1);
+  const Character& after = character_data(w.world).at(1);
   EXPECT_NEAR(after.status.at(kTirednessStatus), 2 * 60 * 0.0694, 1e-9);
   EXPECT_NEAR(after.status.at(kHungerStatus), 60 * 0.02, 1e-9);
   EXPECT_NEAR(after.status.at(kThirstStatus), 60 * 0.02, 1e-9);
@@ -120,10 +120,10 @@ TEST_F(TimeAdvance, SleepNeitherTiresNorTouchesExhaustionButExhaustionStartsAndE
   busy(worker, behavior::REST, at(8, 0), 60);
   worker.status[kTirednessStatus] = 99;
   BehaviorEngine engine = w.engine();
-  w.world.random_engine.seed(1);
+  random_engine(w.world).seed(1);
   run_slice_to(8, 30, engine);
-  EXPECT_EQ(w.world.character_data.at(1).status.at(kTirednessStatus), 120);
-  const Character& tired = w.world.character_data.at(2);
+  EXPECT_EQ(character_data(w.world).at(1).status.at(kTirednessStatus), 120);
+  const Character& tired = character_data(w.world).at(2);
   EXPECT_EQ(tired.extreme_exhaustion_time, at(8, 30));
 }
 
@@ -138,7 +138,7 @@ TEST_F(TimeAdvance, ThePlayerIsSteppedOnlyAfterEveryoneElseAndTheOthersFromTheHi
   std::vector<int> order;
   for (const Settled& s : w.settled) order.push_back(s.character_id);
   EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
-  EXPECT_EQ(w.world.character_data.at(0).state, STATUS_ARDER);  // the player waits, it never plans
+  EXPECT_EQ(character_data(w.world).at(0).state, STATUS_ARDER);  // the player waits, it never plans
 }
 
 TEST_F(TimeAdvance, TheDeadAreDoneAtOnceAndKeepTheirClock) {
@@ -150,7 +150,7 @@ TEST_F(TimeAdvance, TheDeadAreDoneAtOnceAndKeepTheirClock) {
   run_slice_to(8, 30, engine);
   run_slice_to(9, 0, engine);
   EXPECT_EQ(plans, 0);
-  EXPECT_EQ(w.world.character_data.at(1).behavior.start_time, at(7, 0));
+  EXPECT_EQ(character_data(w.world).at(1).behavior.start_time, at(7, 0));
 }
 
 TEST(DeathRules, TheFirstCauseThatHoldsDecides) {
@@ -174,7 +174,7 @@ TEST(DeathRules, TheFirstCauseThatHoldsDecides) {
     character.status[kThirstStatus] = c.thirst;
     character.hit_point = c.hit_point;
     judge_character_dead(w.world, 1);
-    const Character& judged = w.world.character_data.at(1);
+    const Character& judged = character_data(w.world).at(1);
     EXPECT_EQ(judged.cause_of_death, c.cause) << c.name;
     EXPECT_EQ(judged.dead, c.cause >= 0 ? 1 : 0) << c.name;
     EXPECT_EQ(judged.state, c.cause >= 0 ? STATUS_DEAD : STATUS_ARDER) << c.name;
@@ -184,8 +184,8 @@ TEST(DeathRules, TheFirstCauseThatHoldsDecides) {
 
 TEST(DeathRules, AMinuteOfExhaustionKillsOnlyOnADrawOfZero) {
   BehaviorWorld w;
-  w.world.game_time = at(9, 1);
-  w.world.random_engine.seed(11);
+  game_time(w.world) = at(9, 1);
+  random_engine(w.world).seed(11);
   int deaths = 0;
   const int trials = 20000;
   for (int i = 0; i < trials; ++i) {
@@ -195,22 +195,22 @@ TEST(DeathRules, AMinuteOfExhaustionKillsOnlyOnADrawOfZero) {
     character.state = STATUS_ARDER;
     character.extreme_exhaustion_time = at(9, 0);
     judge_character_dead(w.world, 1);
-    if (w.world.character_data.at(1).dead) {
-      EXPECT_EQ(w.world.character_data.at(1).cause_of_death, DEATH_EXHAUSTION);
+    if (character_data(w.world).at(1).dead) {
+      EXPECT_EQ(character_data(w.world).at(1).cause_of_death, DEATH_EXHAUSTION);
       ++deaths;
     }
   }
   EXPECT_NEAR(deaths / double(trials), 1.0 / 101, 0.003);
 
   // Six days on, every draw but 100 kills.
-  w.world.game_time = at(9, 0) + 8640LL * 60;
+  game_time(w.world) = at(9, 0) + 8640LL * 60;
   deaths = 0;
   for (int i = 0; i < 2000; ++i) {
     Character& character = w.add(1);
     character.dead = 0;
     character.extreme_exhaustion_time = at(9, 0);
     judge_character_dead(w.world, 1);
-    deaths += w.world.character_data.at(1).dead;
+    deaths += character_data(w.world).at(1).dead;
   }
   EXPECT_NEAR(deaths / 2000.0, 100.0 / 101, 0.01);
 }

@@ -4,8 +4,9 @@
 
 #include "character/body_model.h"
 #include "character/character_world_fixture.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 

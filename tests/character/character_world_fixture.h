@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/cache.h"
+#include "core/world_tables.h"
 #include "support/scoped_game_data.h"
 
 namespace velmora::test {

@@ -24,7 +24,7 @@ class ClothingPage : public ::testing::Test {
       Character c;
       c.cid = id;
       for (const auto& [slot, garment] : creator_suit(0, 0)) add_clothing_to_character(c, garment);
-      world_.character_data[id] = c;
+      character_data(world_)[id] = c;
     }
   }
   test::FreshProcessState fresh_;
@@ -44,7 +44,7 @@ TEST(ToggleClothing, TakesOffTheWornGarmentAndPutsOnAnyOther) {
 }
 
 TEST_F(ClothingPage, ShowsWornGarmentsAsButtonsAndEmptySlotsByWhoIsLooking) {
-  Character& other = world_.character_data.at(5);
+  Character& other = character_data(world_).at(5);
   const auto& upper = other.clothing.at(1);
   const Clothing& shirt = upper.begin()->second;
   other.put_on[1] = shirt.uid;
@@ -69,7 +69,7 @@ TEST_F(ClothingPage, ShowsWornGarmentsAsButtonsAndEmptySlotsByWhoIsLooking) {
 }
 
 TEST_F(ClothingPage, TheChangingRoomPutsOnAndTakesOffTheChosenGarment) {
-  Character& player = world_.character_data.at(0);
+  Character& player = character_data(world_).at(0);
   add_clothing_to_character(player, creator_clothing(0));  // a second upper garment
   ASSERT_EQ(player.clothing.at(1).size(), 2u);
   const std::string first = player.clothing.at(1).begin()->first;

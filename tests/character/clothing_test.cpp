@@ -120,7 +120,7 @@ TEST_F(ShippedClothing, SuitsDressEachSlotOnceAndTheShopStocksOnePerCharacter) {
   EXPECT_TRUE(creator_suit(42, 0).empty());
 
   Cache world;
-  for (int id = 0; id < 7; ++id) world.character_data[id] = Character{};
+  for (int id = 0; id < 7; ++id) character_data(world)[id] = Character{};
   world.clothing_shop[999]["stale"] = Clothing{};
   init_clothing_shop_data(world);
   std::size_t stocked = 0;

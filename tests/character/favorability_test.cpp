@@ -31,9 +31,9 @@ TEST(Favorability, ScalingFollowsBothPersonalitiesAndTheRelation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Cache world;
-    world.character_data[1] = with_natures(1, c.own);
-    world.character_data[2] = with_natures(2, c.other);
-    if (c.relation >= 0) world.character_data[2].social_contact_data[1] = c.relation;
+    character_data(world)[1] = with_natures(1, c.own);
+    character_data(world)[2] = with_natures(2, c.other);
+    if (c.relation >= 0) character_data(world)[2].social_contact_data[1] = c.relation;
     EXPECT_NEAR(calculation_favorability(world, 1, 2, 10), 10 * c.multiplier, 1e-9);
   }
 }
@@ -41,9 +41,9 @@ TEST(Favorability, ScalingFollowsBothPersonalitiesAndTheRelation) {
 class AddFavorability : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int id = 0; id < 8; ++id) world_.character_data[id] = with_natures(id, 50);
+    for (int id = 0; id < 8; ++id) character_data(world_)[id] = with_natures(id, 50);
   }
-  Character& b() { return world_.character_data[1]; }
+  Character& b() { return character_data(world_)[1]; }
   Cache world_;
 };
 
@@ -61,7 +61,7 @@ TEST_F(AddFavorability, EvictsTheWeakestFeelingOnlyForAStrongerNewcomer) {
   add_favorability(world_, 6, 1, 4, &change, 100);
   EXPECT_EQ(b().favorability.size(), 4u);
   EXPECT_FALSE(b().favorability.count(6));
-  EXPECT_TRUE(world_.character_data[6].favorability.empty());
+  EXPECT_TRUE(character_data(world_)[6].favorability.empty());
   // A stronger one evicts the weakest, the later of the two fives, with its relation entries.
   add_favorability(world_, 6, 1, 8, nullptr, 100);
   EXPECT_EQ(b().favorability.size(), 4u);
@@ -115,17 +115,17 @@ TEST_F(AddFavorability, AntipathyAbsorbsGainsFirst) {
     }
     EXPECT_EQ(change.status.at(12), c.change_antipathy);
     // Mirrored with the given amount, without a change record.
-    EXPECT_EQ(world_.character_data[2].favorability.at(1), c.amount);
-    EXPECT_FALSE(world_.character_data[2].favorability.count(2));
+    EXPECT_EQ(character_data(world_)[2].favorability.at(1), c.amount);
+    EXPECT_FALSE(character_data(world_)[2].favorability.count(2));
   }
 }
 
 TEST_F(AddFavorability, WithoutAChangeRecordNothingIsMirrored) {
   add_favorability(world_, 2, 1, 6, nullptr, 3);
   EXPECT_EQ(b().favorability.at(2), 6);
-  EXPECT_TRUE(world_.character_data[2].favorability.empty());
+  EXPECT_TRUE(character_data(world_)[2].favorability.empty());
   add_favorability(world_, 2, 99, 6, nullptr, 3);  // an unknown target: nothing happens
-  EXPECT_FALSE(world_.character_data.count(99));
+  EXPECT_FALSE(character_data(world_).count(99));
 }
 
 }  // namespace

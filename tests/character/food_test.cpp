@@ -201,12 +201,12 @@ TEST_F(ShippedFood, ADrinkIsPouredAndQuenchesMoreThanItFills) {
 
 TEST_F(ShippedFood, TheCafeteriaStocksOneDishPerCharacterAndListsByCategory) {
   Cache world;
-  for (int id = 0; id < 60; ++id) world.character_data[id] = Character{};
+  for (int id = 0; id < 60; ++id) character_data(world)[id] = Character{};
   init_recipes(world);
   seed_rng(6);
   init_restaurant_data(world);
   std::size_t dishes = 0;
-  for (const auto& [kind, items] : world.restaurant_data) {
+  for (const auto& [kind, items] : restaurant_data(world)) {
     if (std::holds_alternative<long long>(kind)) {
       for (const auto& [uid, food] : items) EXPECT_EQ(std::get<long long>(food.id), std::get<long long>(kind));
       continue;
@@ -219,12 +219,12 @@ TEST_F(ShippedFood, TheCafeteriaStocksOneDishPerCharacterAndListsByCategory) {
   }
   EXPECT_EQ(dishes, 60u);
   for (const auto& [id, row] : game_data().config_food)
-    EXPECT_TRUE(world.restaurant_data.count(static_cast<long long>(id))) << id;
+    EXPECT_TRUE(restaurant_data(world).count(static_cast<long long>(id))) << id;
   const auto listing = get_restaurant_food_type_list_buy_food_type(world, "主食");
   EXPECT_FALSE(listing.empty());
   for (const auto& [kind, name] : listing) EXPECT_TRUE(std::holds_alternative<std::string>(kind));
 
-  Character& player = world.character_data[0];
+  Character& player = character_data(world)[0];
   Food a = create_food(std::string(), 1, 50, OrderedMap<int, double>{{kHungerStatus, 5}}, "", 7, 2);
   Food b = create_food(std::string(), 2, 50, OrderedMap<int, double>{{kHungerStatus, 5}}, "", 7, 2);
   player.food_bag[*a.uid] = a;
@@ -242,10 +242,10 @@ TEST_F(ShippedFood, StockingEndsWhenNoRecipeCanBeServed) {
   data.config_recipes[0] = tables::Recipes{0, "空想菜", 5, 0};
   test::ScopedGameData scoped(data);
   Cache world;
-  for (int id = 0; id < 5; ++id) world.character_data[id] = Character{};
+  for (int id = 0; id < 5; ++id) character_data(world)[id] = Character{};
   init_recipes(world);
   init_restaurant_data(world);
-  EXPECT_FALSE(world.restaurant_data.count(std::string("0")));
+  EXPECT_FALSE(restaurant_data(world).count(std::string("0")));
 }
 
 }  // namespace

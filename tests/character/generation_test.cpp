@@ -31,9 +31,9 @@ bool is_pupil(const Character& c) { return c.age <= 18; }
 TEST(SeededWorld, HasTheConfiguredPopulationAndAboutThreeTeachersInTwentyFive) {
   for (std::uint64_t seed : kSeeds) {
     const Cache& world = test::shipped_world(seed);
-    ASSERT_EQ(world.character_data.size(), 2801u);
+    ASSERT_EQ(character_data(world).size(), 2801u);
     int teachers = 0;
-    for (const auto& [id, c] : world.character_data) {
+    for (const auto& [id, c] : character_data(world)) {
       EXPECT_EQ(c.cid, id);
       if (id != 0 && !is_pupil(c)) ++teachers;
     }
@@ -48,7 +48,7 @@ TEST(SeededWorld, NamesAreUniqueAndTheHeaviestBoysNameNeverComesUp) {
   for (std::uint64_t seed : kSeeds) {
     const Cache& world = test::shipped_world(seed);
     std::set<std::string> names;
-    for (const auto& [id, c] : world.character_data)
+    for (const auto& [id, c] : character_data(world))
       if (id != 0) {
         EXPECT_TRUE(names.insert(c.name).second) << c.name;
       }
@@ -62,18 +62,18 @@ TEST(SeededWorld, EveryPupilSitsInAClassroomOfItsGrade) {
   for (std::uint64_t seed : kSeeds) {
     const Cache& world = test::shipped_world(seed);
     std::size_t seated = 0;
-    for (const auto& [id, c] : world.character_data) {
+    for (const auto& [id, c] : character_data(world)) {
       if (c.age >= 7 && c.age <= 18) {
-        ASSERT_TRUE(world.scene_data.count(c.classroom)) << c.name << " age " << c.age;
-        EXPECT_EQ(world.scene_data.at(c.classroom).scene_tag, "Classroom_" + std::to_string(c.age - 6));
-        EXPECT_TRUE(world.classroom_students_data.at(c.classroom).count(id));
+        ASSERT_TRUE(scene_data(world).count(c.classroom)) << c.name << " age " << c.age;
+        EXPECT_EQ(scene_data(world).at(c.classroom).scene_tag, "Classroom_" + std::to_string(c.age - 6));
+        EXPECT_TRUE(classroom_students_data(world).at(c.classroom).count(id));
         ++seated;
       } else {
         EXPECT_TRUE(c.classroom.empty()) << c.name << " age " << c.age;
       }
     }
     std::size_t listed = 0;
-    for (const auto& [room, ids] : world.classroom_students_data) listed += ids.size();
+    for (const auto& [room, ids] : classroom_students_data(world)) listed += ids.size();
     EXPECT_EQ(listed, seated);
   }
 }
@@ -101,7 +101,7 @@ TEST(SeededWorld, DormitoriesHoldTheirGroupsWithinCapacityYoungestFirst) {
       std::map<std::string, int> per_room;
       std::map<std::string, int> youngest, oldest;
       std::size_t members = 0;
-      for (const auto& [id, c] : world.character_data) {
+      for (const auto& [id, c] : character_data(world)) {
         if (!kind.member(c)) continue;
         ++members;
         ASSERT_NE(std::find(kind.rooms->begin(), kind.rooms->end(), c.dormitory), kind.rooms->end())
@@ -127,14 +127,14 @@ TEST(SeededWorld, DormitoriesHoldTheirGroupsWithinCapacityYoungestFirst) {
 TEST(SeededWorld, EverybodyStandsInTheirOwnRoomAndEmptyScenesAreExactlyTheEmptyOnes) {
   for (std::uint64_t seed : kSeeds) {
     const Cache& world = test::shipped_world(seed);
-    for (const auto& [id, c] : world.character_data) {
+    for (const auto& [id, c] : character_data(world)) {
       const std::string at = get_map_system_path_str(c.position);
-      ASSERT_TRUE(world.scene_data.count(at)) << c.name << " stands in " << at;
+      ASSERT_TRUE(scene_data(world).count(at)) << c.name << " stands in " << at;
       EXPECT_EQ(at, c.dormitory);
-      EXPECT_TRUE(world.scene_data.at(at).character_list.count(id));
+      EXPECT_TRUE(scene_data(world).at(at).character_list.count(id));
     }
-    for (const auto& [path, scene] : world.scene_data)
-      EXPECT_EQ(world.no_character_scene_set.count(path) == 1, scene.character_list.empty()) << path;
+    for (const auto& [path, scene] : scene_data(world))
+      EXPECT_EQ(no_character_scene_set(world).count(path) == 1, scene.character_list.empty()) << path;
   }
 }
 
@@ -142,7 +142,7 @@ TEST(SeededWorld, BodiesAreFiniteAndWithinTheirModels) {
   test::ShippedTables tables;
   const Cache& world = test::shipped_world(kSeeds[0]);
   const GameData& data = game_data();
-  for (const auto& [id, c] : world.character_data) {
+  for (const auto& [id, c] : character_data(world)) {
     SCOPED_TRACE(c.name);
     const double values[] = {c.end_age,           c.hit_point,          c.hit_point_max,        c.mana_point,
                              c.mana_point_max,    c.height.now_height,  c.height.growth_height, c.height.expect_age,
@@ -179,7 +179,7 @@ TEST(SeededWorld, TheBlankPlayerRecordLowersItsAgeGroupsAverages) {
   const int group = judge_age_group(17);
   double height = 0;
   int count = 0;
-  for (const auto& [id, c] : world.character_data)
+  for (const auto& [id, c] : character_data(world))
     if (id != 0 && judge_age_group(c.age) == group && c.sex == 0) {
       height += c.height.now_height;
       ++count;
@@ -194,7 +194,7 @@ TEST(SeededWorld, TheSameSeedGivesTheSameWorld) {
   test::ShippedTables tables;
   auto digest = [](const Cache& world) {
     std::string text;
-    for (const auto& [id, c] : world.character_data)
+    for (const auto& [id, c] : character_data(world))
       text += std::to_string(id) + c.name + c.dormitory + c.classroom + std::to_string(c.weight) + ";";
     return text;
   };
@@ -223,7 +223,7 @@ TEST(Generation, PlayerAnswersSurviveTheAttributeDrawAndProgressIsReported) {
     reported.push_back(done);
   };
   options.player_setup = [](Cache& cache) {
-    Character& player = cache.character_data.at(0);
+    Character& player = character_data(cache).at(0);
     player.name = "测试者";
     player.age = 6;  // too young for a classroom, still housed with the boys
     player.nature[1] = 77;
@@ -232,11 +232,11 @@ TEST(Generation, PlayerAnswersSurviveTheAttributeDrawAndProgressIsReported) {
   create_new_world(world, options);
   ASSERT_EQ(reported.size(), 40u);
   EXPECT_EQ(reported.back(), 40);
-  const Character& player = world.character_data.at(0);
+  const Character& player = character_data(world).at(0);
   EXPECT_EQ(player.nature.at(1), 77);
   EXPECT_EQ(player.nature.size(), game_data().config_nature.size());
   EXPECT_TRUE(player.classroom.empty());
-  EXPECT_EQ(world.scene_data.at(player.dormitory).scene_tag.find("MaleDormitory") != std::string::npos, true);
+  EXPECT_EQ(scene_data(world).at(player.dormitory).scene_tag.find("MaleDormitory") != std::string::npos, true);
   EXPECT_EQ(world.clothing_shop.size() > 0, true);
   std::size_t garments = 0;
   for (const auto& [tem, items] : world.clothing_shop) garments += items.size();
@@ -251,8 +251,8 @@ TEST(Generation, AWorldWithoutGeneratedCharactersHousesThePlayerAlone) {
   NewWorldOptions options;
   options.population.random_npc_max = 0;
   create_new_world(world, options);
-  ASSERT_EQ(world.character_data.size(), 1u);
-  EXPECT_FALSE(world.character_data.at(0).dormitory.empty());
+  ASSERT_EQ(character_data(world).size(), 1u);
+  EXPECT_FALSE(character_data(world).at(0).dormitory.empty());
 }
 
 TEST(Generation, CumulativeDrawsKeepTheirDeliberateOdds) {
@@ -319,7 +319,7 @@ TEST(Dormitories, FillRoomsYoungestFirstUpToTheCapacity) {
     Character boy;
     boy.cid = id;
     boy.age = 17 - id;  // id 9 is the youngest
-    world.character_data[id] = boy;
+    character_data(world)[id] = boy;
   }
   init_character_dormitory(world);
   init_no_character_scene(world);
@@ -327,12 +327,12 @@ TEST(Dormitories, FillRoomsYoungestFirstUpToTheCapacity) {
   const std::string rooms[] = {"1", "2", "3"};
   for (int id = 0; id < 10; ++id) {
     const std::string expected = id >= 6 ? rooms[0] : id >= 2 ? rooms[1] : rooms[2];
-    EXPECT_EQ(world.character_data.at(id).dormitory, expected) << "id " << id;
-    EXPECT_EQ(world.character_data.at(id).position, ScenePath{expected});
+    EXPECT_EQ(character_data(world).at(id).dormitory, expected) << "id " << id;
+    EXPECT_EQ(character_data(world).at(id).position, ScenePath{expected});
   }
-  EXPECT_EQ(world.scene_data.at("3").character_list.size(), 2u);
-  EXPECT_TRUE(world.no_character_scene_set.count("4"));
-  EXPECT_FALSE(world.no_character_scene_set.count("1"));
+  EXPECT_EQ(scene_data(world).at("3").character_list.size(), 2u);
+  EXPECT_TRUE(no_character_scene_set(world).count("4"));
+  EXPECT_FALSE(no_character_scene_set(world).count("1"));
 
   // A map without girls' rooms cannot lay out the dormitories, even without girls.
   test::TempDir bare;
@@ -342,7 +342,7 @@ TEST(Dormitories, FillRoomsYoungestFirstUpToTheCapacity) {
   test::write_scene(bare.path() / "map" / "2", "教师", "TeacherDormitory");
   Cache lacking;
   init_map_data(lacking, bare.path());
-  lacking.character_data[0] = Character{};
+  character_data(lacking)[0] = Character{};
   try {
     init_character_dormitory(lacking);
     ADD_FAILURE() << "no error";

@@ -43,18 +43,18 @@ Cache lived_in_world() {
     add_favorability(world, a, b, static_cast<double>(random_int(-20, 60)), nullptr, 1000 + i);
   }
   for (int id = 1; id <= 400; id += 7) {
-    Character& c = world.character_data.at(id);
+    Character& c = character_data(world).at(id);
     c.status[27] = static_cast<double>(random_int(0, 100));
     c.social_contact[static_cast<int>(random_int(0, 10))].insert(static_cast<int>(random_int(1, 400)));
   }
   for (auto [copy, original] : {std::pair{300, 120}, {301, 120}, {50, 9}}) {
-    Character twin = world.character_data.at(original);
+    Character twin = character_data(world).at(original);
     twin.cid = copy;
     twin.name = "twin";
-    world.character_data[copy] = twin;
+    character_data(world)[copy] = twin;
   }
   // Zero-valued entries add columns but do not change the row: still identical.
-  world.character_data.at(301).status[99] = 0;
+  character_data(world).at(301).status[99] = 0;
   return world;
 }
 
@@ -94,9 +94,9 @@ TEST(SimilarCharacter, AnswersDescribeTheWorldAsItWasAtTheRebuild) {
   Cache world = test::shipped_world(77, 400);
   EXPECT_FALSE(query_similar_character(world, 5));  // nothing built yet
   build_similar_character_searcher(world);
-  Character twin = world.character_data.at(3);
+  Character twin = character_data(world).at(3);
   twin.cid = 5;
-  world.character_data[5] = twin;
+  character_data(world)[5] = twin;
   EXPECT_EQ(query_similar_character(world, 5)->character_id, 5);
   build_similar_character_searcher(world);
   EXPECT_EQ(query_similar_character(world, 5)->character_id, 3);
@@ -107,7 +107,7 @@ TEST(SimilarCharacter, AnswersDescribeTheWorldAsItWasAtTheRebuild) {
 
 TEST(SimilarCharacter, AWorldWithoutOtherCharactersAnswersNothing) {
   Cache world;
-  world.character_data[0] = Character{};
+  character_data(world)[0] = Character{};
   build_similar_character_searcher(world);
   ASSERT_TRUE(world.similar_character_searcher);
   EXPECT_FALSE(query_similar_character(world, 0));
@@ -120,7 +120,7 @@ TEST(SimilarCharacter, AWorldWithoutOtherCharactersAnswersNothing) {
 TEST(SimilarCharacter, FeaturesAndColumnsUseTheirTextNames) {
   test::ShippedTables tables;
   Cache world = test::shipped_world(77, 400);
-  Character& c = world.character_data.at(2);
+  Character& c = character_data(world).at(2);
   c.favorability[10] = 4;
   c.favorability[2] = 1;
   c.social_contact[3] = {4, 5, 6};

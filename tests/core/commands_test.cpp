@@ -5,7 +5,8 @@
 #include <future>
 #include <thread>
 
-#include "core/cache.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "process/process_wide.h"
 #include "support/temp_home.h"
 
@@ -74,7 +75,7 @@ TEST_F(CommandsTest, AWaitEndsOnAClickOrAnEmptyEnterButNotOnTypedText) {
   auto waited = std::async(std::launch::async, [] { askfor_wait(); });
   answer("letters");
   EXPECT_EQ(waited.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
-  cache().window_input.wframe_mouse.w_frame_up = 1;  // what a click does
+  window_input(cache()).wframe_mouse.w_frame_up = 1;  // what a click does
   EXPECT_EQ(waited.wait_for(std::chrono::seconds(5)), std::future_status::ready);
 
   auto by_enter = std::async(std::launch::async, [] { askfor_wait(); });

@@ -1,5 +1,5 @@
-#include "core/cache.h"
 #include "core/console_model.h"
+#include "core/world_tables.h"
 
 #include <gtest/gtest.h>
 

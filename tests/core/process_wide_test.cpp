@@ -35,7 +35,7 @@ TEST(ProcessWideState, TheResetLeavesEveryEntryAsAFreshProcessHasIt) {
   init_normal_config();
   ASSERT_FALSE(config_problems().empty());
   config_normal().text_width = 3;
-  cache().game_time = 42;
+  game_time(cache()) = 42;
   display_queue().put(DisplayMessage{});
   order_queue().put("1");
   autosave_queue().put(7);
@@ -58,7 +58,7 @@ TEST(ProcessWideState, TheResetLeavesEveryEntryAsAFreshProcessHasIt) {
 
   reset_process_wide_state();
 
-  EXPECT_EQ(cache().game_time, Cache().game_time);
+  EXPECT_EQ(game_time(cache()), game_time(Cache()));
   EXPECT_TRUE(display_queue().empty());
   EXPECT_TRUE(order_queue().empty());
   EXPECT_TRUE(autosave_queue().empty());

@@ -11,7 +11,7 @@ namespace {
 void register_test_premises(Registry& registry) {
   registry.add_premise("is_player", [](Cache&, int character_id) { return character_id == 0 ? 1 : 0; });
   registry.add_premise("hungry", [](Cache& world, int character_id) {
-    return world.character_data.at(character_id).status[27] > 50 ? 10 : 0;
+    return character_data(world).at(character_id).status[27] > 50 ? 10 : 0;
   });
 }
 
@@ -19,9 +19,9 @@ TEST(Registry, ConditionsTakeTheWorldTheyAreGiven) {
   Registry registry;
   register_test_premises(registry);
   Cache world;
-  world.character_data[3].status[27] = 80;
+  character_data(world)[3].status[27] = 80;
   EXPECT_EQ(registry.handle_premise("hungry", world, 3), 10);
-  world.character_data[3].status[27] = 20;
+  character_data(world)[3].status[27] = 20;
   EXPECT_EQ(registry.handle_premise("hungry", world, 3), 0);
   EXPECT_EQ(registry.handle_premise("nobody_registered_this", world, 3), 0);
   // A later registration under the same id replaces the earlier one.
@@ -40,7 +40,7 @@ TEST(Registry, PremiseListsResolveOnceAndReportUnknownIds) {
   EXPECT_FALSE(refs[1]);
   EXPECT_EQ(unknown, std::vector<std::string>{"no_such_premise"});
   Cache world;
-  world.character_data[0].status[27] = 90;
+  character_data(world)[0].status[27] = 90;
   EXPECT_EQ(refs[0](world, 0), 10);
   EXPECT_EQ(refs[1](world, 0), 0);  // an unresolved reference is "not met", never a crash
   EXPECT_EQ(refs[2](world, 0), 1);

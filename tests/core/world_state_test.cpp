@@ -22,12 +22,12 @@ namespace {
 // A world with a value in every kind of member the records use.
 Cache filled_world() {
   Cache world;
-  world.now_panel_id = 2;
-  world.window_input.input_cache.assign({"1", "返回"});
-  world.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
-  world.game_time = 1179007200;
+  now_panel_id(world) = 2;
+  window_input(world).input_cache.assign({"1", "返回"});
+  window_input(world).wframe_mouse.w_frame_skip_wait_mouse = 1;
+  game_time(world) = 1179007200;
   world.sun_phase["2007/5/13"][6][0] = 3;
-  Character& player = world.character_data[0];
+  Character& player = character_data(world)[0];
   player.name = "林";
   player.end_age = 74.5;
   player.status[27] = 12.25;
@@ -44,12 +44,12 @@ Cache filled_world() {
   player.social_contact[2] = {5, 3};
   player.follow = -1;
   world.npc_tem_data.push_back(NpcTem{"王", 1, 17, 50, 20, 3LL, {"2"}, 0});
-  world.scene_data["1/0"] = Scene{"1/0", "大厅", true, "Corridor", {0, 4}};
-  world.map_data["1"].path_edge["0"]["1"] = 2;
-  world.teacher_school_timetable[3].push_back(TeacherTimeTable{{"1", "1"}, 2, 3, 4, 800, 845});
+  scene_data(world)["1/0"] = Scene{"1/0", "大厅", true, "Corridor", {0, 4}};
+  map_data(world)["1"].path_edge["0"]["1"] = 2;
+  teacher_school_timetable(world)[3].push_back(TeacherTimeTable{{"1", "1"}, 2, 3, 4, 800, 845});
   world.character_target_data[4] = ExecuteTarget{"eat", "", 2.5, 1};
-  world.random_engine.seed(99);
-  world.random_engine.discard(5);
+  random_engine(world).seed(99);
+  random_engine(world).discard(5);
   return world;
 }
 
@@ -62,7 +62,7 @@ TEST(WorldFields, EveryRecordRoundTripsThroughItsDeclaredFields) {
   // Spot checks that the declarations name the members the code uses.
   EXPECT_EQ(written.at("character_data").at("0").at("behavior").at("eat_food").at("uid"), "uid-1");
   EXPECT_EQ(written.at("window_input").at("input_cache"), FieldJson::array({"1", "返回"}));
-  EXPECT_EQ(read.character_data.at(0).behavior.eat_food->id, TextOrNumber(std::string("recipe-3")));
+  EXPECT_EQ(character_data(read).at(0).behavior.eat_food->id, TextOrNumber(std::string("recipe-3")));
   EXPECT_EQ(read.npc_tem_data.at(0).MotherTongue, TextOrNumber(3LL));
 }
 
@@ -131,20 +131,20 @@ TEST(WorldLocking, ASnapshotWaitsUntilTheLogicThreadWaitsForInput) {
   std::promise<void> changing;
   std::thread logic([&] {
     WorldLock lock;
-    cache().game_time = 1;
+    game_time(cache()) = 1;
     changing.set_value();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    cache().game_time = 2;  // the change is whole only now
+    game_time(cache()) = 2;  // the change is whole only now
     askfor_str();           // releases the lock while it waits
-    cache().game_time = 3;
+    game_time(cache()) = 3;
   });
   changing.get_future().wait();
   const Cache snapshot = snapshot_world();
-  EXPECT_EQ(snapshot.game_time, 2);
+  EXPECT_EQ(game_time(snapshot), 2);
   ASSERT_TRUE(wait_until_idle(5000));
   put_order("go");
   logic.join();
-  EXPECT_EQ(cache().game_time, 3);
+  EXPECT_EQ(game_time(cache()), 3);
   EXPECT_FALSE(WorldLock::held_here());
   reset_process_wide_state();
 }

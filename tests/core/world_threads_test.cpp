@@ -35,8 +35,8 @@ void logic_thread_body(std::atomic<bool>& done) {
     print_cmd("[1] walk\n", "1", [&] { chosen = 1; });
     print_cmd("[2] rest\n", "2", [&] { chosen = 2; });
     askfor_all({"1", "2"});
-    cache().game_time += chosen;
-    cache().character_data[round % 3].status[27] += 1;
+    game_time(cache()) += chosen;
+    character_data(cache())[round % 3].status[27] += 1;
     clr_cmd();
   }
   done = true;
@@ -44,7 +44,7 @@ void logic_thread_body(std::atomic<bool>& done) {
 
 TEST(WorldThreads, WindowModelAndLogicThreadShareOnlyTheContract) {
   reset_process_wide_state();
-  WindowInput& shared = cache().window_input;
+  WindowInput& shared = window_input(cache());
   ConsoleModel model(shared, [](std::string order) { put_order(std::move(order)); }, 5);
 
   std::atomic<bool> done = false;
@@ -53,8 +53,8 @@ TEST(WorldThreads, WindowModelAndLogicThreadShareOnlyTheContract) {
     long long last = 0;
     while (!done) {
       const Cache copy = snapshot_world();
-      EXPECT_GE(copy.game_time, last);  // time never runs backwards between snapshots
-      last = copy.game_time;
+      EXPECT_GE(game_time(copy), last);  // time never runs backwards between snapshots
+      last = game_time(copy);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
@@ -86,7 +86,7 @@ TEST(WorldThreads, WindowModelAndLogicThreadShareOnlyTheContract) {
 
   EXPECT_TRUE(done);
   EXPECT_EQ(round, kRounds);
-  EXPECT_GE(cache().game_time, kRounds);
+  EXPECT_GE(game_time(cache()), kRounds);
   EXPECT_LE(shared.input_cache.snapshot().size(), static_cast<std::size_t>(ConsoleModel::history_limit));
   reset_process_wide_state();
 }

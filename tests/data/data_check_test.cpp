@@ -8,8 +8,9 @@
 #include <random>
 
 #include "app/registration.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "data/data_check.h"
 #include "data/game_data_fixture.h"
 

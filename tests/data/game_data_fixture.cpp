@@ -1,6 +1,8 @@
 #include "data/game_data_fixture.h"
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 
 namespace velmora::test {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "character/food.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "screens/player_world_fixture.h"
 #include "screens/shop/food_text.h"
 #include "support/screen_driver.h"
@@ -18,7 +20,7 @@ namespace {
 class Errands : public PlayerWorld {};
 
 TEST_F(Errands, WalkToTheCafeteriaBuyAMealEatItAndVisitSomebody) {
-  const long long start = cache().game_time;
+  const long long start = game_time(cache());
   const ScenePath home = player().position;
 
   // The map: the shortcut menu names the large restaurant with its walking time.
@@ -36,7 +38,7 @@ TEST_F(Errands, WalkToTheCafeteriaBuyAMealEatItAndVisitSomebody) {
     EXPECT_TRUE(map.finished());
   }
   ASSERT_EQ(player().position, restaurant);
-  const long long arrived = cache().game_time;
+  const long long arrived = game_time(cache());
   EXPECT_GT(arrived, start) << "the walk took time";
   EXPECT_NE(get_map_system_path_str(home), get_map_system_path_str(restaurant));
 
@@ -45,7 +47,7 @@ TEST_F(Errands, WalkToTheCafeteriaBuyAMealEatItAndVisitSomebody) {
   {
     ScreenDriver shop(open(FOOD_SHOP));
     DisplayCapture shown = shop.output();
-    EXPECT_NE(line_with(shown, cache().scene_data.at("10/0/0").scene_name), "") << "the title names the scene";
+    EXPECT_NE(line_with(shown, scene_data(cache()).at("10/0/0").scene_name), "") << "the title names the scene";
     EXPECT_NE(line_with(shown, "[零食]"), "");
     const std::string first_kind = line_with(shown, "[000]");
     ASSERT_NE(first_kind, "") << shown.text;
@@ -62,7 +64,7 @@ TEST_F(Errands, WalkToTheCafeteriaBuyAMealEatItAndVisitSomebody) {
     ASSERT_TRUE(shop.send("返回"));
     EXPECT_TRUE(shop.finished());
   }
-  EXPECT_EQ(cache().game_time, arrived) << "shopping takes no time";
+  EXPECT_EQ(game_time(cache()), arrived) << "shopping takes no time";
 
   // The bag: the meal under its name, eaten in one minute.
   {
@@ -87,14 +89,14 @@ TEST_F(Errands, WalkToTheCafeteriaBuyAMealEatItAndVisitSomebody) {
     ASSERT_TRUE(bag.send(item_number));
     EXPECT_TRUE(bag.finished());
   }
-  EXPECT_EQ(cache().game_time, arrived + 60);
+  EXPECT_EQ(game_time(cache()), arrived + 60);
 
   // The monitor: everybody alive in a new world; walk to the first classmate listed.
   {
     ScreenDriver monitor(open(VIEW_CHARACTER_STATUS_LIST));
     DisplayCapture shown = monitor.output();
     EXPECT_NE(line_with(shown, "Alpha监控台"), "");
-    const Character& other = cache().character_data.at(1);
+    const Character& other = character_data(cache()).at(1);
     const std::string entry = line_with(shown, "[001] " + other.name);
     ASSERT_NE(entry, "") << shown.text;
     EXPECT_NE(entry.find(get_scene_path_text(cache(), other.position)), std::string::npos);
@@ -104,7 +106,7 @@ TEST_F(Errands, WalkToTheCafeteriaBuyAMealEatItAndVisitSomebody) {
     // The walk ends where character 1 stood when it was chosen, wherever it has gone since.
     EXPECT_EQ(player().position, target);
   }
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "support/game_session.h"
 #include "support/temp_home.h"
 

@@ -40,9 +40,9 @@ class SavedGame : public testing::Test {
     load_shipped_town(world);
     seed_rng(48);
     make_default_world(world, config_normal(), 48);
-    world.random_engine.seed(48);
-    world.character_data[0].name = "周明";
-    world.now_panel_id = IN_SCENE;
+    random_engine(world).seed(48);
+    character_data(world)[0].name = "周明";
+    now_panel_id(world) = IN_SCENE;
     cache() = std::move(world);
     engine_ = std::make_unique<BehaviorEngine>(registry_, game_data());
     register_all(registry_, *engine_);
@@ -71,18 +71,18 @@ TEST_F(SavedGame, PlaySaveIntoASlotPlayOnLoadAndTheWorldIsTheSavedOne) {
   play(180);
   on_save_list(true, {"2", "返回"});
   const std::string saved = world_dump(cache());
-  const long long saved_time = cache().game_time;
+  const long long saved_time = game_time(cache());
 
   play(240);
-  ASSERT_NE(cache().game_time, saved_time);
-  cache().character_data[0].name = "改了名字";
-  const std::size_t population = cache().character_data.size();
+  ASSERT_NE(game_time(cache()), saved_time);
+  character_data(cache())[0].name = "改了名字";
+  const std::size_t population = character_data(cache()).size();
 
   on_save_list(false, {"2", "0"});  // load: the list closes on the loaded game
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
-  EXPECT_EQ(cache().game_time, saved_time);
-  EXPECT_EQ(cache().character_data.at(0).name, "周明");
-  EXPECT_EQ(cache().character_data.size(), population);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
+  EXPECT_EQ(game_time(cache()), saved_time);
+  EXPECT_EQ(character_data(cache()).at(0).name, "周明");
+  EXPECT_EQ(character_data(cache()).size(), population);
   EXPECT_EQ(world_dump(cache()), saved) << "every field, in order";
 
   // The loaded game goes on as the saved one would have: the same history from here.
@@ -96,10 +96,10 @@ TEST_F(SavedGame, PlaySaveIntoASlotPlayOnLoadAndTheWorldIsTheSavedOne) {
 
 TEST_F(SavedGame, OverwritingReplacesASlotAndDeletingEmptiesIt) {
   on_save_list(true, {"0", "1", "返回"});  // two slots of the same moment
-  const long long first_time = cache().game_time;
+  const long long first_time = game_time(cache());
   play(60);
   on_save_list(true, {"0", "1", "1", "2", "返回"});  // overwrite slot 0; delete slot 1
-  EXPECT_EQ(load_save_info_head("0").game_time, cache().game_time);
+  EXPECT_EQ(load_save_info_head("0").game_time, game_time(cache()));
   EXPECT_NE(load_save_info_head("0").game_time, first_time);
   EXPECT_EQ(judge_save_file_exist("1"), 0);
   EXPECT_FALSE(fs::exists(get_save_dir_path("1")));

@@ -26,8 +26,8 @@ TEST_F(Teaching, AnAdultPlayerWalksToItsLessonTeachesAndThePupilsThereLearn) {
   // A classroom with pupils, away from where the player stands.
   std::string room;
   std::vector<int> pupils;
-  for (const auto& [path, members] : world.classroom_students_data)
-    if (members.size() >= 2 && world.scene_data.contains(path) &&
+  for (const auto& [path, members] : classroom_students_data(world))
+    if (members.size() >= 2 && scene_data(world).contains(path) &&
         get_map_system_path_str(player().position) != path) {
       room = path;
       pupils.assign(members.begin(), members.begin() + 2);
@@ -48,20 +48,20 @@ TEST_F(Teaching, AnAdultPlayerWalksToItsLessonTeachesAndThePupilsThereLearn) {
   for (const auto& [knowledge, base] : game_data().config_course_knowledge_experience_data.at(course))
     me.knowledge[knowledge] = 5000;
   // Its one lesson runs from now for two hours, in that room.
-  const CivilTime now = to_civil_time(world.game_time);
+  const CivilTime now = to_civil_time(game_time(world));
   const int start = clock_face(now);
   ASSERT_LT(start, 2000);
-  world.teacher_school_timetable[kPlayerCharacterId] = {
+  teacher_school_timetable(world)[kPlayerCharacterId] = {
       TeacherTimeTable{get_map_system_path_for_str(room), now.week_day, 1, course, start, start + 200}};
   world.teacher_class_week_day_data[kPlayerCharacterId] = {now.week_day};
   // The pupils doze at their desks the whole time: whatever they learn, the lesson taught.
   std::map<int, double> before;
   for (int id : pupils) {
-    Character& pupil = world.character_data.at(id);
+    Character& pupil = character_data(world).at(id);
     character_move_scene(world, pupil.position, get_map_system_path_for_str(room), id);
     pupil.behavior = Behavior{};
     pupil.behavior.behavior_id = behavior::SLEEP;
-    pupil.behavior.start_time = world.game_time;
+    pupil.behavior.start_time = game_time(world);
     pupil.behavior.duration = 600;
     pupil.state = STATUS_SLEEP;
     for (const auto& [knowledge, base] : game_data().config_course_knowledge_experience_data.at(course))
@@ -90,18 +90,18 @@ TEST_F(Teaching, AnAdultPlayerWalksToItsLessonTeachesAndThePupilsThereLearn) {
     lived.text += screen.output().text;
   }
   EXPECT_TRUE(lived.shows("口 场景 口"));
-  EXPECT_EQ(to_civil_time(world.game_time).hour * 100 + to_civil_time(world.game_time).minute, start + 201)
+  EXPECT_EQ(to_civil_time(game_time(world)).hour * 100 + to_civil_time(game_time(world)).minute, start + 201)
       << "until a minute past the lesson";
   for (int id : pupils) {
     double after = 0;
     for (const auto& [knowledge, base] : game_data().config_course_knowledge_experience_data.at(course))
-      after += world.character_data.at(id).knowledge[knowledge];
+      after += character_data(world).at(id).knowledge[knowledge];
     EXPECT_GT(after, before[id]) << "pupil " << id;
   }
   EXPECT_TRUE(player().classroom.empty()) << "a teacher keeps no classroom of its own";
   {
     WorldLock lock;
-    world.now_panel_id = TITLE;
+    now_panel_id(world) = TITLE;
   }
   screen.send("对话");
 }

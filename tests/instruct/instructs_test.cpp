@@ -39,27 +39,27 @@ std::vector<int> drain_autosave() {
 class Instructs : public testing::Test {
  protected:
   void SetUp() override {
-    cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;  // waits return at once
+    window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse = 1;  // waits return at once
     InstructServices services;
     services.show_character_info = [this](Cache&, int id) { shown_info.push_back(id); };
     services.save_list = [this](Cache&) { ++save_lists; };
     services.advance = [this](Cache& w, int minutes) {
       advanced.push_back(minutes);
-      w.game_time += 60LL * minutes;
+      game_time(w) += 60LL * minutes;
     };
     register_instructs(registry, services);
-    world.game_time = from_civil_time(2007, 5, 14, 8, 0);  // a Monday
-    Character& me = world.character_data[0];
+    game_time(world) = from_civil_time(2007, 5, 14, 8, 0);  // a Monday
+    Character& me = character_data(world)[0];
     me.age = 14;
     me.hit_point_max = me.mana_point_max = 100;
-    Character& other = world.character_data[1];
+    Character& other = character_data(world)[1];
     other.cid = 1;
     other.age = 15;
     me.target_character_id = 1;
     drain_autosave();
     drain_display();
   }
-  Character& player() { return world.character_data.at(0); }
+  Character& player() { return character_data(world).at(0); }
   void run(int id) { handle_instruct(registry, world, id); }
 
   FreshProcessState fresh_;
@@ -110,7 +110,7 @@ TEST_F(Instructs, EveryInstructionAsksForTheAutosaveBeforeItRuns) {
   run(99);  // nobody registered it: nothing runs, the request is still made
   EXPECT_EQ(seen_at_run, (std::vector<int>{MOVE, 90}));
   EXPECT_EQ(drain_autosave(), std::vector<int>{99});
-  EXPECT_EQ(world.now_panel_id, SEE_MAP);
+  EXPECT_EQ(now_panel_id(world), SEE_MAP);
 }
 
 TEST_F(Instructs, TimedInstructionsGiveThePlayerTheirBehaviourAndAdvanceTheWorld) {
@@ -128,7 +128,7 @@ TEST_F(Instructs, TimedInstructionsGiveThePlayerTheirBehaviourAndAdvanceTheWorld
   };
   for (const Case& c : cases) {
     advanced.clear();
-    const long long before = world.game_time;
+    const long long before = game_time(world);
     run(c.id);
     const Behavior& behavior = player().behavior;
     EXPECT_EQ(behavior.start_time, before) << c.id;
@@ -151,9 +151,9 @@ TEST_F(Instructs, ScreenInstructionsSwitchThePanelWithoutTime) {
       {instruct::VIEW_CHARACTER_STATUS_LIST, Panel::VIEW_CHARACTER_STATUS_LIST},
   };
   for (const auto& [id, panel] : cases) {
-    world.now_panel_id = IN_SCENE;
+    now_panel_id(world) = IN_SCENE;
     run(id);
-    EXPECT_EQ(world.now_panel_id, panel) << id;
+    EXPECT_EQ(now_panel_id(world), panel) << id;
   }
   EXPECT_TRUE(advanced.empty());
 }
@@ -162,7 +162,7 @@ TEST_F(Instructs, AttendingAClassLastsUntilTheLessonEnds) {
   // Middle school, first lesson 08:00-08:45; the class timetable holds course 3 then.
   const SchoolPhase grade = get_character_school_phase(world, 0);
   ASSERT_EQ(grade.school, 1);
-  world.course_time_table_data[grade.school][grade.phase][0][1] = 3;
+  course_time_table_data(world)[grade.school][grade.phase][0][1] = 3;
 
   run(ATTEND_CLASS);
   EXPECT_EQ(advanced, std::vector<int>{46});
@@ -170,31 +170,31 @@ TEST_F(Instructs, AttendingAClassLastsUntilTheLessonEnds) {
   EXPECT_EQ(player().behavior.course_id, 3);
 
   // Ten minutes before the end of the slot.
-  world.game_time = from_civil_time(2007, 5, 14, 8, 35);
+  game_time(world) = from_civil_time(2007, 5, 14, 8, 35);
   EXPECT_EQ(attend_class_span(world, 0).minutes, 11);
   // The morning reading has no course of its own: one of the grade is drawn.
-  world.game_time = from_civil_time(2007, 5, 14, 7, 30);
+  game_time(world) = from_civil_time(2007, 5, 14, 7, 30);
   const LessonSpan reading = attend_class_span(world, 0);
   EXPECT_EQ(reading.minutes, 21);
   EXPECT_TRUE(game_data().config_school_phase_course_data.at(1).at(grade.phase).contains(reading.course));
   // Between lessons no slot holds the time: no minutes at all.
-  world.game_time = from_civil_time(2007, 5, 14, 8, 50);
+  game_time(world) = from_civil_time(2007, 5, 14, 8, 50);
   EXPECT_EQ(attend_class_span(world, 0).minutes, 0);
 }
 
 TEST_F(Instructs, TeachingLastsUntilOneMinutePastTheSlotAndOutsideItNoTimeAtAll) {
   player().age = 30;
-  world.teacher_school_timetable[0] = {
+  teacher_school_timetable(world)[0] = {
       TeacherTimeTable{{"4", "2", "5"}, 1, 1, 7, 800, 845},  // Tuesday
       TeacherTimeTable{{"4", "2", "5"}, 0, 2, 9, 900, 945},  // Monday
   };
-  world.game_time = from_civil_time(2007, 5, 14, 9, 15);
+  game_time(world) = from_civil_time(2007, 5, 14, 9, 15);
   run(TEACH_A_LESSON);
   EXPECT_EQ(advanced, std::vector<int>{31});
   EXPECT_EQ(player().behavior.behavior_id, behavior::TEACHING);
   EXPECT_EQ(player().behavior.course_id, 9);
 
-  world.game_time = from_civil_time(2007, 5, 14, 8, 10);  // the 08:00 slot is on Tuesdays
+  game_time(world) = from_civil_time(2007, 5, 14, 8, 10);  // the 08:00 slot is on Tuesdays
   const LessonSpan outside = teach_lesson_span(world, 0);
   EXPECT_EQ(outside.minutes, 0);
   EXPECT_EQ(outside.course, 0);
@@ -205,7 +205,7 @@ TEST_F(Instructs, TheNightRestoresTheLivingAndLeavesTheDeadWhereTheyAre) {
   config.hour = 6;
   config.minute = 30;
   Character& me = player();
-  world.scene_data["4/2/5"].scene_path = "4/2/5";
+  scene_data(world)["4/2/5"].scene_path = "4/2/5";
   me.dormitory = "4/2/5";
   me.height = get_height(0, 14);
   const double height_before = me.height.now_height;
@@ -217,7 +217,7 @@ TEST_F(Instructs, TheNightRestoresTheLivingAndLeavesTheDeadWhereTheyAre) {
   me.behavior.course_id = 4;
   me.last_hunger_time = 123;
   me.extreme_exhaustion_time = 456;
-  Character& dead = world.character_data.at(1);
+  Character& dead = character_data(world).at(1);
   dead.state = STATUS_DEAD;
   dead.dead = 1;
   dead.dormitory = "4/2/5";
@@ -225,13 +225,13 @@ TEST_F(Instructs, TheNightRestoresTheLivingAndLeavesTheDeadWhereTheyAre) {
   dead.status[kHungerStatus] = 100;
 
   sleep_night(world, config);
-  EXPECT_EQ(world.game_time, from_civil_time(2007, 5, 15, 6, 30));
+  EXPECT_EQ(game_time(world), from_civil_time(2007, 5, 15, 6, 30));
   EXPECT_EQ(me.position, (ScenePath{"4", "2", "5"}));
   EXPECT_EQ(me.hit_point, 100);
   EXPECT_EQ(me.state, STATUS_ARDER);
   EXPECT_GT(me.height.now_height, height_before) << "a pupil of 14 still grows";
   for (const auto& [status, value] : me.status) EXPECT_EQ(value, 0) << status;
-  EXPECT_EQ(me.behavior.start_time, world.game_time);
+  EXPECT_EQ(me.behavior.start_time, game_time(world));
   EXPECT_EQ(me.behavior.duration, 0);
   EXPECT_EQ(me.behavior.course_id, 0);
   EXPECT_EQ(me.last_hunger_time, 0);
@@ -290,10 +290,10 @@ TEST_F(Instructs, CollectingMarksTheTargetAndTheModeSwitchesWithItsNotice) {
 
   drain_display();
   run(COLLECTION_SYSTEM);
-  EXPECT_EQ(world.is_collection, 1);
+  EXPECT_EQ(is_collection(world), 1);
   EXPECT_NE(drain_display().text.find("现在只会显示被收藏的角色的信息了！"), std::string::npos);
   run(UN_COLLECTION_SYSTEM);
-  EXPECT_EQ(world.is_collection, 0);
+  EXPECT_EQ(is_collection(world), 0);
   EXPECT_NE(drain_display().text.find("现在会显示所有角色的信息了！"), std::string::npos);
 }
 

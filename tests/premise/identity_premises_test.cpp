@@ -1,7 +1,9 @@
 // Who a character is, its target, following, marks, walks, possessions and clothes.
 #include <tuple>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "premise/premise_world_fixture.h"
 
 namespace velmora::test {
@@ -14,7 +16,7 @@ TEST_F(IdentityPremises, AgeAndRoleAndThePlayer) {
   add(1, 12);
   add(2, 18);
   add(3, 19);
-  world.teacher_school_timetable[3] = {};
+  teacher_school_timetable(world)[3] = {};
   expect(0, {{"is_player", 1}, {"no_player", 0}, {"is_student", 0}, {"is_teacher", 0}, {"target_is_player", 1},
              {"target_no_player", 0}, {"is_player_target", 0}, {"have_target", 0}});
   expect(1, {{"is_player", 0}, {"no_player", 1}, {"is_student", 1}, {"is_primary_school_students", 1},
@@ -88,7 +90,7 @@ TEST_F(IdentityPremises, TargetFollowingAndMarks) {
   at(0).collection_character.insert(2);
   expect(1, {{"target_is_collection", 1}, {"target_is_not_collection", 0}, {"un_collection_system", 1},
              {"is_collection_system", 0}});
-  world.is_collection = 1;
+  is_collection(world) = 1;
   target(1, 1);
   expect(1, {{"target_is_collection", 0}, {"target_is_not_collection", 1}, {"is_collection_system", 1},
              {"un_collection_system", 0}});

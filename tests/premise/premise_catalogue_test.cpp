@@ -220,7 +220,7 @@ TEST(PremiseCatalogue, RegistersExactlyTheCatalogue) {
   // Each condition answers a plain character in a bare world without touching anything it
   // should not reach (a missing scene, an empty timetable, no player).
   Cache world;
-  world.character_data[1].target_character_id = 1;
+  character_data(world)[1].target_character_id = 1;
   for (const std::string& id : listed) {
     const int result = registry.handle_premise(id, world, 1);
     EXPECT_TRUE(result == 0 || result == 1) << id;

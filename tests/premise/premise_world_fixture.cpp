@@ -1,6 +1,8 @@
 #include "premise/premise_world_fixture.h"
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "premise/register_premises.h"
 #include "world/calendar.h"
 #include "world/map_path.h"
@@ -10,7 +12,7 @@ namespace velmora::test {
 PremiseWorld::PremiseWorld() { register_premises(registry); }
 
 Character& PremiseWorld::add(int id, int age, int sex) {
-  Character& c = world.character_data[id];
+  Character& c = character_data(world)[id];
   c = Character{};
   c.cid = id;
   c.age = age;
@@ -21,17 +23,17 @@ Character& PremiseWorld::add(int id, int age, int sex) {
 }
 
 Scene& PremiseWorld::scene(const std::string& path, const std::string& tag) {
-  Scene& s = world.scene_data[path];
+  Scene& s = scene_data(world)[path];
   s.scene_path = path;
   s.scene_tag = tag;
   return s;
 }
 
 void PremiseWorld::place(int id, const std::string& path) {
-  for (auto it = world.scene_data.begin(); it != world.scene_data.end(); ++it)
+  for (auto it = scene_data(world).begin(); it != scene_data(world).end(); ++it)
     it.value().character_list.erase(id);
-  if (!world.scene_data.contains(path)) scene(path);
-  world.scene_data[path].character_list.insert(id);
+  if (!scene_data(world).contains(path)) scene(path);
+  scene_data(world)[path].character_list.insert(id);
   at(id).position = get_map_system_path_for_str(path);
 }
 

@@ -20,7 +20,7 @@ class PremiseWorld : public ::testing::Test {
   // A fresh record (replacing any earlier one of that id) as plain as possible: no target
   // (it targets itself), no follow, standing nowhere.
   Character& add(int id, int age = 16, int sex = 0);
-  Character& at(int id) { return world.character_data.at(id); }
+  Character& at(int id) { return character_data(world).at(id); }
   // A scene of `tag` at `path` ("1/2" style); characters placed there stand in it.
   Scene& scene(const std::string& path, const std::string& tag = "");
   void place(int id, const std::string& path);

@@ -2,7 +2,8 @@
 // teacher's rooms.
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "premise/premise_world_fixture.h"
 
 namespace velmora::test {
@@ -74,7 +75,7 @@ TEST_F(RoutinePremises, ATeacherIsInTheRoomOfItsLessonNowOrNext) {
   scene("5/1/4", "Classroom_7");
   scene("5/1/5", "Office_7");
   place(1, "5/1/3");
-  world.teacher_school_timetable[1] = {TeacherTimeTable{{"5", "1", "4"}, 0, 2, 3, 900, 940},
+  teacher_school_timetable(world)[1] = {TeacherTimeTable{{"5", "1", "4"}, 0, 2, 3, 900, 940},
                                        TeacherTimeTable{{"5", "1", "3"}, 0, 1, 3, 810, 850}};
   start_at(1, 14, 8, 0);  // the 8:10 lesson in 5/1/3 is next
   expect(1, {{"in_teaching_classroom", 1}, {"not_in_teaching_classroom", 0}, {"not_in_office", 1}});

@@ -110,7 +110,7 @@ TEST_F(ScenePremises, CompanyInTheScene) {
   expect(1, {{"have_singing_in_scene", 1}});
 
   expect(1, {{"has_no_character_scene", 0}});
-  world.no_character_scene_set.insert("5");
+  no_character_scene_set(world).insert("5");
   expect(1, {{"has_no_character_scene", 1}});
 }
 
@@ -136,7 +136,7 @@ TEST_F(ScenePremises, HoursOfTheBehavioursStart) {
   }
   // The hour is the behaviour's, not the world clock's.
   start_at(1, 2026, 3, 2, 13, 0);
-  world.game_time = game_time_at(2026, 3, 2, 23, 0);
+  game_time(world) = game_time_at(2026, 3, 2, 23, 0);
   expect(1, {{"in_siesta_time", 1}, {"in_sleep_time", 0}});
 }
 
@@ -168,9 +168,9 @@ TEST_F(ScenePremises, SeasonsAndFullMoonFallBackToTheClock) {
     expect(1, {{"is_spring", c.spring}, {"is_summer", c.summer}, {"is_fall", c.fall}, {"is_winter", c.winter}});
     // Without a start the clock decides.
     at(1).behavior.start_time = 0;
-    world.game_time = game_time_at(2026, c.month, c.day, 12, 0);
+    game_time(world) = game_time_at(2026, c.month, c.day, 12, 0);
     expect(1, {{"is_spring", c.spring}, {"is_summer", c.summer}, {"is_fall", c.fall}, {"is_winter", c.winter}});
-    world.game_time = 0;
+    game_time(world) = 0;
   }
   // The full moon of 3 March 2026; a new moon a fortnight later.
   start_at(1, 2026, 3, 3, 20, 0);
@@ -178,7 +178,7 @@ TEST_F(ScenePremises, SeasonsAndFullMoonFallBackToTheClock) {
   start_at(1, 2026, 3, 18, 20, 0);
   expect(1, {{"tonight_is_full_moon", 0}});
   at(1).behavior.start_time = 0;
-  world.game_time = game_time_at(2026, 3, 3, 20, 0);
+  game_time(world) = game_time_at(2026, 3, 3, 20, 0);
   expect(1, {{"tonight_is_full_moon", 1}});
 }
 
@@ -211,9 +211,9 @@ TEST_F(ScenePremises, ApproachingTheNextLesson) {
   add(5, 30);
   start_at(5, 2026, 3, 2, 13, 40);  // a Monday
   expect(5, {{"approaching_class_time", 0}});
-  world.teacher_school_timetable[5] = {TeacherTimeTable{{"2", "5"}, 1, 5, 0, 1400, 1445}};
+  teacher_school_timetable(world)[5] = {TeacherTimeTable{{"2", "5"}, 1, 5, 0, 1400, 1445}};
   expect(5, {{"approaching_class_time", 0}});
-  world.teacher_school_timetable[5].push_back(TeacherTimeTable{{"2", "5"}, 0, 5, 0, 1410, 1455});
+  teacher_school_timetable(world)[5].push_back(TeacherTimeTable{{"2", "5"}, 0, 5, 0, 1410, 1455});
   expect(5, {{"approaching_class_time", 1}});
 }
 
@@ -226,7 +226,7 @@ TEST_F(ScenePremises, TeacherInThePupilsClassroom) {
   add(7, 35);
   scene("2/5");
   place(7, "2/6");
-  world.course_time_table_data[1][1][0][3] = 4;
+  course_time_table_data(world)[1][1][0][3] = 4;
   expect(2, {{"teacher_no_in_classroom", 1}, {"teacher_in_classroom", 0}});  // no teacher assigned
   world.class_timetable_teacher_data[1][1]["2/5"][0][3] = 7;
   expect(2, {{"teacher_no_in_classroom", 1}, {"teacher_in_classroom", 0}});
@@ -251,10 +251,10 @@ TEST_F(ScenePremises, StudentsInTheTeachersClassroom) {
   add(5, 30);
   add(7, 14);
   add(8, 14);
-  world.teacher_school_timetable[5] = {TeacherTimeTable{{"2", "5"}, 0, 3, 0, 1000, 1045},
+  teacher_school_timetable(world)[5] = {TeacherTimeTable{{"2", "5"}, 0, 3, 0, 1000, 1045},
                                        TeacherTimeTable{{"2", "6"}, 0, 5, 0, 1400, 1445}};
-  world.classroom_students_data["2/5"] = {7};
-  world.classroom_students_data["2/6"] = {8};
+  classroom_students_data(world)["2/5"] = {7};
+  classroom_students_data(world)["2/6"] = {8};
   scene("2/5");
   scene("2/6");
   place(7, "2/5");
@@ -280,7 +280,7 @@ TEST_F(ScenePremises, StudentsInTheTeachersClassroom) {
 
   // The afternoon lesson listed first: before school the morning one still comes first, and
   // during it its own room is judged.
-  std::swap(world.teacher_school_timetable[5][0], world.teacher_school_timetable[5][1]);
+  std::swap(teacher_school_timetable(world)[5][0], teacher_school_timetable(world)[5][1]);
   place(8, "9");
   for (int hour : {9, 10}) {
     SCOPED_TRACE(hour);
@@ -300,16 +300,16 @@ TEST_F(ScenePremises, CafeteriaLooksAtTheFirstFoodOfEachKind) {
   Food soup;
   soup.eat = true;
   soup.feel[28] = 3;
-  world.restaurant_data[1LL]["a"] = raw;
-  world.restaurant_data[1LL]["b"] = soup;  // behind an uneatable first food: not offered
-  world.restaurant_data[std::string("2")];  // an empty kind
+  restaurant_data(world)[1LL]["a"] = raw;
+  restaurant_data(world)[1LL]["b"] = soup;  // behind an uneatable first food: not offered
+  restaurant_data(world)[std::string("2")];  // an empty kind
   expect(1, {{"cafeteria_has_food", 0}, {"cafeteria_has_drink", 0}});
   Food bread;
   bread.eat = true;
   bread.feel[27] = 3;
-  world.restaurant_data[3LL]["c"] = bread;
+  restaurant_data(world)[3LL]["c"] = bread;
   expect(1, {{"cafeteria_has_food", 1}, {"cafeteria_has_drink", 0}});
-  world.restaurant_data[4LL]["d"] = soup;
+  restaurant_data(world)[4LL]["d"] = soup;
   expect(1, {{"cafeteria_has_drink", 1}});
 }
 

@@ -42,7 +42,7 @@ class AutosaveTest : public testing::Test {
     WorldLock lock;
     queue().put(1);
     cache().game_time = game_time;
-    cache().character_data[0].name = "at " + std::to_string(game_time);
+    character_data(cache())[0].name = "at " + std::to_string(game_time);
   }
   static AutosaveQueue& queue() {
     static AutosaveQueue own;
@@ -65,8 +65,8 @@ TEST_F(AutosaveTest, RequestsAreServedInOrderAndTheLastSaveIsNoOlderThanTheLastR
   EXPECT_EQ(stats.lock_held_ms.size(), 3u);
   EXPECT_EQ(load_save_info_head("auto").game_time, 1003);
   const Cache saved = load_save("auto");
-  EXPECT_EQ(saved.game_time, 1003);
-  EXPECT_EQ(saved.character_data.at(0).name, "at 1003") << "head and body are of one moment";
+  EXPECT_EQ(game_time(saved), 1003);
+  EXPECT_EQ(character_data(saved).at(0).name, "at 1003") << "head and body are of one moment";
 
   // The request is posted before the instruction changes the world, so the save that serves
   // it may not be taken before the change: with the world lock held, it waits.
@@ -75,7 +75,7 @@ TEST_F(AutosaveTest, RequestsAreServedInOrderAndTheLastSaveIsNoOlderThanTheLastR
     queue().put(2);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(autosaver.stats().saves, 3) << "no snapshot while the logic thread holds the world";
-    cache().game_time = 2000;
+    game_time(cache()) = 2000;
   }
   ASSERT_TRUE(autosaver.wait_idle(30s));
   EXPECT_EQ(load_save("auto").game_time, 2000);
@@ -145,7 +145,7 @@ TEST_F(AutosaveTest, StoppingServesWhatIsQueuedWithOneLastSave) {
   {
     WorldLock lock;
     for (int i = 0; i < 4; ++i) queue().put(i);
-    cache().game_time = 4242;
+    game_time(cache()) = 4242;
   }
   autosaver.start();
   autosaver.stop();
@@ -223,10 +223,10 @@ TEST_F(AutosaveTest, AGameKilledAtRandomMomentsDuringAutosavesLeavesEverySlotLoa
       EXPECT_FALSE(state.error.has_value()) << state.error->what();
       Cache loaded;
       ASSERT_NO_THROW(loaded = load_save(slot));
-      EXPECT_EQ(loaded.character_data.size(), 400u);
+      EXPECT_EQ(character_data(loaded).size(), 400u);
       if (slot == "auto") {
-        EXPECT_GE(loaded.game_time, last_seen) << "an autosave never goes back to an older one";
-        last_seen = loaded.game_time;
+        EXPECT_GE(game_time(loaded), last_seen) << "an autosave never goes back to an older one";
+        last_seen = game_time(loaded);
       }
     }
     ASSERT_EQ(judge_save_file_exist("auto"), 1) << "the automatic slot is never lost";

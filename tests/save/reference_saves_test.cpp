@@ -52,13 +52,13 @@ TEST(ReferenceSaveWriter, DISABLED_WriteReferenceSaves) {
     const Cache town = reference_town();
     keep("town", town);
     // What the loading test checks, printed for its table.
-    std::cout << std::setprecision(17) << "game_time " << town.game_time << " characters " << town.character_data.size() << "\n";
-    for (const auto& [id, character] : town.character_data) {
+    std::cout << std::setprecision(17) << "game_time " << game_time(town) << " characters " << character_data(town).size() << "\n";
+    for (const auto& [id, character] : character_data(town)) {
       std::cout << "character " << id << " " << character.name << " favorability";
       for (const auto& [other, value] : character.favorability) std::cout << " " << other << "=" << value;
       std::cout << "\n";
     }
-    for (const auto& [kind, foods] : town.restaurant_data) {
+    for (const auto& [kind, foods] : restaurant_data(town)) {
       std::cout << "restaurant " << (kind.index() == 0 ? std::to_string(std::get<0>(kind)) : std::get<1>(kind))
                 << " " << foods.size();
       if (!foods.empty()) std::cout << " first " << foods.begin()->first;
@@ -95,21 +95,21 @@ TEST_F(ReferenceSaves, TheSampleWorldOfEveryFormatLoadsWithItsValues) {
     EXPECT_FALSE(inspect_slot("sample").error.has_value());
     EXPECT_EQ(load_save_info_head("sample").game_verson, "Past.0.1.0");
     // The player and the clock.
-    EXPECT_EQ(world.character_data.at(0).name, "林小雨");
-    EXPECT_EQ(world.game_time, 1180000000);
+    EXPECT_EQ(character_data(world).at(0).name, "林小雨");
+    EXPECT_EQ(game_time(world), 1180000000);
     EXPECT_EQ(world.school_longitude, -0.5);
     // The numbered lanes: whole numbers of four and eight bytes, reals down to the last bit.
-    const Character& second = world.character_data.at(2);
+    const Character& second = character_data(world).at(2);
     EXPECT_EQ(second.status.at(27), 0.25);
     EXPECT_EQ(second.knowledge.at(9), 1e-300);
     EXPECT_EQ(second.position, (ScenePath{"0", "2", "2"}));
-    EXPECT_EQ(world.character_data.at(1).behavior.eat_food->uid, "f-1");
+    EXPECT_EQ(character_data(world).at(1).behavior.eat_food->uid, "f-1");
     // A character's feelings.
-    EXPECT_EQ(world.character_data.at(1).favorability.at(2), 12.5);
-    EXPECT_EQ(world.character_data.at(0).social_contact.at(3), (OrderedSet<int>{1}));
+    EXPECT_EQ(character_data(world).at(1).favorability.at(2), 12.5);
+    EXPECT_EQ(character_data(world).at(0).social_contact.at(3), (OrderedSet<int>{1}));
     // A shop's stock, by text and by number.
-    EXPECT_EQ(world.restaurant_data.at(TextOrNumber(std::string("0"))).at("f-sold").recipe, 0);
-    EXPECT_FALSE(world.restaurant_data.at(TextOrNumber(0LL)).at("f-raw").uid.has_value());
+    EXPECT_EQ(restaurant_data(world).at(TextOrNumber(std::string("0"))).at("f-sold").recipe, 0);
+    EXPECT_FALSE(restaurant_data(world).at(TextOrNumber(0LL)).at("f-raw").uid.has_value());
     // The random engine goes on as the saved game's would have.
     std::mt19937_64 engine(20070513);
     engine.discard(3);
@@ -123,17 +123,17 @@ TEST_F(ReferenceSaves, TheLivedTownOfEveryFormatLoadsWithItsValues) {
   for (const char* format : kFormats) {
     SCOPED_TRACE(format);
     const Cache world = load(format, "town");
-    EXPECT_EQ(world.character_data.at(0).name, "周明");
-    EXPECT_EQ(world.game_time, 1179018000);
-    EXPECT_EQ(world.character_data.size(), 5u);
-    EXPECT_EQ(world.character_data.at(3).name, "孟岩");
+    EXPECT_EQ(character_data(world).at(0).name, "周明");
+    EXPECT_EQ(game_time(world), 1179018000);
+    EXPECT_EQ(character_data(world).size(), 5u);
+    EXPECT_EQ(character_data(world).at(3).name, "孟岩");
     // The cafeteria's stock, raw foods under numbers and dishes under texts, and the
     // clothing shop's.
-    EXPECT_EQ(world.restaurant_data.size(), 70u);
-    EXPECT_EQ(world.restaurant_data.at(TextOrNumber(0LL)).begin()->first, "7d35ce25-8093-4353-888f-e43db36e4d22");
-    EXPECT_EQ(world.restaurant_data.at(TextOrNumber(std::string("0"))).begin()->first,
+    EXPECT_EQ(restaurant_data(world).size(), 70u);
+    EXPECT_EQ(restaurant_data(world).at(TextOrNumber(0LL)).begin()->first, "7d35ce25-8093-4353-888f-e43db36e4d22");
+    EXPECT_EQ(restaurant_data(world).at(TextOrNumber(std::string("0"))).begin()->first,
               "6cf5c5b5-6d19-4a42-853d-94db93ed6d2a");
-    EXPECT_EQ(world.restaurant_data.at(TextOrNumber(std::string("6"))).size(), 2u);
+    EXPECT_EQ(restaurant_data(world).at(TextOrNumber(std::string("6"))).size(), 2u);
     EXPECT_EQ(world.clothing_shop.at(35).size(), 2u);
   }
   // Both formats hold the same seeded town: every field of it, feelings and moods included,
@@ -161,12 +161,12 @@ TEST_F(ReferenceSaves, OldSavesLoadIntoARecordThatGainedAndLostAField) {
     ASSERT_TRUE(renamed);
     Cache world;
     save_body::read_values(body, world);
-    EXPECT_EQ(world.character_data.at(0).name, "林小雨");
-    EXPECT_EQ(world.character_data.at(0).end_age, Character().end_age) << "stored as 74.75";
-    EXPECT_EQ(world.character_data.at(2).age, 14) << "the fields around it read as stored";
-    EXPECT_EQ(world.character_data.at(2).birthday, 0);
-    EXPECT_EQ(world.character_data.at(1).favorability.at(2), 12.5);
-    EXPECT_EQ(world.game_time, 1180000000);
+    EXPECT_EQ(character_data(world).at(0).name, "林小雨");
+    EXPECT_EQ(character_data(world).at(0).end_age, Character().end_age) << "stored as 74.75";
+    EXPECT_EQ(character_data(world).at(2).age, 14) << "the fields around it read as stored";
+    EXPECT_EQ(character_data(world).at(2).birthday, 0);
+    EXPECT_EQ(character_data(world).at(1).favorability.at(2), 12.5);
+    EXPECT_EQ(game_time(world), 1180000000);
   }
 }
 

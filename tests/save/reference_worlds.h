@@ -22,9 +22,9 @@ inline Cache reference_town() {
   load_shipped_town(world);
   seed_rng(25);
   make_default_world(world, default_normal_config(), 4);
-  world.random_engine.seed(25);
-  world.character_data[0].name = "周明";
-  world.now_panel_id = IN_SCENE;
+  random_engine(world).seed(25);
+  character_data(world)[0].name = "周明";
+  now_panel_id(world) = IN_SCENE;
   Registry registry;
   BehaviorEngine engine(registry, game_data());
   register_all(registry, engine);

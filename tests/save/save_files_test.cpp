@@ -59,7 +59,7 @@ TEST_F(SaveFiles, ASaveBringsBackEveryFieldWithItsTypeAndOrder) {
 
   const SaveHead head = load_save_info_head("3");
   EXPECT_EQ(head.game_verson, "Past.0.1.0");
-  EXPECT_EQ(head.game_time, world.game_time);
+  EXPECT_EQ(head.game_time, game_time(world));
   EXPECT_EQ(head.character_name, "林小雨");
   EXPECT_GE(head.save_time[0], 2024);
   EXPECT_TRUE(fs::is_empty(get_save_dir_path("3")) == false);
@@ -79,14 +79,14 @@ TEST_F(SaveFiles, LoadingReplacesTheRunningWorldInPlaceAndKeepsTheWindowsOwnFiel
   save_world("1", sample_world(4, 1200000000));
   Cache& held = cache();  // what a screen holds while the load happens
   held = sample_world(2, 5);
-  held.window_input.input_cache.assign({"typed before the load"});
-  held.window_input.wframe_mouse.w_frame_up = 0;
+  window_input(held).input_cache.assign({"typed before the load"});
+  window_input(held).wframe_mouse.w_frame_up = 0;
 
   input_load_save("1");
-  EXPECT_EQ(held.game_time, 1200000000);
-  EXPECT_EQ(held.character_data.size(), 4u);
-  EXPECT_EQ(held.window_input.input_cache.snapshot(), std::vector<std::string>{"typed before the load"});
-  EXPECT_EQ(held.window_input.wframe_mouse.w_frame_up.load(), 0);
+  EXPECT_EQ(game_time(held), 1200000000);
+  EXPECT_EQ(character_data(held).size(), 4u);
+  EXPECT_EQ(window_input(held).input_cache.snapshot(), std::vector<std::string>{"typed before the load"});
+  EXPECT_EQ(window_input(held).wframe_mouse.w_frame_up.load(), 0);
 
   // A slot that cannot be read changes nothing.
   const std::string before = world_dump(held);

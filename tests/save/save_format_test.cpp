@@ -262,10 +262,10 @@ TEST(SaveFieldList, AWorldOfFewerFieldsLoadsButCannotAskForMoreMemoryThanItsSize
     return world;
   };
   const Cache small = world_of(50);
-  ASSERT_EQ(small.character_data.size(), 50u);
-  EXPECT_EQ(small.character_data.at(49).cid, 147);
-  EXPECT_EQ(small.character_data.at(49).age, Character().age) << "every other field keeps its initial value";
-  EXPECT_EQ(small.character_data.at(49).position, Character().position);
+  ASSERT_EQ(character_data(small).size(), 50u);
+  EXPECT_EQ(character_data(small).at(49).cid, 147);
+  EXPECT_EQ(character_data(small).at(49).age, Character().age) << "every other field keeps its initial value";
+  EXPECT_EQ(character_data(small).at(49).position, Character().position);
 
   try {
     world_of(400000);

@@ -6,9 +6,11 @@
 
 #include "character/clothing_panel.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/config.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "screens/character_info/attribute_page.h"
 #include "screens/character_info/character_info_head.h"
 #include "screens/character_info/info_panel.h"
@@ -19,8 +21,8 @@
 #include "screens/character_info/social_page.h"
 #include "screens/character_info/status_page.h"
 #include "screens/character_info/wear_clothing_list.h"
-#include "support/fresh_process.h"
 #include "support/display_capture.h"
+#include "support/fresh_process.h"
 #include "support/scoped_game_data.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
@@ -41,7 +43,7 @@ class CharacterInfo : public testing::Test {
     config_normal().text_width = kWidth;
     Cache& world = cache();
     add_shipped_town(world);
-    world.game_time = from_civil_time(2007, 5, 14, 8, 0);
+    game_time(world) = from_civil_time(2007, 5, 14, 8, 0);
     add_character(world, 0, 17);
   }
   // Draws a page on the test thread and returns what it printed.
@@ -58,8 +60,8 @@ class CharacterInfo : public testing::Test {
     add_character(world, 5, 16);
     add_character(world, 9, 16);
     const std::string room = "4/2/5";
-    world.character_data.at(0).position = kClassroom;
-    for (int id : {0, 5, 9}) world.scene_data.at(room).character_list.insert(id);
+    character_data(world).at(0).position = kClassroom;
+    for (int id : {0, 5, 9}) scene_data(world).at(room).character_list.insert(id);
   }
 
   FreshProcessState fresh_;
@@ -81,7 +83,7 @@ TEST_F(CharacterInfo, StatusValuesAreCompactAndUnsigned) {
 }
 
 TEST_F(CharacterInfo, StatusPageGroupsStatusesByTypeWithoutTheHiddenOnes) {
-  Character& player = cache().character_data.at(0);
+  Character& player = character_data(cache()).at(0);
   player.status[27] = 1234;  // hunger
   player.status[8] = 12.4;   // happiness
   const DisplayCapture shown = drawn(SeeCharacterStatusPanel(cache(), 0, kWidth, 5, true));
@@ -143,7 +145,7 @@ TEST_F(CharacterInfo, AttributesPageShowsHeaderRoomsAgeAndBody) {
 
 TEST_F(CharacterInfo, HeaderNamesTheRelationAndTheGoal) {
   Character& friend_ = add_character(cache(), 3, 16);
-  cache().character_data.at(0).social_contact_data[3] = 7;
+  character_data(cache()).at(0).social_contact_data[3] = 7;
   friend_.ai_target = "wear_clothes";
   EXPECT_EQ(character_identity_text(cache(), 3), "No.3: 角色3 男 朋友");
   EXPECT_EQ(character_identity_text(cache(), 0), "No.0: 角色0 男");
@@ -155,7 +157,7 @@ TEST_F(CharacterInfo, HeaderNamesTheRelationAndTheGoal) {
 }
 
 TEST_F(CharacterInfo, WornListShowsWornGarmentsInSlotOrder) {
-  Character& player = cache().character_data.at(0);
+  Character& player = character_data(cache()).at(0);
   EXPECT_EQ(CharacterWearClothingList(cache(), 0, kWidth, 4).texts(), std::vector<std::string>{"什么也没穿"});
   Clothing shirt;
   shirt.uid = "shirt";
@@ -207,7 +209,7 @@ TEST_F(CharacterInfo, ChildrensGarmentsAreNotCalledSexyWithAdultContentOff) {
   for (const Case& c : cases) {
     config_normal().nsfw = c.nsfw;
     EXPECT_EQ(CharacterWearClothingList(cache(), c.id, kWidth, 4).texts(), std::vector<std::string>{c.name})
-        << "age " << cache().character_data.at(c.id).age << ", nsfw " << c.nsfw;
+        << "age " << character_data(cache()).at(c.id).age << ", nsfw " << c.nsfw;
   }
   // The clothing page names it the same way and leaves the sexy value out of the figures.
   config_normal().nsfw = 0;
@@ -221,7 +223,7 @@ TEST_F(CharacterInfo, ChildrensGarmentsAreNotCalledSexyWithAdultContentOff) {
 }
 
 TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
-  Character& player = cache().character_data.at(0);
+  Character& player = character_data(cache()).at(0);
   player.knowledge[2] = 600;     // 文学
   player.knowledge[10] = 10000;  // 电脑
   const DisplayCapture shown = drawn(SeeCharacterKnowledgePanel(cache(), 0, kWidth));
@@ -233,14 +235,14 @@ TEST_F(CharacterInfo, SkillsPageShowsGradesByType) {
 }
 
 TEST_F(CharacterInfo, AnEmptyItemBagSaysSo) {
-  cache().character_data.at(0).item.clear();
+  character_data(cache()).at(0).item.clear();
   EXPECT_TRUE(drawn(SeeCharacterItemBagPanel(cache(), 0, kWidth)).shows("空无一物"));
-  cache().character_data.at(0).item = {1};
+  character_data(cache()).at(0).item = {1};
   EXPECT_FALSE(drawn(SeeCharacterItemBagPanel(cache(), 0, kWidth)).shows("空无一物"));
 }
 
 TEST_F(CharacterInfo, PersonalityFollowsHalfOfTheTagsTotal) {
-  Character& player = cache().character_data.at(0);
+  Character& player = character_data(cache()).at(0);
   player.nature[0] = 80;  // 活泼
   player.nature[1] = 49;  // 孤僻
   player.nature[15] = 20;  // 冷漠: together 149, below half of 300
@@ -266,7 +268,7 @@ TEST_F(CharacterInfo, PersonalityFollowsHalfOfTheTagsTotal) {
 TEST_F(CharacterInfo, RelationListsNumberOnFromListToList) {
   fill_classroom();
   add_character(cache(), 3, 16);
-  Character& player = cache().character_data.at(0);
+  Character& player = character_data(cache()).at(0);
   player.social_contact[7] = {5, 9};
   player.social_contact[9] = {3};
   SeeCharacterSocialContactPanel page(cache(), 0, kWidth);
@@ -302,7 +304,7 @@ TEST_F(CharacterInfo, PagesFollowTheirButtonsInOrder) {
       {"技能", "人物技能"}, {"语言", "人物语言"}, {"性格", "人物性格"}, {"社交", "人物社交"}};
   EXPECT_EQ(character_info_page_names().size(), pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(character_info_page_names()[i], pages[i].first);
-  cache().character_data.at(0).item = {1};
+  character_data(cache()).at(0).item = {1};
   ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, kWidth, {0}).draw(); });
   viewer.output();
   for (const auto& [name, title] : pages) {
@@ -314,7 +316,7 @@ TEST_F(CharacterInfo, PagesFollowTheirButtonsInOrder) {
 }
 
 TEST_F(CharacterInfo, ChoosingALanguageTellsWhatItIs) {
-  cache().character_data.at(0).language[0] = 10000;
+  character_data(cache()).at(0).language[0] = 10000;
   ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, kWidth, {0}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("语言"));
@@ -327,7 +329,7 @@ TEST_F(CharacterInfo, ChoosingALanguageTellsWhatItIs) {
 }
 
 TEST_F(CharacterInfo, ChoosingAnItemTellsWhatItIs) {
-  cache().character_data.at(0).item = {1, 0};
+  character_data(cache()).at(0).item = {1, 0};
   ScreenDriver viewer([] { SeeCharacterInfoHandle(cache(), 0, kWidth, {0}).draw(); });
   viewer.output();
   ASSERT_TRUE(viewer.send("道具"));
@@ -369,7 +371,7 @@ TEST_F(CharacterInfo, ViewerKeepsThePageWhenSwitching) {
 
 TEST_F(CharacterInfo, InSceneViewerPassesThroughThePlayer) {
   fill_classroom();
-  cache().now_panel_id = SEE_MAP;
+  now_panel_id(cache()) = SEE_MAP;
   ScreenDriver viewer([] { SeeCharacterInfoInScenePanel(cache(), 5, kWidth).draw(); });
   EXPECT_TRUE(viewer.output().shows("No.5: 角色5"));
   const std::vector<std::string> expected = {"No.9: 角色9", "No.0: 角色0", "No.5: 角色5"};
@@ -383,7 +385,7 @@ TEST_F(CharacterInfo, InSceneViewerPassesThroughThePlayer) {
   EXPECT_TRUE(viewer.output().shows("No.9: 角色9"));  // from the player to the last
   ASSERT_TRUE(viewer.send("返回"));
   EXPECT_TRUE(viewer.finished());
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 TEST_F(CharacterInfo, InSceneViewerStepsInTheOrderOfTheScenesList) {
@@ -391,11 +393,11 @@ TEST_F(CharacterInfo, InSceneViewerStepsInTheOrderOfTheScenesList) {
   // steps through them in that order, not in the order they entered the scene.
   fill_classroom();
   add_character(cache(), 3, 16);
-  cache().scene_data.at("4/2/5").character_list.insert(3);
-  cache().character_data.at(3).state = STATUS_DEAD;
-  cache().character_data.at(0).favorability = {{3, 99}, {9, 40}, {5, 10}};
+  scene_data(cache()).at("4/2/5").character_list.insert(3);
+  character_data(cache()).at(3).state = STATUS_DEAD;
+  character_data(cache()).at(0).favorability = {{3, 99}, {9, 40}, {5, 10}};
   ASSERT_EQ(scene_character_list(cache()), (std::vector<int>{9, 5, 3}));
-  cache().now_panel_id = SEE_MAP;
+  now_panel_id(cache()) = SEE_MAP;
   ScreenDriver viewer([] { SeeCharacterInfoInScenePanel(cache(), 0, kWidth).draw(); });
   viewer.output();
   for (const char* text : {"No.9: 角色9", "No.5: 角色5", "No.3: 角色3", "No.0: 角色0"}) {
@@ -432,8 +434,8 @@ TEST_F(CharacterInfo, InSceneSwitchingRule) {
 TEST_F(CharacterInfo, CollectionModeListsOnlyMarkedCharacters) {
   fill_classroom();
   EXPECT_EQ(scene_character_list(cache()), (std::vector<int>{5, 9}));
-  cache().is_collection = 1;
-  cache().character_data.at(0).collection_character = {9, 3};
+  is_collection(cache()) = 1;
+  character_data(cache()).at(0).collection_character = {9, 3};
   EXPECT_EQ(scene_character_list(cache()), std::vector<int>{9});
 }
 

@@ -114,45 +114,45 @@ TEST_F(CreationFlowTest, ARefusedPlayerLeavesNoTraceAndTheSetUpIsNotDoubled) {
   init_time(world, config_normal());
   CreatorCharacterFlow flow(world, 120);
   flow.populate();
-  ASSERT_EQ(world.character_data.size(), 61u);
-  ASSERT_TRUE(world.character_data.at(0).name.empty());
+  ASSERT_EQ(character_data(world).size(), 61u);
+  ASSERT_TRUE(character_data(world).at(0).name.empty());
 
   auto settle_as = [&](int age) {
-    Character& player = world.character_data.at(0);
+    Character& player = character_data(world).at(0);
     player.name = "测试者";
     player.nick_name = "测试";
     player.age = age;
     flow.settle_player();
   };
   settle_as(15);
-  const Character first = world.character_data.at(0);
+  const Character first = character_data(world).at(0);
   ASSERT_FALSE(first.classroom.empty());
-  EXPECT_TRUE(world.classroom_students_data.at(first.classroom).count(0));
-  EXPECT_TRUE(world.scene_data.at(get_map_system_path_str(first.position)).character_list.count(0));
+  EXPECT_TRUE(classroom_students_data(world).at(first.classroom).count(0));
+  EXPECT_TRUE(scene_data(world).at(get_map_system_path_str(first.position)).character_list.count(0));
   EXPECT_GE(world.school_longitude, 120.9);
   EXPECT_LE(world.school_longitude, 122.12);
   EXPECT_GE(world.school_latitude, 30.7);
   EXPECT_LE(world.school_latitude, 31.53);
-  EXPECT_FALSE(world.course_time_table_data.empty()) << "the timetable is part of the set-up";
+  EXPECT_FALSE(course_time_table_data(world).empty()) << "the timetable is part of the set-up";
   std::map<int, OrderedMap<int, double>> knowledge;
-  for (const auto& [id, character] : world.character_data)
+  for (const auto& [id, character] : character_data(world))
     if (id != 0) knowledge[id] = character.knowledge;
 
   flow.forget_player();
-  EXPECT_TRUE(world.character_data.at(0).name.empty());
+  EXPECT_TRUE(character_data(world).at(0).name.empty());
   settle_as(30);
-  const Character& second = world.character_data.at(0);
+  const Character& second = character_data(world).at(0);
   EXPECT_TRUE(second.classroom.empty());
-  for (const auto& [room, pupils] : world.classroom_students_data) EXPECT_FALSE(pupils.count(0)) << room;
+  for (const auto& [room, pupils] : classroom_students_data(world)) EXPECT_FALSE(pupils.count(0)) << room;
   int in_scenes = 0;
-  for (const auto& [path, scene] : world.scene_data) in_scenes += static_cast<int>(scene.character_list.count(0));
+  for (const auto& [path, scene] : scene_data(world)) in_scenes += static_cast<int>(scene.character_list.count(0));
   EXPECT_EQ(in_scenes, 1) << "the refused player no longer stands anywhere";
   // Knowledge grows from the same start and the interests drawn anew, never from last time's.
   double first_total = 0, second_total = 0;
   for (const auto& [id, skills] : knowledge)
     for (const auto& [skill, value] : skills) {
       first_total += value;
-      second_total += (world.character_data.at(id).knowledge.count(skill) ? world.character_data.at(id).knowledge.at(skill) : 0);
+      second_total += (character_data(world).at(id).knowledge.count(skill) ? character_data(world).at(id).knowledge.at(skill) : 0);
     }
   EXPECT_LT(second_total, first_total * 1.5) << "a second set-up does not add the school years again";
 }

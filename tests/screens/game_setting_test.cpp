@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
 #include "core/config.h"
 #include "core/paths.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "support/fresh_process.h"
 #include "support/screen_driver.h"
@@ -19,7 +19,7 @@ class GameSettingTest : public testing::Test {
   void SetUp() override {
     init_user_folders();
     config_normal() = read_normal_config(config_path());
-    cache().now_panel_id = GAME_SETTING;
+    now_panel_id(cache()) = GAME_SETTING;
     GameData data;
     for (const auto& [code, name] : {std::pair{"zh_CN", "简体中文"}, std::pair{"en_US", "English"}}) {
       data.config_system_language[code] = {code, name};
@@ -53,7 +53,7 @@ TEST_F(GameSettingTest, TheScreenOpensOnTheLanguageTab) {
   EXPECT_EQ(out.commands, (std::vector<std::string>{"语言", "NSFW", "0", "1", "返回"}));
   ASSERT_TRUE(settings.send("返回"));
   EXPECT_TRUE(settings.finished());
-  EXPECT_EQ(cache().now_panel_id, TITLE);
+  EXPECT_EQ(now_panel_id(cache()), TITLE);
 }
 
 TEST_F(GameSettingTest, ChoosingALanguageStoresItForTheNextStartOnly) {
@@ -101,7 +101,7 @@ TEST_F(GameSettingTest, EnteringAgainStartsOnTheLanguageTab) {
     ASSERT_TRUE(settings.send("返回"));
   }
   drain_display();
-  cache().now_panel_id = GAME_SETTING;
+  now_panel_id(cache()) = GAME_SETTING;
   ScreenDriver again(game_setting_flow, cache());
   EXPECT_NE(again.output().text.find("请选择需要切换的语言"), std::string::npos);
   ASSERT_TRUE(again.send("返回"));

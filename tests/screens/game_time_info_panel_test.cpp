@@ -25,8 +25,8 @@ class GameTimeInfoLine : public testing::Test {
     cache().school_latitude = 31.2;
   }
   static void set_player(int age, long long time) {
-    cache().character_data[0].age = age;
-    cache().game_time = time;
+    character_data(cache())[0].age = age;
+    game_time(cache()) = time;
   }
 
   test::FreshProcessState fresh_;

@@ -63,12 +63,12 @@ class InScene : public testing::Test {
     config_normal().text_width = 120;
     Cache& world = cache();
     add_shipped_town(world);
-    world.now_panel_id = IN_SCENE;
-    world.game_time = from_civil_time(2007, 5, 14, 10, 10);
+    now_panel_id(world) = IN_SCENE;
+    game_time(world) = from_civil_time(2007, 5, 14, 10, 10);
     add(0, 16).name = "我";
     register_premises(registry_);
     InstructServices services;
-    services.advance = [](Cache& w, int minutes) { w.game_time += 60LL * minutes; };
+    services.advance = [](Cache& w, int minutes) { game_time(w) += 60LL * minutes; };
     register_instructs(registry_, services);
   }
   static Character& add(int id, int age) {
@@ -78,13 +78,13 @@ class InScene : public testing::Test {
     character_move_scene(cache(), character.position, kClassroom, id);
     return character;
   }
-  static Character& player() { return cache().character_data.at(0); }
+  static Character& player() { return character_data(cache()).at(0); }
   // Ends the screen loop from the test thread while the screen waits: any answer (or, for
   // the death notice, a click) lets it find the panel changed.
   static void leave_screen(ScreenDriver& screen) {
     {
       WorldLock lock;
-      cache().now_panel_id = TITLE;
+      now_panel_id(cache()) = TITLE;
     }
     if (player().state == STATUS_DEAD)
       screen.click();
@@ -104,11 +104,11 @@ class InScene : public testing::Test {
 TEST_F(InScene, TheLivingComeFirstByFavorabilityThenTheDead) {
   for (int id : {1, 2, 3, 4}) add(id, 16);
   player().favorability = {{2, 50}, {3, 90}, {4, -5}};
-  cache().character_data.at(3).state = STATUS_DEAD;
+  character_data(cache()).at(3).state = STATUS_DEAD;
   EXPECT_EQ(scene_character_list(cache()), (std::vector<int>{2, 1, 4, 3}));
 
   // In collection mode only the collected are met.
-  cache().is_collection = 1;
+  is_collection(cache()) = 1;
   player().collection_character = {4, 3};
   EXPECT_EQ(scene_character_list(cache()), (std::vector<int>{4, 3}));
 }
@@ -236,16 +236,16 @@ TEST_F(InScene, TheFilterShowsAndHidesTypesAndAnInstructionRuns) {
 
   ASSERT_TRUE(screen.send("休憩"));
   ASSERT_TRUE(screen.send("17"));  // rest: ten minutes pass
-  EXPECT_EQ(cache().game_time, from_civil_time(2007, 5, 14, 10, 20));
+  EXPECT_EQ(game_time(cache()), from_civil_time(2007, 5, 14, 10, 20));
   ASSERT_TRUE(screen.send("行动"));
   ASSERT_TRUE(screen.send("3"));  // the map: the screen is left
   EXPECT_TRUE(screen.finished());
-  EXPECT_EQ(cache().now_panel_id, SEE_MAP);
+  EXPECT_EQ(now_panel_id(cache()), SEE_MAP);
 }
 
 TEST_F(InScene, CollectionModeWithNobodyCollectedEmptiesTheList) {
   add(1, 16).name = "同学1";
-  cache().is_collection = 1;
+  is_collection(cache()) = 1;
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_FALSE(shown.shows("你在这里遇到了:"));
@@ -280,7 +280,7 @@ TEST_F(InScene, APupilInClassAttendsUntilTheLessonEnds) {
   register_instructs(full, services);
   Character& me = player();
   me.classroom = "4/2/5";
-  cache().course_time_table_data[2][0][0][3] = 3;  // Monday's third lesson (09:50-10:35): physics
+  course_time_table_data(cache())[2][0][0][3] = 3;  // Monday's third lesson (09:50-10:35): physics
   ScreenDriver screen([&full] { in_scene_panel(full, cache()); });
   screen.output();
   ASSERT_TRUE(screen.send("学习"));
@@ -297,7 +297,7 @@ TEST_F(InScene, APupilInClassAttendsUntilTheLessonEnds) {
     const DisplayCapture more = screen.output();
     lived.text += more.text;
   }
-  EXPECT_EQ(cache().game_time, from_civil_time(2007, 5, 14, 10, 36)) << "until a minute past the bell";
+  EXPECT_EQ(game_time(cache()), from_civil_time(2007, 5, 14, 10, 36)) << "until a minute past the bell";
   EXPECT_TRUE(lived.shows("时间:2007年5月14日10点36分"));
   EXPECT_EQ(player().state, STATUS_ARDER);
   double learned = 0;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
 #include "core/text.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "screens/map/see_map_panel.h"
 #include "screens/player_world_fixture.h"
 #include "support/screen_driver.h"
@@ -22,7 +25,7 @@ class MapScreen : public PlayerWorld {
   // The map that holds the player and the number of its nodes.
   ScenePath player_map() { return get_map_for_path(cache(), player().position); }
   int nodes_of(const ScenePath& map) {
-    return static_cast<int>(cache().map_data.at(get_map_system_path_str(map)).path_edge.size());
+    return static_cast<int>(map_data(cache()).at(get_map_system_path_str(map)).path_edge.size());
   }
   // Characters 1.. in a social class of the player, or collected by the player.
   void befriend(int count) {
@@ -90,8 +93,8 @@ TEST_F(MapScreen, EmptyCharacterMenusSayNobodyIsThere) {
 TEST_F(MapScreen, CharactersOfOneNameInAMenuEachHaveTheirOwnCommand) {
   befriend(3);
   collect(3);
-  cache().character_data.at(2).name = cache().character_data.at(1).name;
-  const std::string shared = cache().character_data.at(1).name;
+  character_data(cache()).at(2).name = character_data(cache()).at(1).name;
+  const std::string shared = character_data(cache()).at(1).name;
   ScreenDriver screen(open(SEE_MAP));
   for (const char* menu : {"社交", "收藏"}) {
     ASSERT_TRUE(screen.send(menu));
@@ -103,7 +106,7 @@ TEST_F(MapScreen, CharactersOfOneNameInAMenuEachHaveTheirOwnCommand) {
     }
     EXPECT_FALSE(shown.has_command(shared)) << menu;
     // The third keeps its plain name.
-    EXPECT_TRUE(shown.has_command(cache().character_data.at(3).name)) << menu;
+    EXPECT_TRUE(shown.has_command(character_data(cache()).at(3).name)) << menu;
   }
   ASSERT_TRUE(screen.send("常用"));
   ASSERT_TRUE(screen.send(std::to_string(nodes_of(player_map()) + 2)));  // 返回, after the shortcuts' one page
@@ -152,19 +155,19 @@ TEST_F(MapScreen, BrowsesUpToTheRootAndBackDownAlongThePlayersMaps) {
 }
 
 TEST_F(MapScreen, ChoosingTheOwnSceneReturnsWithoutTimePassing) {
-  const long long before = cache().game_time;
+  const long long before = game_time(cache());
   const ScenePath position = player().position;
   const ScenePath map = player_map();
   const std::string own_entry =
-      position[map.size()] + ":" + cache().scene_data.at(get_map_system_path_str(position)).scene_name + ":0分钟";
+      position[map.size()] + ":" + scene_data(cache()).at(get_map_system_path_str(position)).scene_name + ":0分钟";
   ScreenDriver screen(open(SEE_MAP));
   const DisplayCapture shown = screen.output();
   ASSERT_TRUE(offers(shown, own_entry)) << shown.text;
   ASSERT_TRUE(screen.send(own_entry));
   EXPECT_TRUE(screen.finished());
-  EXPECT_EQ(cache().game_time, before);
+  EXPECT_EQ(game_time(cache()), before);
   EXPECT_EQ(player().position, position);
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 TEST_F(MapScreen, AWalkToAnotherMapAdvancesTheClockByEveryStep) {
@@ -172,7 +175,7 @@ TEST_F(MapScreen, AWalkToAnotherMapAdvancesTheClockByEveryStep) {
   const std::string place = get_scene_path_text(cache(), restaurant);
   const int minutes = *scene_move_time().find(get_map_system_path_str(player().position), "10/0/0");
   ASSERT_GT(minutes, 0);
-  const long long before = cache().game_time;
+  const long long before = game_time(cache());
   ScreenDriver screen(open(SEE_MAP));
   ASSERT_TRUE(screen.send("常用"));
   const DisplayCapture shown = screen.output();
@@ -180,8 +183,8 @@ TEST_F(MapScreen, AWalkToAnotherMapAdvancesTheClockByEveryStep) {
   ASSERT_TRUE(screen.send(place));
   EXPECT_TRUE(screen.finished());
   EXPECT_EQ(player().position, restaurant);
-  EXPECT_EQ(cache().game_time - before, minutes * 60LL);
-  EXPECT_EQ(cache().window_input.wframe_mouse.w_frame_skip_wait_mouse.load(), 1) << "the walk needs no clicks";
+  EXPECT_EQ(game_time(cache()) - before, minutes * 60LL);
+  EXPECT_EQ(window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse.load(), 1) << "the walk needs no clicks";
 }
 
 TEST_F(MapScreen, ExitsListTheNeighboursWithTheirWalkingTimes) {
@@ -189,12 +192,12 @@ TEST_F(MapScreen, ExitsListTheNeighboursWithTheirWalkingTimes) {
   const DisplayCapture shown = screen.output();
   const ScenePath map = player_map();
   const std::string own_node = player().position[map.size()];
-  const auto& exits = cache().map_data.at(get_map_system_path_str(map)).path_edge.at(own_node);
+  const auto& exits = map_data(cache()).at(get_map_system_path_str(map)).path_edge.at(own_node);
   ASSERT_FALSE(exits.empty());
   EXPECT_NE(line_with(shown, "你可以从这里前往:"), "");
   const std::string node = exits.begin()->first;
   const ScenePath next = get_scene_path_for_map_scene_id(cache(), map, node);
-  const std::string name = cache().scene_data.at(get_map_system_path_str(next)).scene_name;
+  const std::string name = scene_data(cache()).at(get_map_system_path_str(next)).scene_name;
   const int minutes = *scene_move_time().find(get_map_system_path_str(player().position), get_map_system_path_str(next));
   EXPECT_NE(line_with(shown, "[" + name + ":" + std::to_string(minutes) + "分钟]"), "") << shown.text;
   ASSERT_TRUE(screen.send(name));
@@ -222,7 +225,7 @@ TEST_F(MapScreen, ShortcutsStartWithThePlayersRoomsAndNameOnlyScenesOfTheWorld) 
   ASSERT_FALSE(player().dormitory.empty());
   ASSERT_FALSE(player().classroom.empty());
   // A town without the swimming pool: its shortcut is left out rather than offered in vain.
-  cache().scene_data.erase("14/0");
+  scene_data(cache()).erase("14/0");
   GlobalSceneNamePanel menu(cache(), 120, {});
   const std::vector<ScenePath> scenes = menu.scenes();
   ASSERT_GE(scenes.size(), 3u);

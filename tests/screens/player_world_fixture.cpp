@@ -4,9 +4,9 @@
 
 #include "app/registration.h"
 #include "character/new_world.h"
-#include "core/cache.h"
 #include "core/config.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "world/calendar.h"
 
 namespace velmora::test {
@@ -22,21 +22,21 @@ void PlayerWorld::SetUp() {
   create_new_world(world, options);
   game_start(world);
   register_all(registry_, engine_);
-  world.now_panel_id = IN_SCENE;
+  now_panel_id(world) = IN_SCENE;
 }
 
 std::function<void()> PlayerWorld::until_in_scene() {
   return [this] {
-    while (cache().now_panel_id != IN_SCENE) {
-      const ScreenFunction* screen = registry_.screen(cache().now_panel_id);
-      ASSERT_NE(screen, nullptr) << "no screen for panel " << cache().now_panel_id;
+    while (now_panel_id(cache()) != IN_SCENE) {
+      const ScreenFunction* screen = registry_.screen(now_panel_id(cache()));
+      ASSERT_NE(screen, nullptr) << "no screen for panel " << now_panel_id(cache());
       (*screen)(cache());
     }
   };
 }
 
 std::function<void()> PlayerWorld::open(int panel) {
-  cache().now_panel_id = panel;
+  now_panel_id(cache()) = panel;
   return until_in_scene();
 }
 

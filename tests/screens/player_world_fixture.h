@@ -9,8 +9,9 @@
 
 #include "behavior/behavior_engine.h"
 #include "character/character_world_fixture.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "support/display_capture.h"
 #include "support/fresh_process.h"
 
@@ -27,7 +28,7 @@ class PlayerWorld : public testing::Test {
   // Starts the game on `panel` and plays it until the in-scene screen, as ScreenDriver does.
   std::function<void()> open(int panel);
 
-  Character& player() { return cache().character_data.at(0); }
+  Character& player() { return character_data(cache()).at(0); }
 
   FreshProcessState fresh_;
   ShippedTables tables_;

@@ -37,7 +37,7 @@ class SaveListScreen : public testing::Test {
     body[body.size() / 2] ^= 0x40;
     write_text(get_save_dir_path("5") / "1", body);
     cache() = sample_world(2, 5000);
-    cache().character_data[0].name = "现在的我";
+    character_data(cache())[0].name = "现在的我";
   }
   FreshProcessState fresh_;
   TempHome home_;
@@ -127,33 +127,33 @@ TEST_F(SaveListScreen, LoadingClosesTheListOnTheSavedGameAndABrokenSlotIsRefused
   EXPECT_NE(refused.text.find("无法读取这个存档：存档已损坏"), std::string::npos) << refused.text;
   ASSERT_TRUE(list.click());
   EXPECT_FALSE(list.finished());
-  EXPECT_EQ(cache().game_time, 5000) << "the running game is untouched";
+  EXPECT_EQ(game_time(cache()), 5000) << "the running game is untouched";
 
   ASSERT_TRUE(list.send("3"));
   ASSERT_TRUE(list.send("0"));  // load
   EXPECT_TRUE(list.finished());
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
   EXPECT_EQ(cache().back_save_panel, 0) << "the list closed and cleared its flag";
-  EXPECT_EQ(cache().game_time, 1180000000);
-  EXPECT_EQ(cache().character_data.at(0).name, "林小雨");
+  EXPECT_EQ(game_time(cache()), 1180000000);
+  EXPECT_EQ(character_data(cache()).at(0).name, "林小雨");
 }
 
 // The list works on the world it is handed: a load fills that world and leaves the running
 // one as it was.
 TEST_F(SaveListScreen, ASecondWorldIsLoadedIntoWhileTheRunningOneStays) {
-  const int running_panel = cache().now_panel_id;
+  const int running_panel = now_panel_id(cache());
   Cache other;
   ScreenDriver list([&other] { save_list_panel(other, false); });
   list.output();
   ASSERT_TRUE(list.send("3"));
   ASSERT_TRUE(list.send("0"));  // load
   EXPECT_TRUE(list.finished());
-  EXPECT_EQ(other.game_time, 1180000000);
-  EXPECT_EQ(other.character_data.at(0).name, "林小雨");
-  EXPECT_EQ(other.now_panel_id, IN_SCENE);
-  EXPECT_EQ(cache().game_time, 5000);
-  EXPECT_EQ(cache().character_data.at(0).name, "现在的我");
-  EXPECT_EQ(cache().now_panel_id, running_panel);
+  EXPECT_EQ(game_time(other), 1180000000);
+  EXPECT_EQ(character_data(other).at(0).name, "林小雨");
+  EXPECT_EQ(now_panel_id(other), IN_SCENE);
+  EXPECT_EQ(game_time(cache()), 5000);
+  EXPECT_EQ(character_data(cache()).at(0).name, "现在的我");
+  EXPECT_EQ(now_panel_id(cache()), running_panel);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class TimetableScreen : public testing::Test {
     config_normal().text_width = 120;
     Cache& world = cache();
     add_shipped_town(world);
-    world.now_panel_id = VIEW_SCHOOL_TIMETABLE;
-    world.game_time = monday(8, 20);
+    now_panel_id(world) = VIEW_SCHOOL_TIMETABLE;
+    game_time(world) = monday(8, 20);
     add_character(world, 5, 40).name = "林老师";
   }
   // A fourth-grader (school 0, grade 3) of 四年级(1)班 with lessons on Monday and Tuesday;
@@ -58,7 +58,7 @@ class TimetableScreen : public testing::Test {
     Cache& world = cache();
     add_character(world, 0, 10, "4/2/5");
     for (int day : {0, 1})
-      for (int slot = 1; slot <= 7; ++slot) world.course_time_table_data[0][3][day][slot] = slot == 1 ? 1 : 0;
+      for (int slot = 1; slot <= 7; ++slot) course_time_table_data(world)[0][3][day][slot] = slot == 1 ? 1 : 0;
     world.class_timetable_teacher_data[0][3]["4/2/5"][0][1] = 5;
   }
 
@@ -88,7 +88,7 @@ TEST_F(TimetableScreen, APupilSeesTodaysLessonsWithTheCurrentOneMarked) {
   EXPECT_EQ(line_with_all(shown, {"第8节"}), "");  // the first school has slots 0 to 7
   ASSERT_TRUE(screen.send("返回"));
   EXPECT_TRUE(screen.finished());
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 TEST_F(TimetableScreen, BeforeASlotStartsItIsMarkedNextNotCurrent) {
@@ -101,7 +101,7 @@ TEST_F(TimetableScreen, BeforeASlotStartsItIsMarkedNextNotCurrent) {
   const Case cases[] = {{6, 32, "早读课(下一节)"}, {7, 30, "早读课(当前)"}, {8, 0, "早读课(当前)"},
                         {8, 5, "第1节(下一节)"},   {8, 10, "第1节(当前)"}};
   for (const Case& c : cases) {
-    cache().game_time = monday(c.hour, c.minute);
+    game_time(cache()) = monday(c.hour, c.minute);
     ScreenDriver screen(screen_function());
     const DisplayCapture shown = screen.output();
     EXPECT_NE(line_with_all(shown, {c.marked}), "") << c.hour << ":" << c.minute;
@@ -109,13 +109,13 @@ TEST_F(TimetableScreen, BeforeASlotStartsItIsMarkedNextNotCurrent) {
     const std::size_t current = shown.text.find("(当前)"), next = shown.text.find("(下一节)");
     EXPECT_TRUE((current == std::string::npos) != (next == std::string::npos)) << c.hour << ":" << c.minute;
     ASSERT_TRUE(screen.send("返回"));
-    cache().now_panel_id = VIEW_SCHOOL_TIMETABLE;
+    now_panel_id(cache()) = VIEW_SCHOOL_TIMETABLE;
   }
 }
 
 TEST_F(TimetableScreen, PastTheLastSlotNothingIsCurrent) {
   make_pupil();
-  cache().game_time = monday(16, 21);
+  game_time(cache()) = monday(16, 21);
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with_all(shown, {"第7节", "15:40", "16:20"}), "");
@@ -152,11 +152,11 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   registry_.add_premise("is_player", [](Cache&, int id) { return id == 0 ? 1 : 0; });
   register_settle_effects(registry_);
   // The walk prints what happens on the way, each text waiting for a click: read them at once.
-  world.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
-  world.scene_data.at("0").character_list.insert(0);
+  window_input(world).wframe_mouse.w_frame_skip_wait_mouse = 1;
+  scene_data(world).at("0").character_list.insert(0);
   TeacherTimeTable monday_maths{{"4", "2", "5"}, 0, 1, 1, 810, 850};
   TeacherTimeTable wednesday_english{{"4", "2", "6"}, 2, 3, 2, 1000, 1040};
-  world.teacher_school_timetable[0] = {monday_maths, wednesday_english};
+  teacher_school_timetable(world)[0] = {monday_maths, wednesday_english};
   ScreenDriver screen(screen_function());
   const DisplayCapture shown = screen.output();
   EXPECT_NE(line_with_all(shown, {"课程表"}), "");
@@ -166,10 +166,10 @@ TEST_F(TimetableScreen, ATeacherChoosesASlotAndWalksToItsClassroom) {
   ASSERT_TRUE(screen.send("1"));
   EXPECT_TRUE(screen.finished());
   EXPECT_NE(line_with_all(screen.output(), {"来到了", "四年级(2)班"}), "");
-  EXPECT_EQ(world.character_data.at(0).position, (ScenePath{"4", "2", "6"}));
-  EXPECT_TRUE(world.scene_data.at("4/2/6").character_list.count(0));
-  EXPECT_GT(world.game_time, monday(8, 20));  // the walk took its minutes
-  EXPECT_EQ(world.now_panel_id, IN_SCENE);
+  EXPECT_EQ(character_data(world).at(0).position, (ScenePath{"4", "2", "6"}));
+  EXPECT_TRUE(scene_data(world).at("4/2/6").character_list.count(0));
+  EXPECT_GT(game_time(world), monday(8, 20));  // the walk took its minutes
+  EXPECT_EQ(now_panel_id(world), IN_SCENE);
 }
 
 TEST_F(TimetableScreen, AnAdultWithoutLessonsIsToldSo) {
@@ -181,7 +181,7 @@ TEST_F(TimetableScreen, AnAdultWithoutLessonsIsToldSo) {
   EXPECT_FALSE(screen.finished());  // waits for a click
   ASSERT_TRUE(screen.click());
   EXPECT_TRUE(screen.finished());
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Shops, BuyingTheLastItemOfAKindEmptiesItAndTheKindLeavesTheList) {
   const auto kinds = get_restaurant_food_type_list_buy_food_type(cache(), "主食");
   ASSERT_FALSE(kinds.empty());
   const auto [kind, name] = *kinds.begin();
-  auto& stock = cache().restaurant_data.at(kind);
+  auto& stock = restaurant_data(cache()).at(kind);
   while (stock.size() > 1) stock.erase(std::prev(stock.end()));
   const std::string uid = stock.begin()->first;
   const std::string line = food_line(cache(), stock.begin()->second, true);
@@ -87,7 +87,7 @@ TEST_F(Shops, BuyingTheLastItemOfAKindEmptiesItAndTheKindLeavesTheList) {
   shown = shop.output();
   EXPECT_NE(line_with(shown, "[000]" + line), "") << shown.text;
   ASSERT_TRUE(shop.send("0"));
-  EXPECT_TRUE(cache().restaurant_data.at(kind).empty());
+  EXPECT_TRUE(restaurant_data(cache()).at(kind).empty());
   ASSERT_TRUE(player().food_bag.contains(uid));
   EXPECT_EQ(line_with(shop.output(), "[000]"), "") << "the stock list is rebuilt empty";
   ASSERT_TRUE(shop.send("返回"));
@@ -102,12 +102,12 @@ TEST_F(Shops, BuyingTheLastItemOfAKindEmptiesItAndTheKindLeavesTheList) {
 TEST_F(Shops, TheCounterSellsThePlayerAPortionAndNoBeerToAPupil) {
   const TextOrNumber soy_milk{45LL};
   const TextOrNumber beer{46LL};
-  ASSERT_TRUE(cache().restaurant_data.contains(soy_milk));
-  ASSERT_TRUE(cache().restaurant_data.contains(beer));
-  const std::string soy_milk_name = get_food_name(cache(), cache().restaurant_data.at(soy_milk).begin()->second);
-  const std::string beer_name = get_food_name(cache(), cache().restaurant_data.at(beer).begin()->second);
-  const std::string uid = cache().restaurant_data.at(soy_milk).begin()->first;
-  const double stock_before = cache().restaurant_data.at(soy_milk).at(uid).weight;
+  ASSERT_TRUE(restaurant_data(cache()).contains(soy_milk));
+  ASSERT_TRUE(restaurant_data(cache()).contains(beer));
+  const std::string soy_milk_name = get_food_name(cache(), restaurant_data(cache()).at(soy_milk).begin()->second);
+  const std::string beer_name = get_food_name(cache(), restaurant_data(cache()).at(beer).begin()->second);
+  const std::string uid = restaurant_data(cache()).at(soy_milk).begin()->first;
+  const double stock_before = restaurant_data(cache()).at(soy_milk).at(uid).weight;
   ASSERT_GT(stock_before, 2 * kCafeteriaServing);
   player().age = 16;
 
@@ -129,7 +129,7 @@ TEST_F(Shops, TheCounterSellsThePlayerAPortionAndNoBeerToAPupil) {
   const Food& bought = player().food_bag.begin()->second;
   EXPECT_DOUBLE_EQ(bought.weight, kCafeteriaServing);
   EXPECT_EQ(bought.uid, player().food_bag.begin()->first) << "eating finds the item by its key";
-  EXPECT_DOUBLE_EQ(cache().restaurant_data.at(soy_milk).at(uid).weight, stock_before - kCafeteriaServing);
+  EXPECT_DOUBLE_EQ(restaurant_data(cache()).at(soy_milk).at(uid).weight, stock_before - kCafeteriaServing);
   ASSERT_TRUE(shop.send("返回"));
   shop.output();
 
@@ -149,13 +149,13 @@ TEST_F(Shops, TheCounterSellsThePlayerAPortionAndNoBeerToAPupil) {
 TEST_F(Shops, EatingFromTheBagLetsOneMinutePass) {
   const auto kinds = get_restaurant_food_type_list_buy_food_type(cache(), "主食");
   ASSERT_FALSE(kinds.empty());
-  auto& stock = cache().restaurant_data.at(kinds.begin()->first);
+  auto& stock = restaurant_data(cache()).at(kinds.begin()->first);
   Food food = stock.begin()->second;
   const std::string uid = stock.begin()->first;
   food.uid = uid;
   player().food_bag.insert_or_assign(uid, food);
   const double weight = food.weight;
-  const long long before = cache().game_time;
+  const long long before = game_time(cache());
 
   ScreenDriver bag(open(FOOD_BAG));
   DisplayCapture shown = bag.output();
@@ -170,8 +170,8 @@ TEST_F(Shops, EatingFromTheBagLetsOneMinutePass) {
   // The meal's texts wait for clicks like every text about the player.
   for (int click = 0; click < 5 && !bag.finished(); ++click) ASSERT_TRUE(bag.click());
   EXPECT_TRUE(bag.finished());
-  EXPECT_EQ(cache().game_time - before, 60);
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(game_time(cache()) - before, 60);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
   auto left = player().food_bag.find(uid);
   EXPECT_TRUE(left == player().food_bag.end() || left->second.weight < weight) << "a bite was eaten";
 }

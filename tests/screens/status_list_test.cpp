@@ -22,7 +22,7 @@ class Monitor : public PlayerWorld {
  protected:
   // Character `id` starved at 06:00 on 13 May 2007, where it stands.
   void starve(int id) {
-    Character& character = cache().character_data.at(id);
+    Character& character = character_data(cache()).at(id);
     character.state = STATUS_DEAD;
     character.dead = 1;
     character.cause_of_death = DEATH_HUNGER;
@@ -31,7 +31,7 @@ class Monitor : public PlayerWorld {
 };
 
 TEST_F(Monitor, EntriesTellWhatTheLivingDoAndHowTheDeadDied) {
-  Character& busy = cache().character_data.at(2);
+  Character& busy = character_data(cache()).at(2);
   cache().character_target_data[2] = ExecuteTarget{"", "", 1, 0};
   // A goal of the shipped table, found through its affiliation when that is set.
   const auto& targets = game_data().config_target;
@@ -43,7 +43,7 @@ TEST_F(Monitor, EntriesTellWhatTheLivingDoAndHowTheDeadDied) {
   cache().character_target_data[2].affiliation.clear();
   cache().character_target_data[2].uid = uid;
   EXPECT_EQ(character_doing_text(cache(), 2), goal.text);
-  Character& idle = cache().character_data.at(3);
+  Character& idle = character_data(cache()).at(3);
   idle.state = STATUS_ARDER;
   EXPECT_EQ(character_doing_text(cache(), 3), "发呆中");
   // Idling reads the same wherever it is named: the idle state and the daydream goal too.
@@ -58,7 +58,7 @@ TEST_F(Monitor, EntriesTellWhatTheLivingDoAndHowTheDeadDied) {
             busy.name + " " + game_data().config_sex_tem.at(busy.sex).name + " " +
                 std::to_string(busy.age) + "岁 " + goal.text + " " + place);
   starve(5);
-  const Character& dead = cache().character_data.at(5);
+  const Character& dead = character_data(cache()).at(5);
   EXPECT_NE(character_status_entry_text(cache(), 5)
                 .find(std::to_string(dead.age) + "岁 饿死 死亡时间:2007-05-13 06:00:00+08:00 " +
                       get_scene_path_text(cache(), dead.position)),
@@ -75,23 +75,23 @@ TEST_F(Monitor, ListsTheLivingAndTheDeadAndWalksToTheChosenOne) {
   EXPECT_NE(line_with(shown, "Alpha监控台"), "");
   EXPECT_FALSE(offers(shown, "存活")) << "the living tab is current";
   EXPECT_NE(line_with(shown, "[000] " + player().name + " "), "") << "the player is listed first";
-  EXPECT_NE(line_with(shown, "[001] " + cache().character_data.at(1).name + " "), "");
-  EXPECT_EQ(line_with(shown, cache().character_data.at(4).name + " "), "") << "the dead are not among the living";
+  EXPECT_NE(line_with(shown, "[001] " + character_data(cache()).at(1).name + " "), "");
+  EXPECT_EQ(line_with(shown, character_data(cache()).at(4).name + " "), "") << "the dead are not among the living";
   EXPECT_NE(line_with(shown, "[010] 上一页"), "") << "more than ten living characters take several pages";
   starve(3);
 
   ASSERT_TRUE(monitor.send("死亡"));
   shown = monitor.output();
-  EXPECT_NE(line_with(shown, "[000] " + cache().character_data.at(4).name + " "), "") << shown.text;
-  EXPECT_NE(line_with(shown, "[001] " + cache().character_data.at(9).name + " "), "");
+  EXPECT_NE(line_with(shown, "[000] " + character_data(cache()).at(4).name + " "), "") << shown.text;
+  EXPECT_NE(line_with(shown, "[001] " + character_data(cache()).at(9).name + " "), "");
   EXPECT_EQ(line_with(shown, "[002]"), "") << "who died after the screen opened is not listed";
   EXPECT_NE(line_with(shown, "饿死 死亡时间:2007-05-13 06:00:00+08:00"), "");
 
-  const ScenePath target = cache().character_data.at(9).position;
+  const ScenePath target = character_data(cache()).at(9).position;
   ASSERT_TRUE(monitor.send("1"));
   EXPECT_TRUE(monitor.finished());
   EXPECT_EQ(player().position, target);
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 TEST_F(Monitor, AnEmptyTabSaysSoAndBackLeavesForTheScene) {
@@ -103,7 +103,7 @@ TEST_F(Monitor, AnEmptyTabSaysSoAndBackLeavesForTheScene) {
   EXPECT_EQ(line_with(shown, "[000]"), "");
   ASSERT_TRUE(monitor.send("返回"));
   EXPECT_TRUE(monitor.finished());
-  EXPECT_EQ(cache().now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache()), IN_SCENE);
 }
 
 }  // namespace

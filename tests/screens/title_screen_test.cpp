@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "core/cache.h"
 #include "core/config.h"
 #include "core/registry.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "screens/game_setting.h"
 #include "screens/system_screens.h"
 #include "support/fresh_process.h"
@@ -39,7 +39,7 @@ TEST_F(TitleScreenTest, TheMenuShowsTheGameAndItsThreeChoices) {
   EXPECT_EQ(out.commands, (std::vector<std::string>{"0", "1", "2"}));
   ASSERT_TRUE(title.send("0"));
   EXPECT_TRUE(title.finished());
-  EXPECT_EQ(cache().now_panel_id, CREATOR_CHARACTER);
+  EXPECT_EQ(now_panel_id(cache()), CREATOR_CHARACTER);
 }
 
 TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
@@ -48,7 +48,7 @@ TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
     int panel;
   };
   for (const Case& c : {Case{"2", GAME_SETTING}, Case{"００", CREATOR_CHARACTER}}) {
-    cache().now_panel_id = TITLE;
+    now_panel_id(cache()) = TITLE;
     ScreenDriver title(title_panel, cache());
     title.output();
     ASSERT_TRUE(title.send("9"));
@@ -56,7 +56,7 @@ TEST_F(TitleScreenTest, ChoicesLeadToTheirScreensAndOthersAreRefused) {
     EXPECT_EQ(title.output().text, "9\n您输入的选项无效，请重试\n");
     ASSERT_TRUE(title.send(c.typed));
     EXPECT_TRUE(title.finished());
-    EXPECT_EQ(cache().now_panel_id, c.panel) << c.typed;
+    EXPECT_EQ(now_panel_id(cache()), c.panel) << c.typed;
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(TitleScreenTest, LoadingOpensTheSaveListWithoutWritingAndItsBackLeadsToTh
   EXPECT_EQ(std::count(out.commands.begin(), out.commands.end(), "0"), 0) << "empty slots cannot be written";
   ASSERT_TRUE(title.send("返回"));
   EXPECT_TRUE(title.finished());
-  EXPECT_EQ(cache().now_panel_id, TITLE);
+  EXPECT_EQ(now_panel_id(cache()), TITLE);
 }
 
 TEST(SystemScreens, RegisteringAddsTheScreensOfTheMenuAndTheNewGame) {

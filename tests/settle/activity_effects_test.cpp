@@ -70,14 +70,14 @@ TEST_F(ActivityEffects, EatingAddsOtherFeelingsAsTheyAre) {
 }
 
 TEST_F(ActivityEffects, ArrivingMovesTheActorAndLeavesThoseBusyWithItBehind) {
-  world.character_data[3] = crafted_character(3, "旁人");
+  character_data(world)[3] = crafted_character(3, "旁人");
   place(3, kHall);
   character(3).target_character_id = kActor;
   actor().behavior.move_target = {"school", "garden"};
   run("move_to_target_scene", 10);
   EXPECT_EQ(actor().position, (ScenePath{"school", "garden"}));
-  EXPECT_TRUE(world.scene_data[kGarden].character_list.contains(kActor));
-  EXPECT_FALSE(world.scene_data[kHall].character_list.contains(kActor));
+  EXPECT_TRUE(scene_data(world)[kGarden].character_list.contains(kActor));
+  EXPECT_FALSE(scene_data(world)[kHall].character_list.contains(kActor));
   EXPECT_EQ(actor().behavior.move_src, (ScenePath{"school", "hall"}));
   EXPECT_EQ(character(3).target_character_id, 0);
   EXPECT_EQ(target().target_character_id, 0);
@@ -87,7 +87,7 @@ TEST_F(ActivityEffects, ArrivingMovesTheActorAndLeavesThoseBusyWithItBehind) {
 // Who is busy with the walker is looked up from the walker's side; targets that change after
 // that lookup was first made must still be found, and only those of the scene it leaves.
 TEST_F(ActivityEffects, WalkingOnLeavesBehindThoseBusyWithItNowAndHereOnly) {
-  for (int id : {3, 4, 5}) world.character_data[id] = crafted_character(id, "旁人" + std::to_string(id));
+  for (int id : {3, 4, 5}) character_data(world)[id] = crafted_character(id, "旁人" + std::to_string(id));
   actor().behavior.move_target = {"school", "garden"};
   run("move_to_target_scene", 10);  // the first walk: the lookup now exists
   place(3, kGarden);

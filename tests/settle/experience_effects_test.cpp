@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "settle/settle_fixture.h"
 #include "world/calendar.h"
 #include "world/map_path.h"
@@ -93,14 +95,14 @@ TEST_F(ExperienceEffects, ATeacherPassesOnAShareOfItsOwnLevelToThePupilsPresent)
   actor().language[1] = 2000;
   actor().language_interest[1] = 0.5;
   for (int id : {3, 4, 5}) {
-    world.character_data[id] = crafted_character(id, "学生");
+    character_data(world)[id] = crafted_character(id, "学生");
     character(id).knowledge_interest[38] = 1.2;
     character(id).language_interest[1] = 3;
   }
   place(3, kHall);
   place(4, kGarden);  // of the class, but elsewhere
   place(5, kHall);    // here, but of another class
-  world.classroom_students_data[kHall] = {3, 4};
+  classroom_students_data(world)[kHall] = {3, 4};
 
   // The room is the one of the teaching slot running when the lesson began, never the
   // teacher's own classroom: without a slot nobody is taught.
@@ -109,7 +111,7 @@ TEST_F(ExperienceEffects, ATeacherPassesOnAShareOfItsOwnLevelToThePupilsPresent)
   EXPECT_FALSE(character(3).knowledge.contains(38));
   actor().classroom.clear();
   const CivilTime now = to_civil_time(kNow);
-  world.teacher_school_timetable[kActor] = {
+  teacher_school_timetable(world)[kActor] = {
       TeacherTimeTable{get_map_system_path_for_str(kGarden), (now.week_day + 1) % 7, 1, kCourse, 0, 2359},
       TeacherTimeTable{get_map_system_path_for_str(kHall), now.week_day, 2, kCourse, 0, 2359}};
 

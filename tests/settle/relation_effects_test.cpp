@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "settle/settle_fixture.h"
 
 namespace velmora::test {

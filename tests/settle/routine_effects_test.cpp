@@ -13,7 +13,7 @@ TEST(RoutineEffects, TakingOffClothesEmptiesEveryWornSlotAndKeepsTheWardrobe) {
   Registry registry;
   register_routine_effects(registry);
   Cache world;
-  Character& sleeper = world.character_data[1];
+  Character& sleeper = character_data(world)[1];
   sleeper.clothing[7]["u"].cleanliness = 90;
   sleeper.put_on = {{7, "u"}, {4, "s"}, {0, ""}};
   CharacterStatusChange change;
@@ -21,7 +21,7 @@ TEST(RoutineEffects, TakingOffClothesEmptiesEveryWornSlotAndKeepsTheWardrobe) {
   for (const auto& [slot, garment] : sleeper.put_on) EXPECT_EQ(garment, "") << slot;
   EXPECT_TRUE(sleeper.clothing.at(7).contains("u"));
 
-  Character& dead = world.character_data[2];
+  Character& dead = character_data(world)[2];
   dead.dead = 1;
   dead.put_on = {{7, "u"}};
   registry.settle_behavior_effect_data.at("take_off_clothes")(world, 2, 2, change, 0);

@@ -172,7 +172,7 @@ TEST_F(SettleFramework, EffectsRunInListOrderOverTheBehavioursWholeMinutes) {
   EXPECT_FALSE(handle_settle_behavior(world, registry, kActor, kNow, "happy_twice"));
   EXPECT_NEAR(actor().status[8], 21, 1e-9);
   EXPECT_FALSE(handle_settle_behavior(world, registry, 99, kNow, "happy_twice"));
-  EXPECT_FALSE(world.character_data.contains(99));
+  EXPECT_FALSE(character_data(world).contains(99));
 }
 
 TEST_F(SettleFramework, TheLoopWritesAReportOnlyForACharacterThePlayerWatches) {
@@ -233,8 +233,8 @@ class SettleReportText : public SettleTest {
  protected:
   SettleReportText() {
     registry.add_settle_behavior_effect("crafted", fill_record);
-    world.character_data[3] = crafted_character(3, "小赵");
-    world.character_data[4] = crafted_character(4, "小吴");
+    character_data(world)[3] = crafted_character(3, "小赵");
+    character_data(world)[4] = crafted_character(4, "小吴");
     player().behavior.start_time = kNow - 600;
     actor().behavior.start_time = kNow - 600;
   }

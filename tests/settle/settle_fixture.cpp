@@ -1,7 +1,9 @@
 #include "settle/settle_fixture.h"
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "settle/register_settle_effects.h"
 
 namespace velmora::test {
@@ -68,12 +70,12 @@ Character crafted_character(int id, const std::string& name) {
 SettleTest::SettleTest() {
   register_settle_effects(registry);
   for (const std::string scene : {kHall, kGarden}) {
-    world.scene_data[scene].scene_path = scene;
-    world.no_character_scene_set.insert(scene);
+    scene_data(world)[scene].scene_path = scene;
+    no_character_scene_set(world).insert(scene);
   }
-  world.character_data[kPlayerCharacterId] = crafted_character(kPlayerCharacterId, "玩家");
-  world.character_data[kActor] = crafted_character(kActor, "小林");
-  world.character_data[kTarget] = crafted_character(kTarget, "小周");
+  character_data(world)[kPlayerCharacterId] = crafted_character(kPlayerCharacterId, "玩家");
+  character_data(world)[kActor] = crafted_character(kActor, "小林");
+  character_data(world)[kTarget] = crafted_character(kTarget, "小周");
   for (int id : {kPlayerCharacterId, kActor, kTarget}) place(id, kHall);
   actor().target_character_id = kTarget;
   player().target_character_id = kActor;
@@ -81,8 +83,8 @@ SettleTest::SettleTest() {
 }
 
 void SettleTest::place(int id, const std::string& scene) {
-  world.scene_data[scene].character_list.insert(id);
-  world.no_character_scene_set.erase(scene);
+  scene_data(world)[scene].character_list.insert(id);
+  no_character_scene_set(world).erase(scene);
   character(id).position = split_path(scene);
 }
 

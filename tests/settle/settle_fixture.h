@@ -37,10 +37,10 @@ class SettleTest : public ::testing::Test {
  protected:
   SettleTest();
 
-  Character& player() { return world.character_data[kPlayerCharacterId]; }
-  Character& actor() { return world.character_data[kActor]; }
-  Character& target() { return world.character_data[kTarget]; }
-  Character& character(int id) { return world.character_data[id]; }
+  Character& player() { return character_data(world)[kPlayerCharacterId]; }
+  Character& actor() { return character_data(world)[kActor]; }
+  Character& target() { return character_data(world)[kTarget]; }
+  Character& character(int id) { return character_data(world)[id]; }
 
   // Runs one registered effect for `actor_id`; fails the test when the id is unknown.
   CharacterStatusChange run(const std::string& effect_id, int add_time, int actor_id = kActor);

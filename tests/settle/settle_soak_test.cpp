@@ -21,7 +21,7 @@ namespace {
 constexpr int kPeople = 6;
 
 void expect_sound(const Cache& world) {
-  for (const auto& [id, c] : world.character_data) {
+  for (const auto& [id, c] : character_data(world)) {
     SCOPED_TRACE("character " + std::to_string(id));
     ASSERT_TRUE(std::isfinite(c.hit_point) && std::isfinite(c.mana_point));
     ASSERT_GE(c.hit_point, 0);
@@ -67,7 +67,7 @@ TEST(SettleSoak, RandomSettlementsKeepEveryValueFiniteAndInBounds) {
   ScopedGameData installed(std::move(tables));
 
   Cache world;
-  for (const char* scene : {kHall, kGarden}) world.scene_data[scene].scene_path = scene;
+  for (const char* scene : {kHall, kGarden}) scene_data(world)[scene].scene_path = scene;
   for (int id = 0; id < kPeople; ++id) {
     Character c = crafted_character(id, "角色" + std::to_string(id));
     for (int nature = 0; nature < 18; ++nature) c.nature[nature] = draw(0, 100);
@@ -76,15 +76,15 @@ TEST(SettleSoak, RandomSettlementsKeepEveryValueFiniteAndInBounds) {
     c.position = {"school", "hall"};
     c.classroom = kHall;
     c.behavior.course_id = kCourse;
-    world.scene_data[kHall].character_list.insert(id);
-    world.character_data[id] = c;
+    scene_data(world)[kHall].character_list.insert(id);
+    character_data(world)[id] = c;
   }
-  world.classroom_students_data[kHall] = {1, 2, 3};
+  classroom_students_data(world)[kHall] = {1, 2, 3};
 
   long long now = kNow;
   for (int round = 0; round < 4000; ++round) {
     const int actor_id = draw(0, kPeople - 1);
-    Character& actor = world.character_data[actor_id];
+    Character& actor = character_data(world)[actor_id];
     actor.target_character_id = draw(0, kPeople - 1);
     const int minutes = draw(0, 180);
     actor.behavior.start_time = now - minutes * 60LL;

@@ -57,7 +57,7 @@ TEST_F(StatusEffects, OneValueMovesByItsRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.effect);
-    world.character_data[c.who] = crafted_character(c.who, "x");
+    character_data(world)[c.who] = crafted_character(c.who, "x");
     actor().target_character_id = kTarget;
     value_of(character(c.who), c.kind, c.status_id) = c.before;
     const CharacterStatusChange change = run(c.effect, c.add_time);
@@ -119,10 +119,10 @@ TEST_F(StatusEffects, NothingHappensWithoutTimeOrWithoutALivingSubject) {
   const Case cases[] = {
       {"no minutes", "add_small_happy", 0, [](Cache&) {}},
       {"clock went backwards", "add_small_hit_point", -5, [](Cache&) {}},
-      {"dead actor", "add_small_happy", 10, [](Cache& w) { w.character_data[kActor].dead = 1; }},
-      {"dead actor, target mirror", "target_add_small_happy", 10, [](Cache& w) { w.character_data[kActor].dead = 1; }},
-      {"dead target", "target_sub_small_hit_point", 10, [](Cache& w) { w.character_data[kTarget].dead = 1; }},
-      {"missing target", "target_add_small_pain", 10, [](Cache& w) { w.character_data[kActor].target_character_id = 42; }},
+      {"dead actor", "add_small_happy", 10, [](Cache& w) { character_data(w)[kActor].dead = 1; }},
+      {"dead actor, target mirror", "target_add_small_happy", 10, [](Cache& w) { character_data(w)[kActor].dead = 1; }},
+      {"dead target", "target_sub_small_hit_point", 10, [](Cache& w) { character_data(w)[kTarget].dead = 1; }},
+      {"missing target", "target_add_small_pain", 10, [](Cache& w) { character_data(w)[kActor].target_character_id = 42; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,8 +132,8 @@ TEST_F(StatusEffects, NothingHappensWithoutTimeOrWithoutALivingSubject) {
     const CharacterStatusChange change = run(c.effect, c.add_time);
     EXPECT_TRUE(empty_change(change));
     for (int id : {kActor, kTarget}) {
-      EXPECT_EQ(world.character_data[id].hit_point, changed_setup.character_data.at(id).hit_point);
-      EXPECT_EQ(world.character_data[id].status, changed_setup.character_data.at(id).status);
+      EXPECT_EQ(character_data(world)[id].hit_point, character_data(changed_setup).at(id).hit_point);
+      EXPECT_EQ(character_data(world)[id].status, character_data(changed_setup).at(id).status);
     }
     world = before;
   }

@@ -31,10 +31,10 @@ class StateMachines : public testing::Test {
 
   void SetUp() override {
     register_state_machines(registry);
-    world.random_engine.seed(3);
-    world.game_time = monday(8, 20);
+    random_engine(world).seed(3);
+    game_time(world) = monday(8, 20);
     const std::vector<std::string> paths{"1", "2", "3", "4"};
-    for (const std::string& path : paths) world.scene_data[path].scene_path = path;
+    for (const std::string& path : paths) scene_data(world)[path].scene_path = path;
     // Every scene a minute's walk from every other.
     scene_path_edge().reset(paths);
     scene_move_time().reset(paths);
@@ -48,16 +48,16 @@ class StateMachines : public testing::Test {
   }
 
   Character& add(int id, const std::string& scene, int age = 20) {
-    Character& character = world.character_data[id];
+    Character& character = character_data(world)[id];
     character.cid = id;
     character.age = age;
     character.position = {scene};
-    character.behavior.start_time = world.game_time;
-    world.scene_data[scene].character_list.insert(id);
+    character.behavior.start_time = game_time(world);
+    scene_data(world)[scene].character_list.insert(id);
     return character;
   }
   void run(const std::string& machine, int id = 1) { handle_state_machine(world, registry, machine, id, scratch); }
-  const Character& one() { return world.character_data.at(1); }
+  const Character& one() { return character_data(world).at(1); }
 };
 
 TEST_F(StateMachines, EveryMachineOfTheCatalogueIsRegistered) {
@@ -76,7 +76,7 @@ TEST_F(StateMachines, EveryMachineOfTheCatalogueIsRegistered) {
 }
 
 TEST_F(StateMachines, WalkingOntoTheSceneOneStandsOnIsAnEmptyStepOfNoTime) {
-  world.character_data.at(1).classroom = "1";
+  character_data(world).at(1).classroom = "1";
   run("move_to_class");
   EXPECT_EQ(one().state, STATUS_MOVE);
   EXPECT_EQ(one().behavior.behavior_id, behavior::MOVE);
@@ -100,15 +100,15 @@ TEST_F(StateMachines, TheNearestCafeteriaIsTheOneWithTheShortestWalk) {
 }
 
 TEST_F(StateMachines, EmptySceneMachinesLeaveTheEmptySetAlone) {
-  world.no_character_scene_set = {"3", "2"};
-  const auto before = world.no_character_scene_set;
+  no_character_scene_set(world) = {"3", "2"};
+  const auto before = no_character_scene_set(world);
   for (int i = 0; i < 20; ++i) {
     run("move_to_have_character_scene");
-    EXPECT_EQ(world.no_character_scene_set, before);
-    EXPECT_EQ(world.character_data.at(1).state, STATUS_MOVE);
+    EXPECT_EQ(no_character_scene_set(world), before);
+    EXPECT_EQ(character_data(world).at(1).state, STATUS_MOVE);
   }
   run("move_to_no_man_scene");  // the set's first member, every time
-  EXPECT_EQ(world.no_character_scene_set, before);
+  EXPECT_EQ(no_character_scene_set(world), before);
 }
 
 TEST_F(StateMachines, PartnersComeFromTheSceneAndTheRightRelations) {
@@ -120,16 +120,16 @@ TEST_F(StateMachines, PartnersComeFromTheSceneAndTheRightRelations) {
   dead.dead = 1;
   run("chat_like_character");
   EXPECT_EQ(one().state, STATUS_ARDER);  // no acquaintance here
-  world.character_data.at(1).social_contact[7].insert(3);  // liked, but elsewhere
+  character_data(world).at(1).social_contact[7].insert(3);  // liked, but elsewhere
   run("chat_like_character");
   EXPECT_EQ(one().state, STATUS_ARDER);
-  world.character_data.at(1).social_contact[5].insert(2);  // a stranger
-  world.character_data.at(1).social_contact[4].insert(2);  // or one it is discontent with
+  character_data(world).at(1).social_contact[5].insert(2);  // a stranger
+  character_data(world).at(1).social_contact[4].insert(2);  // or one it is discontent with
   run("chat_like_character");
   EXPECT_EQ(one().state, STATUS_ARDER);
-  world.character_data.at(1).social_contact[4].erase(2);
-  world.character_data.at(1).social_contact[5].erase(2);
-  world.character_data.at(1).social_contact[6].insert(2);
+  character_data(world).at(1).social_contact[4].erase(2);
+  character_data(world).at(1).social_contact[5].erase(2);
+  character_data(world).at(1).social_contact[6].insert(2);
   run("chat_like_character");
   EXPECT_EQ(one().state, STATUS_CHAT);
   EXPECT_EQ(one().behavior.duration, 10);
@@ -147,13 +147,13 @@ TEST_F(StateMachines, PartnersComeFromTheSceneAndTheRightRelations) {
 // middle, relations elsewhere, a death noted during the slice.
 TEST_F(StateMachines, PartnersDrawnByPlaceAreThoseTheOccupantsGive) {
   for (int id = 2; id <= 13; ++id) add(id, id == 9 ? "2" : "1");
-  world.scene_data["1"].character_list.erase(1);
-  world.scene_data["1"].character_list.insert(1);  // the drawer among the others, not first
+  scene_data(world)["1"].character_list.erase(1);
+  scene_data(world)["1"].character_list.insert(1);  // the drawer among the others, not first
   for (int id = 14; id <= 16; ++id) add(id, "1");
-  world.character_data.at(4).dead = 1;
-  world.character_data.at(11).dead = 1;
-  world.scene_data["1"].character_list.insert(99);  // listed, but nobody's record
-  Character& me = world.character_data.at(1);
+  character_data(world).at(4).dead = 1;
+  character_data(world).at(11).dead = 1;
+  scene_data(world)["1"].character_list.insert(99);  // listed, but nobody's record
+  Character& me = character_data(world).at(1);
   me.social_contact[7] = {3, 4, 9, 12, 16};  // liked: one dead, one elsewhere
   me.social_contact[9] = {5};
   me.social_contact[2] = {6, 11, 14};  // disliked
@@ -165,18 +165,18 @@ TEST_F(StateMachines, PartnersDrawnByPlaceAreThoseTheOccupantsGive) {
     for (bool death_noted : {false, true}) {
       auto draws = [&](bool known) {
         Cache copy = world;
-        if (death_noted) copy.character_data.at(7).dead = 1;
+        if (death_noted) character_data(copy).at(7).dead = 1;
         MachineScratch own;
         if (known) {
           know_who_is_gone(world, own);  // before the death, which the loop then adds
           if (death_noted) own.gone.push_back(7);
         }
-        copy.random_engine.seed(11);
+        random_engine(copy).seed(11);
         std::vector<int> partners;
         for (int i = 0; i < 200; ++i) {
-          copy.character_data.at(1).state = STATUS_ARDER;
+          character_data(copy).at(1).state = STATUS_ARDER;
           handle_state_machine(copy, registry, machine, 1, own);
-          partners.push_back(copy.character_data.at(1).target_character_id);
+          partners.push_back(character_data(copy).at(1).target_character_id);
         }
         return partners;
       };
@@ -197,7 +197,7 @@ TEST_F(StateMachines, ADrinkIsPreferredAndFoodWillDo) {
   Food soup;
   soup.eat = true;
   soup.feel = {{27, 30}, {28, 10}};
-  Character& thirsty = world.character_data.at(1);
+  Character& thirsty = character_data(world).at(1);
   thirsty.food_bag["soup"] = soup;
   run("drink_rand_drinks");
   ASSERT_TRUE(one().behavior.eat_food.has_value());
@@ -219,13 +219,13 @@ TEST_F(StateMachines, BuyingTakesAnItemFromTheStockAndAMinuteWhenTheClockLags) {
   Food bread;
   bread.eat = true;
   bread.feel = {{27, 20}};
-  world.restaurant_data[TextOrNumber{3LL}]["b1"] = bread;
+  restaurant_data(world)[TextOrNumber{3LL}]["b1"] = bread;
   run("buy_rand_food_at_cafeteria");
   EXPECT_TRUE(one().food_bag.contains("b1"));
-  EXPECT_TRUE(world.restaurant_data.at(TextOrNumber{3LL}).empty());
-  EXPECT_EQ(one().behavior.start_time, world.game_time);  // already caught up: no minute taken
+  EXPECT_TRUE(restaurant_data(world).at(TextOrNumber{3LL}).empty());
+  EXPECT_EQ(one().behavior.start_time, game_time(world));  // already caught up: no minute taken
 
-  world.character_data.at(1).behavior.start_time = monday(8, 0);
+  character_data(world).at(1).behavior.start_time = monday(8, 0);
   run("buy_rand_food_at_cafeteria");  // nothing left: no time passes either
   EXPECT_EQ(one().behavior.start_time, monday(8, 0));
   run("buy_guitar");
@@ -234,7 +234,7 @@ TEST_F(StateMachines, BuyingTakesAnItemFromTheStockAndAMinuteWhenTheClockLags) {
 }
 
 TEST_F(StateMachines, DressingPutsOnTheCleanestGarmentTheLastStoredOnATie) {
-  Character& dresser = world.character_data.at(1);
+  Character& dresser = character_data(world).at(1);
   dresser.clothing[5]["a"].cleanliness = 80;
   dresser.clothing[5]["b"].cleanliness = 95;
   dresser.clothing[5]["c"].cleanliness = 60;
@@ -260,7 +260,7 @@ TEST_F(StateMachines, TheGoalsConditionAndItsMachineAgreeOnWhoCounts) {
   for (int level = 0; level <= 10; ++level)
     for (const auto& [premise, machine] : goals) {
       SCOPED_TRACE(std::string(premise) + " at level " + std::to_string(level));
-      Character& me = world.character_data.at(1);
+      Character& me = character_data(world).at(1);
       me.social_contact.clear();
       me.social_contact[level].insert(2);
       me.social_contact_data[2] = level;
@@ -284,8 +284,8 @@ TEST_F(StateMachines, LessonsLastUntilTheirSlotEnds) {
   run("attend_class", 2);
   EXPECT_EQ(pupil.behavior.duration, 0);
 
-  Character& teacher = world.character_data.at(1);
-  world.teacher_school_timetable[1] = {TeacherTimeTable{{"1"}, 0, 1, 7, 810, 850}};
+  Character& teacher = character_data(world).at(1);
+  teacher_school_timetable(world)[1] = {TeacherTimeTable{{"1"}, 0, 1, 7, 810, 850}};
   teacher.behavior.start_time = monday(8, 50);
   run("teach_a_lesson");
   EXPECT_EQ(teacher.state, STATUS_TEACHING);
@@ -309,7 +309,7 @@ TEST_F(StateMachines, PupilsLearnTheCourseOfTheirTimetablesLesson) {
   int id = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.age);
-    world.course_time_table_data[c.school][c.grade][0][3] = c.course;  // Monday's third lesson
+    course_time_table_data(world)[c.school][c.grade][0][3] = c.course;  // Monday's third lesson
     Character& pupil = add(id, "1", c.age);
     for (int draw = 0; draw < 5; ++draw) {
       pupil.behavior.start_time = monday(10, 10);  // the third lesson of every school
@@ -331,7 +331,7 @@ TEST_F(StateMachines, SleepLastsUntilTheMorning) {
   };
   for (const Case& c : {Case{22, 0, 480}, Case{23, 45, 375}, Case{2, 30, 210}, Case{20, 0, 600}, Case{17, 0, 600},
                         Case{5, 50, 30}}) {
-    world.character_data.at(1).behavior.start_time = monday(c.hour, c.minute);
+    character_data(world).at(1).behavior.start_time = monday(c.hour, c.minute);
     run("sleep_until_morning");
     EXPECT_EQ(one().state, STATUS_SLEEP);
     EXPECT_EQ(one().behavior.duration, c.minutes) << c.hour << ":" << c.minute;
@@ -346,31 +346,31 @@ TEST_F(StateMachines, TheCounterServesPortionsAndTheKitchenRestocks) {
   rice.eat = true;
   rice.weight = 1000;
   rice.feel = {{27, 1300}};
-  world.restaurant_data[TextOrNumber{53LL}]["r"] = rice;
+  restaurant_data(world)[TextOrNumber{53LL}]["r"] = rice;
   run("buy_meal_at_cafeteria");
   ASSERT_EQ(one().food_bag.size(), 1u);
   EXPECT_DOUBLE_EQ(one().food_bag.begin()->second.weight, 400);
   EXPECT_DOUBLE_EQ(one().food_bag.begin()->second.feel.at(27), 520);
-  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 600);
+  EXPECT_DOUBLE_EQ(restaurant_data(world).at(TextOrNumber{53LL}).at("r").weight, 600);
   run("buy_meal_at_cafeteria", 2);
   // 200 left is less than a portion: a fresh delivery takes the item's place.
-  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 1000);
+  EXPECT_DOUBLE_EQ(restaurant_data(world).at(TextOrNumber{53LL}).at("r").weight, 1000);
   // The catalogue's own machine buys at the same counter: a portion, never the whole stock.
   run("buy_rand_food_at_cafeteria", 5);
-  ASSERT_EQ(world.character_data.at(5).food_bag.size(), 1u);
-  EXPECT_DOUBLE_EQ(world.character_data.at(5).food_bag.begin()->second.weight, 400);
-  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{53LL}).at("r").weight, 600);
+  ASSERT_EQ(character_data(world).at(5).food_bag.size(), 1u);
+  EXPECT_DOUBLE_EQ(character_data(world).at(5).food_bag.begin()->second.weight, 400);
+  EXPECT_DOUBLE_EQ(restaurant_data(world).at(TextOrNumber{53LL}).at("r").weight, 600);
 
   Food dish;  // a cooked dish is sold whole
   dish.eat = true;
   dish.recipe = 2;
   dish.weight = 900;
   dish.feel = {{27, 500}};
-  world.restaurant_data.clear();
-  world.restaurant_data[TextOrNumber{std::string("2")}]["d"] = dish;
+  restaurant_data(world).clear();
+  restaurant_data(world)[TextOrNumber{std::string("2")}]["d"] = dish;
   run("buy_meal_at_cafeteria", 3);
-  EXPECT_TRUE(world.character_data.at(3).food_bag.contains("d"));
-  EXPECT_TRUE(world.restaurant_data.begin()->second.empty());
+  EXPECT_TRUE(character_data(world).at(3).food_bag.contains("d"));
+  EXPECT_TRUE(restaurant_data(world).begin()->second.empty());
 
   Food beer;  // drinks: a pupil is never served anything that makes drunk
   beer.id = 46LL;
@@ -378,18 +378,18 @@ TEST_F(StateMachines, TheCounterServesPortionsAndTheKitchenRestocks) {
   beer.liquid = true;
   beer.weight = 5000;
   beer.feel = {{28, 100}, {26, 2}};
-  world.restaurant_data[TextOrNumber{46LL}]["beer"] = beer;
+  restaurant_data(world)[TextOrNumber{46LL}]["beer"] = beer;
   Character& pupil = add(11, "2", 12);
   for (const char* machine : {"buy_drink_at_cafeteria", "buy_rand_drinks_at_cafeteria", "buy_rand_food_at_cafeteria"}) {
     run(machine, 11);
     EXPECT_TRUE(pupil.food_bag.empty()) << machine;
   }
   run("buy_drink_at_cafeteria", 4);
-  EXPECT_EQ(world.character_data.at(4).food_bag.size(), 1u);
+  EXPECT_EQ(character_data(world).at(4).food_bag.size(), 1u);
   run("buy_rand_drinks_at_cafeteria", 6);
-  ASSERT_EQ(world.character_data.at(6).food_bag.size(), 1u);
-  EXPECT_DOUBLE_EQ(world.character_data.at(6).food_bag.begin()->second.weight, 400);
-  EXPECT_DOUBLE_EQ(world.restaurant_data.at(TextOrNumber{46LL}).at("beer").weight, 5000 - 800);
+  ASSERT_EQ(character_data(world).at(6).food_bag.size(), 1u);
+  EXPECT_DOUBLE_EQ(character_data(world).at(6).food_bag.begin()->second.weight, 400);
+  EXPECT_DOUBLE_EQ(restaurant_data(world).at(TextOrNumber{46LL}).at("beer").weight, 5000 - 800);
 }
 
 TEST_F(StateMachines, PublicWalksNeverEndInABedroom) {
@@ -398,8 +398,8 @@ TEST_F(StateMachines, PublicWalksNeverEndInABedroom) {
   place_data()["FemaleDormitory"] = {"4"};
   place_data()["Square"] = {"3", "1"};
   for (int i = 0; i < 30; ++i) {
-    world.character_data.at(1).behavior = Behavior{};
-    world.character_data.at(1).behavior.start_time = world.game_time;
+    character_data(world).at(1).behavior = Behavior{};
+    character_data(world).at(1).behavior.start_time = game_time(world);
     run("move_to_rand_public_scene");
     EXPECT_EQ(one().state, STATUS_MOVE);
     EXPECT_EQ(one().behavior.move_target, ScenePath{"3"});  // not a bedroom, not where it stands
@@ -408,27 +408,27 @@ TEST_F(StateMachines, PublicWalksNeverEndInABedroom) {
 
 TEST_F(StateMachines, TeachersWalkToTheirLessonAndWaitForTheBell) {
   // Monday: a lesson at 8:30 in scene 3 and one at 10:00 in scene 4.
-  world.teacher_school_timetable[1] = {TeacherTimeTable{{"4"}, 0, 3, 7, 1000, 1040},
+  teacher_school_timetable(world)[1] = {TeacherTimeTable{{"4"}, 0, 3, 7, 1000, 1040},
                                        TeacherTimeTable{{"3"}, 0, 1, 7, 830, 910}};
   run("move_to_teaching_classroom");  // 8:20: the 8:30 lesson is next
   EXPECT_EQ(one().behavior.move_target, ScenePath{"3"});
-  world.character_data.at(1).behavior.start_time = monday(9, 0);  // during it: still that room
+  character_data(world).at(1).behavior.start_time = monday(9, 0);  // during it: still that room
   run("move_to_teaching_classroom");
   EXPECT_EQ(one().behavior.move_target, ScenePath{"3"});
-  world.character_data.at(1).behavior.start_time = monday(9, 15);
+  character_data(world).at(1).behavior.start_time = monday(9, 15);
   run("move_to_teaching_classroom");
   EXPECT_EQ(one().behavior.move_target, ScenePath{"4"});
 
-  world.character_data.at(1).behavior.start_time = monday(8, 20);
+  character_data(world).at(1).behavior.start_time = monday(8, 20);
   run("wait_for_lesson");
   EXPECT_EQ(one().state, STATUS_REST);
   EXPECT_EQ(one().behavior.duration, 10);
-  world.character_data.at(1).behavior.start_time = monday(9, 15);  // 45 minutes: at most half an hour
+  character_data(world).at(1).behavior.start_time = monday(9, 15);  // 45 minutes: at most half an hour
   run("wait_for_lesson");
   EXPECT_EQ(one().behavior.duration, 30);
-  world.character_data.at(1).state = STATUS_ARDER;
-  world.character_data.at(1).behavior = Behavior{};
-  world.character_data.at(1).behavior.start_time = monday(10, 50);  // nothing more today
+  character_data(world).at(1).state = STATUS_ARDER;
+  character_data(world).at(1).behavior = Behavior{};
+  character_data(world).at(1).behavior.start_time = monday(10, 50);  // nothing more today
   run("wait_for_lesson");
   EXPECT_EQ(one().state, STATUS_ARDER);
 }
@@ -440,8 +440,8 @@ TEST_F(StateMachines, EatingFromTheBagNamesTheFoodInHand) {
   bread.eat = true;
   bread.quality = 3;
   bread.feel = {{27, 120}};
-  world.character_data.at(1).food_bag["b"] = bread;
-  world.character_data.at(1).behavior.food_name = "yesterday's";
+  character_data(world).at(1).food_bag["b"] = bread;
+  character_data(world).at(1).behavior.food_name = "yesterday's";
   run("eat_from_bag");
   EXPECT_EQ(one().state, STATUS_EAT);
   EXPECT_EQ(one().behavior.food_quality, 3);

@@ -53,7 +53,7 @@ bool ScreenDriver::send(const std::string& order) {
 
 bool ScreenDriver::click() {
   const long long before = input_wait_state().waits_begun;
-  cache().window_input.wframe_mouse.w_frame_up = 1;
+  window_input(cache()).wframe_mouse.w_frame_up = 1;
   return settle(before);
 }
 

@@ -1,7 +1,8 @@
 #include <thread>
 
-#include "core/cache.h"
 #include "core/commands.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "support/screen_driver.h"
 #include "ui/button_panel.h"
 #include "ui/text_panel.h"
@@ -95,7 +96,7 @@ TEST_F(PanelTest, AWaitingTextListReportsItsTextsAndWaitsAfterPrinting) {
     ASSERT_TRUE(screen.click());
     EXPECT_TRUE(screen.finished());
   }
-  cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+  window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse = 1;
   panel.draw();  // returns without an order
   EXPECT_EQ(printed().text, "abc  de   \n");
 }

@@ -2,7 +2,8 @@
 
 #include <thread>
 
-#include "core/cache.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "support/screen_driver.h"
 #include "ui/button.h"
 #include "ui/line_draw.h"
@@ -91,7 +92,7 @@ TEST_F(TextDrawTest, AWaitDrawWaitsForAClickUnlessWaitsAreSkipped) {
     ASSERT_TRUE(screen.click());
     EXPECT_TRUE(screen.finished());
   }
-  cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+  window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse = 1;
   WaitDraw("again", 10).draw();  // returns at once
   EXPECT_EQ(printed().text, "again");
 }
@@ -109,7 +110,7 @@ TEST_F(TextDrawTest, ALineFeedWaitDrawSplitsOnEscapedBreaksAndWaitsPerLine) {
 }
 
 TEST_F(TextDrawTest, ALineFeedWaitDrawCutsLongLinesAndPausesWhenSkipping) {
-  cache().window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+  window_input(cache()).wframe_mouse.w_frame_skip_wait_mouse = 1;
   LineFeedWaitDraw("abcdefgh\\nabc", 6).draw();
   EXPECT_EQ(printed().text, "abc~\nabc\n");
 }

@@ -22,11 +22,11 @@ TEST_F(Calendar, DefaultStartIsASundayMorningInUtcPlus8) {
   world.sun_phase["1999/1/1"][0][0] = 3;  // left over from an earlier game
   world.moon_phase["1999/1/1"] = 2;
   init_time(world, default_normal_config());
-  EXPECT_EQ(world.game_time, 1179007200);  // 2007-05-12 22:00 UTC
+  EXPECT_EQ(game_time(world), 1179007200);  // 2007-05-12 22:00 UTC
   EXPECT_EQ(get_date_text(), "时间:2007年5月13日6点0分");
-  EXPECT_EQ(to_civil_time(world.game_time).week_day, 6);
+  EXPECT_EQ(to_civil_time(game_time(world)).week_day, 6);
   EXPECT_EQ(get_week_day_text(), "星期日");
-  EXPECT_EQ(get_date_key(world.game_time), "2007/5/13");
+  EXPECT_EQ(get_date_key(game_time(world)), "2007/5/13");
   EXPECT_TRUE(world.sun_phase.empty());
   EXPECT_TRUE(world.moon_phase.empty());
   world = before;
@@ -51,10 +51,10 @@ TEST_F(Calendar, SettingsThatAreNoDateOrTimeAreRefusedNamingTheFile) {
     NormalConfig config;
     config.year = c.year, config.month = c.month, config.day = c.day, config.hour = c.hour, config.minute = c.minute;
     Cache world;
-    world.game_time = 42;
+    game_time(world) = 42;
     if (std::string(c.fault).empty()) {
       EXPECT_NO_THROW(init_time(world, config)) << c.name;
-      EXPECT_EQ(world.game_time, from_civil_time(c.year, c.month, c.day, c.hour, c.minute)) << c.name;
+      EXPECT_EQ(game_time(world), from_civil_time(c.year, c.month, c.day, c.hour, c.minute)) << c.name;
       continue;
     }
     try {
@@ -63,15 +63,15 @@ TEST_F(Calendar, SettingsThatAreNoDateOrTimeAreRefusedNamingTheFile) {
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()), config_path().string() + ": " + c.fault) << c.name;
     }
-    EXPECT_EQ(world.game_time, 42) << c.name << ": the clock must stay as it was";
+    EXPECT_EQ(game_time(world), 42) << c.name << ": the clock must stay as it was";
   }
   // Waking up needs only a time of day; a broken start date does not stop it.
   NormalConfig config;
   config.month = 2, config.day = 30, config.hour = 7, config.minute = 15;
   Cache world;
-  world.game_time = from_civil_time(2007, 5, 13, 22);
+  game_time(world) = from_civil_time(2007, 5, 13, 22);
   to_next_day(world, config);
-  EXPECT_EQ(world.game_time, from_civil_time(2007, 5, 14, 7, 15));
+  EXPECT_EQ(game_time(world), from_civil_time(2007, 5, 14, 7, 15));
   config.minute = 60;
   EXPECT_THROW(to_next_day(world, config), std::runtime_error);
 }
@@ -118,12 +118,12 @@ TEST_F(Calendar, NextDayStartsAtTheWakeUpTime) {
   Cache world;
   NormalConfig config;
   config.hour = 6, config.minute = 30;
-  world.game_time = from_civil_time(2007, 12, 31, 23, 59, 30);
+  game_time(world) = from_civil_time(2007, 12, 31, 23, 59, 30);
   to_next_day(world, config);
-  EXPECT_EQ(world.game_time, from_civil_time(2008, 1, 1, 6, 30));
-  world.game_time = from_civil_time(2008, 2, 28, 0, 10);
+  EXPECT_EQ(game_time(world), from_civil_time(2008, 1, 1, 6, 30));
+  game_time(world) = from_civil_time(2008, 2, 28, 0, 10);
   to_next_day(world, config);
-  EXPECT_EQ(world.game_time, from_civil_time(2008, 2, 29, 6, 30));
+  EXPECT_EQ(game_time(world), from_civil_time(2008, 2, 29, 6, 30));
 }
 
 TEST_F(Calendar, RandomDayOfAYear) {
@@ -175,18 +175,18 @@ TEST_F(SchoolDay, DependsOnAgeWeekDayAndMonth) {
   };
   for (const Case& c : cases) {
     Cache world;
-    world.character_data[1].age = c.age;
+    character_data(world)[1].age = c.age;
     world.teacher_class_week_day_data[1] = {0, 3};
-    world.character_data[1].behavior.start_time = c.day;
+    character_data(world)[1].behavior.start_time = c.day;
     EXPECT_EQ(judge_attend_class_today(world, 1), c.expected) << c.name;
     // Without a behaviour start the game time is the reference.
-    world.character_data[1].behavior.start_time = 0;
-    world.game_time = c.day;
+    character_data(world)[1].behavior.start_time = 0;
+    game_time(world) = c.day;
     EXPECT_EQ(judge_attend_class_today(world, 1), c.expected) << c.name << " (game time)";
   }
   Cache world;
-  world.character_data[2].age = 40;  // no teaching days at all
-  world.game_time = from_civil_time(2007, 5, 14, 9);
+  character_data(world)[2].age = 40;  // no teaching days at all
+  game_time(world) = from_civil_time(2007, 5, 14, 9);
   EXPECT_EQ(judge_attend_class_today(world, 2), 0);
 }
 

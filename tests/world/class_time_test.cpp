@@ -33,7 +33,7 @@ class ClassTimeTest : public testing::Test {
     slot.course = 1;
     slot.time = 810;
     slot.end_time = 850;
-    world_.teacher_school_timetable[5].push_back(slot);
+    teacher_school_timetable(world_)[5].push_back(slot);
     add_character(world_, 6, 35);
   }
   test::FreshProcessState fresh_;
@@ -62,19 +62,19 @@ TEST_F(ClassTimeTest, PupilsFollowTheirSchoolsSlotsTeachersTheirOwn) {
   };
   for (const Case& c : cases) {
     add_character(world_, c.id, c.age);
-    world_.game_time = c.time;
+    game_time(world_) = c.time;
     EXPECT_EQ(judge_character_in_class_time(world_, c.id), c.expected) << c.name;
   }
 }
 
 TEST_F(ClassTimeTest, TheBehavioursStartGoesBeforeTheClock) {
   add_character(world_, 1, 10).behavior.start_time = may_2007(14, 8, 20);
-  world_.game_time = may_2007(14, 12, 0);
+  game_time(world_) = may_2007(14, 12, 0);
   EXPECT_EQ(judge_character_in_class_time(world_, 1), (ClassTime{1, 0, 0, 1, -1}));
 }
 
 TEST_F(ClassTimeTest, TheLessonIsNamedFromTheTimetable) {
-  world_.course_time_table_data[0][3][0][1] = 2;  // fourth grade, Monday slot 1: English
+  course_time_table_data(world_)[0][3][0][1] = 2;  // fourth grade, Monday slot 1: English
   struct Case {
     const char* name;
     int id;
@@ -92,22 +92,22 @@ TEST_F(ClassTimeTest, TheLessonIsNamedFromTheTimetable) {
   };
   for (const Case& c : cases) {
     add_character(world_, c.id, c.age);
-    world_.game_time = c.time;
+    game_time(world_) = c.time;
     EXPECT_EQ(class_time_lesson_text(world_, c.id), c.text) << c.name;
   }
 }
 
 TEST_F(ClassTimeTest, TheTimeLineEndsWithTheLessonInParentheses) {
   add_character(world_, 0, 10);
-  world_.course_time_table_data[0][3][0][1] = 2;
-  world_.game_time = may_2007(14, 8, 20);
+  course_time_table_data(world_)[0][3][0][1] = 2;
+  game_time(world_) = may_2007(14, 8, 20);
   world_.school_longitude = 121.5;
   world_.school_latitude = 31.2;
   GameTimeInfoPanel line(world_, 120);
   line.draw();
   const std::string text = test::drain_display().text;
   EXPECT_NE(text.find("(上学) (英语) "), std::string::npos) << text;
-  world_.game_time = may_2007(14, 12, 0);
+  game_time(world_) = may_2007(14, 12, 0);
   GameTimeInfoPanel(world_, 120).draw();
   EXPECT_EQ(test::drain_display().text.find("(英语)"), std::string::npos);
 }

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "support/build_paths.h"
 #include "world/map_check.h"
 #include "world/map_fixture.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "world/map_drawing.h"
 
 namespace velmora {

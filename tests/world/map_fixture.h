@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "support/temp_home.h"  // write_text
 
 namespace velmora::test {

@@ -31,23 +31,23 @@ TEST(MapLoader, WalksDepthFirstInNameOrderAndIndexesTags) {
   load_dir_now(cache, places, dir.path() / "map", dir.path() / "map");
 
   // Folder names sort as text: "13" comes before "2".
-  EXPECT_EQ(keys(cache.scene_data),
+  EXPECT_EQ(keys(scene_data(cache)),
             (std::vector<std::string>{"0", "1/0", "1/1", "1/2", "13/0", "13/2/0", "13/2/5", "2"}));
   EXPECT_EQ(places.at("Square"), (std::vector<std::string>{"1/2", "2"}));
   EXPECT_EQ(places.at("Classroom_1"), (std::vector<std::string>{"1/1"}));
 
-  const Scene& gate = cache.scene_data.at("0");
+  const Scene& gate = scene_data(cache).at("0");
   EXPECT_EQ(gate.scene_name, "校门");
   EXPECT_FALSE(gate.in_door);
-  EXPECT_TRUE(cache.scene_data.at("1/1").in_door);
+  EXPECT_TRUE(scene_data(cache).at("1/1").in_door);
 
-  ASSERT_EQ(cache.map_data.count(""), 1u);
-  const Map& root = cache.map_data.at("");
+  ASSERT_EQ(map_data(cache).count(""), 1u);
+  const Map& root = map_data(cache).at("");
   EXPECT_EQ(root.map_name, "小镇");
   EXPECT_EQ(root.path_edge.at("13").at("2"), 3);
   EXPECT_EQ(root.map_draw.draw_text.size(), 3u);  // title, buttons, empty last line
   EXPECT_EQ(root.sorted_path.at("0").at("13").path, (std::vector<std::string>{"1", "13"}));
-  EXPECT_EQ(cache.map_data.at("13/2").map_path, "13/2");
+  EXPECT_EQ(map_data(cache).at("13/2").map_path, "13/2");
 }
 
 TEST(MapLoader, TakesOnlySceneAndMapJsonFilesByTheirFirstTwoNamePieces) {
@@ -62,8 +62,8 @@ TEST(MapLoader, TakesOnlySceneAndMapJsonFilesByTheirFirstTwoNamePieces) {
 
 // Everything init_map_data fills, compared through the records' field declarations.
 void expect_same_world(const Cache& a, const Cache& b) {
-  EXPECT_EQ(to_field_json(a.scene_data), to_field_json(b.scene_data));
-  EXPECT_EQ(to_field_json(a.map_data), to_field_json(b.map_data));
+  EXPECT_EQ(to_field_json(scene_data(a)), to_field_json(scene_data(b)));
+  EXPECT_EQ(to_field_json(map_data(a)), to_field_json(map_data(b)));
 }
 
 class MapCacheFiles : public ::testing::Test {
@@ -102,13 +102,13 @@ TEST_P(MapCacheRebuild, RemovingAnyOneFileRewalksTheMapFolder) {
   test::write_scene(dir_.path() / "map" / "2", "新广场", "Square", "Out");
   Cache rebuilt;
   init_map_data(rebuilt, dir_.path());
-  EXPECT_EQ(rebuilt.scene_data.at("2").scene_name, "新广场");
+  EXPECT_EQ(scene_data(rebuilt).at("2").scene_name, "新广场");
   for (const char* name : {kSceneDataFile, kMapDataFile, kPlaceDataFile, kScenePathFile, kMoveTimeFile})
     EXPECT_TRUE(fs::exists(dir_.path() / name)) << name;
   // The rewritten files are the ones a later start loads.
   Cache loaded;
   init_map_data(loaded, dir_.path());
-  EXPECT_EQ(loaded.scene_data.at("2").scene_name, "新广场");
+  EXPECT_EQ(scene_data(loaded).at("2").scene_name, "新广场");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MapCacheRebuild,
@@ -123,14 +123,14 @@ TEST_F(MapCacheFiles, AMapFolderChangedSinceTheCachesWereBuiltIsReadAgain) {
   fs::last_write_time(scene, fs::last_write_time(dir_.path() / kMapDataFile) + std::chrono::seconds(1));
   Cache rebuilt;
   init_map_data(rebuilt, dir_.path());
-  EXPECT_EQ(rebuilt.scene_data.at("2").scene_name, "新广场");
+  EXPECT_EQ(scene_data(rebuilt).at("2").scene_name, "新广场");
 
   // Once the caches are newer than every map file they are loaded, not built again.
   fs::last_write_time(scene, fs::last_write_time(dir_.path() / kMapDataFile) - std::chrono::seconds(1));
   const auto cached_at = fs::last_write_time(dir_.path() / kMapDataFile);
   Cache loaded;
   init_map_data(loaded, dir_.path());
-  EXPECT_EQ(loaded.scene_data.at("2").scene_name, "新广场");
+  EXPECT_EQ(scene_data(loaded).at("2").scene_name, "新广场");
   EXPECT_EQ(fs::last_write_time(dir_.path() / kMapDataFile), cached_at) << "loaded, not rebuilt";
 }
 
@@ -222,7 +222,7 @@ TEST_F(MapCacheFiles, ReadersNameTheFileOfAnyFault) {
       {kMoveTimeFile, "[1, 2"},
   };
   std::vector<std::string> scenes;
-  for (const auto& [path, scene] : built_.scene_data) scenes.push_back(path);
+  for (const auto& [path, scene] : scene_data(built_)) scenes.push_back(path);
   for (const auto& [name, content] : cases) {
     const fs::path file = dir_.path() / name;
     test::write_text(file, content);

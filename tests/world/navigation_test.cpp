@@ -154,9 +154,9 @@ class CharacterMoves : public SmallTownWalks {
  protected:
   void SetUp() override {
     SmallTownWalks::SetUp();
-    for (const auto& [path, scene] : cache_.scene_data) cache_.no_character_scene_set.insert(path);
+    for (const auto& [path, scene] : scene_data(cache_)) no_character_scene_set(cache_).insert(path);
     for (int id : {0, 1}) {
-      cache_.character_data[id].cid = id;
+      character_data(cache_)[id].cid = id;
       character_move_scene(cache_, {"0"}, {"0"}, id);
     }
   }
@@ -179,46 +179,46 @@ TEST_F(CharacterMoves, StepsAndEndsAndKnowsNoWay) {
 }
 
 TEST_F(CharacterMoves, OccupantsAndEmptyScenesFollowTheMoves) {
-  EXPECT_FALSE(cache_.no_character_scene_set.count("0"));
+  EXPECT_FALSE(no_character_scene_set(cache_).count("0"));
   character_move_scene(cache_, {"0"}, {"2"}, 1);
-  EXPECT_FALSE(cache_.no_character_scene_set.count("0"));  // the player is still there
-  EXPECT_FALSE(cache_.no_character_scene_set.count("2"));
-  EXPECT_EQ(cache_.character_data.at(1).position, (ScenePath{"2"}));
-  EXPECT_EQ(cache_.character_data.at(1).behavior.move_src, (ScenePath{"0"}));
-  EXPECT_EQ(cache_.character_data.at(1).behavior.move_target, (ScenePath{"2"}));
+  EXPECT_FALSE(no_character_scene_set(cache_).count("0"));  // the player is still there
+  EXPECT_FALSE(no_character_scene_set(cache_).count("2"));
+  EXPECT_EQ(character_data(cache_).at(1).position, (ScenePath{"2"}));
+  EXPECT_EQ(character_data(cache_).at(1).behavior.move_src, (ScenePath{"0"}));
+  EXPECT_EQ(character_data(cache_).at(1).behavior.move_target, (ScenePath{"2"}));
 
   character_move_scene(cache_, {"0"}, {"2"}, 0);
-  EXPECT_TRUE(cache_.no_character_scene_set.count("0"));  // the last one left
-  EXPECT_EQ(cache_.scene_data.at("2").character_list.size(), 2u);
-  EXPECT_TRUE(cache_.scene_data.at("0").character_list.empty());
+  EXPECT_TRUE(no_character_scene_set(cache_).count("0"));  // the last one left
+  EXPECT_EQ(scene_data(cache_).at("2").character_list.size(), 2u);
+  EXPECT_TRUE(scene_data(cache_).at("0").character_list.empty());
 }
 
 TEST_F(CharacterMoves, PlayerWalksStepByStepAndLandsOnTheInSceneScreen) {
   std::vector<int> advanced;
   auto settle_move = [&](int minutes) {
     advanced.push_back(minutes);
-    Character& player = cache_.character_data.at(0);
+    Character& player = character_data(cache_).at(0);
     character_move_scene(cache_, player.position, player.behavior.move_target, 0);
   };
-  cache_.character_data.at(0).target_character_id = 1;
+  character_data(cache_).at(0).target_character_id = 1;
   own_charcter_move(cache_, {"13", "2", "5"}, settle_move);
-  EXPECT_EQ(cache_.character_data.at(0).position, (ScenePath{"13", "2", "5"}));
+  EXPECT_EQ(character_data(cache_).at(0).position, (ScenePath{"13", "2", "5"}));
   EXPECT_EQ(advanced, (std::vector<int>{2, 4, 1, 1}));
-  EXPECT_EQ(cache_.character_data.at(0).target_character_id, 0);
-  EXPECT_EQ(cache_.now_panel_id, IN_SCENE);
+  EXPECT_EQ(character_data(cache_).at(0).target_character_id, 0);
+  EXPECT_EQ(now_panel_id(cache_), IN_SCENE);
 
   advanced.clear();
-  cache_.now_panel_id = SEE_MAP;
+  now_panel_id(cache_) = SEE_MAP;
   own_charcter_move(cache_, {"13", "2", "5"}, settle_move);
   EXPECT_TRUE(advanced.empty());
-  EXPECT_EQ(cache_.now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache_), IN_SCENE);
 }
 
 TEST_F(CharacterMoves, PlayerWalkStopsWhenAStepIsNotSettled) {
   int calls = 0;
   own_charcter_move(cache_, {"2"}, [&](int) { ++calls; });
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(cache_.now_panel_id, IN_SCENE);
+  EXPECT_EQ(now_panel_id(cache_), IN_SCENE);
 }
 
 }  // namespace

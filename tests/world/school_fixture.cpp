@@ -40,9 +40,9 @@ GameData shipped_school_data(const std::function<void(Json&)>& edit) {
 }
 
 void add_shipped_town(Cache& world) {
-  world.scene_data = town().world.scene_data;
-  world.map_data = town().world.map_data;
-  world.no_character_scene_set = town().world.no_character_scene_set;
+  scene_data(world) = scene_data(town().world);
+  map_data(world) = map_data(town().world);
+  no_character_scene_set(world) = no_character_scene_set(town().world);
   // Other tests load their own towns into the process-wide tables in between.
   scene_path_edge() = town().edges;
 }
@@ -50,7 +50,7 @@ void add_shipped_town(Cache& world) {
 const PlaceIndex& shipped_places() { return town().places; }
 
 Character& add_character(Cache& world, int id, int age, const std::string& classroom) {
-  Character& character = world.character_data[id];
+  Character& character = character_data(world)[id];
   character.cid = id;
   character.name = "角色" + std::to_string(id);
   character.age = age;

@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "data/game_data_loader.h"
 #include "world/map_loader.h"
 

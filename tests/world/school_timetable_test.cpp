@@ -89,13 +89,13 @@ TEST_F(SchoolTimetable, AGradeWithMoreCoursesThanItsWeekIsADataFault) {
 }
 
 TEST_F(SchoolTimetable, StartingAgainForgetsTheEarlierWorld) {
-  world_.teacher_school_timetable[3].push_back({});
+  teacher_school_timetable(world_)[3].push_back({});
   world_.classroom_teacher_data["Classroom_1"]["4/1/1"][0] = {3};
   add_character(world_, 3, 40).officeroom = {"4", "1", "9"};
   init_phase_course_hour(world_);
-  EXPECT_TRUE(world_.teacher_school_timetable.empty());
+  EXPECT_TRUE(teacher_school_timetable(world_).empty());
   EXPECT_TRUE(world_.classroom_teacher_data.empty());
-  EXPECT_TRUE(world_.character_data.at(3).officeroom.empty());
+  EXPECT_TRUE(character_data(world_).at(3).officeroom.empty());
   EXPECT_FALSE(world_.course_data.empty());
 }
 
@@ -151,13 +151,13 @@ TEST_F(SchoolYears, AdultsGrowTheirKnowledgeAndCountItPerCourse) {
   add_character(world_, 1, 42).knowledge_interest[38] = 1.0;
   init_character_knowledge(world_);
   const double school = 38.0 * (1 + 2 + 10 + 20);
-  const double grown = world_.character_data.at(1).knowledge.at(38);
+  const double grown = character_data(world_).at(1).knowledge.at(38);
   // 24 years after school: v / 12 x 24 x a factor in [0.25, 0.75).
   EXPECT_GE(grown, school * (1 + 2 * 0.25));
   EXPECT_LT(grown, school * (1 + 2 * 0.75));
   EXPECT_DOUBLE_EQ(world_.teacher_course_experience.at(1).at(1), grown);
   // School 2, grade 1: grade 0 of schools 0 and 1.
-  EXPECT_DOUBLE_EQ(world_.character_data.at(0).knowledge.at(38), 38.0 * (1 + 10));
+  EXPECT_DOUBLE_EQ(character_data(world_).at(0).knowledge.at(38), 38.0 * (1 + 10));
   EXPECT_FALSE(world_.teacher_course_experience.at(1).count(0));  // pupils teach nothing
 }
 
@@ -237,7 +237,7 @@ TEST_F(ClassTeachers, TooFewAdultsLeaveEveryClassWithoutTeacher) {
   EXPECT_TRUE(world_.classroom_teacher_data.empty());
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
-  EXPECT_TRUE(world_.teacher_school_timetable.empty());
+  EXPECT_TRUE(teacher_school_timetable(world_).empty());
 }
 
 TEST_F(ClassTeachers, TheLeastExperiencedTeacherIsTriedFirst) {
@@ -254,12 +254,12 @@ TEST_F(ClassTeachers, TeachersGetTheirSlotsTheirDaysAndTheirOffice) {
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
   const auto& sessions = game_data().config_school_session;
-  for (const auto& [teacher, slots] : world_.teacher_school_timetable) {
-    EXPECT_EQ(world_.character_data.at(teacher).officeroom, (ScenePath{"r", "9"}));
+  for (const auto& [teacher, slots] : teacher_school_timetable(world_)) {
+    EXPECT_EQ(character_data(world_).at(teacher).officeroom, (ScenePath{"r", "9"}));
     for (const TeacherTimeTable& slot : slots) {
       const std::string room = get_map_system_path_str(slot.class_room);
       EXPECT_EQ(world_.classroom_teacher_data.at("Classroom_1").at(room).at(slot.course).at(0), teacher);
-      EXPECT_EQ(world_.course_time_table_data.at(0).at(0).at(slot.week_day).at(slot.class_times), slot.course);
+      EXPECT_EQ(course_time_table_data(world_).at(0).at(0).at(slot.week_day).at(slot.class_times), slot.course);
       EXPECT_EQ(world_.class_timetable_teacher_data.at(0).at(0).at(room).at(slot.week_day).at(slot.class_times), teacher);
       EXPECT_TRUE(world_.teacher_class_week_day_data.at(teacher).count(slot.week_day));
       const auto& session = sessions.at(game_data().config_school_session_data.at(0).at(slot.class_times));
@@ -268,9 +268,9 @@ TEST_F(ClassTeachers, TeachersGetTheirSlotsTheirDaysAndTheirOffice) {
     }
   }
   // Teacher 1 gives 9 + 5 lessons in r/1.
-  EXPECT_EQ(world_.teacher_school_timetable.at(1).size(), 14u);
-  EXPECT_EQ(world_.teacher_class_time_table.at(world_.teacher_school_timetable.at(1).front().week_day)
-                .at(world_.teacher_school_timetable.at(1).front().class_times)
+  EXPECT_EQ(teacher_school_timetable(world_).at(1).size(), 14u);
+  EXPECT_EQ(world_.teacher_class_time_table.at(teacher_school_timetable(world_).at(1).front().week_day)
+                .at(teacher_school_timetable(world_).at(1).front().class_times)
                 .at(1),
             "r/1");
 }
@@ -282,7 +282,7 @@ TEST_F(ClassTeachers, NoTeacherRecordsMoreThan18Slots) {
   world_.classroom_teacher_data["Classroom_1"]["r/2"] = {{0, {1}}};
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
-  EXPECT_EQ(world_.teacher_school_timetable.at(1).size(), static_cast<std::size_t>(kMaxTeacherLoad));
+  EXPECT_EQ(teacher_school_timetable(world_).at(1).size(), static_cast<std::size_t>(kMaxTeacherLoad));
 }
 
 // The first and the middle school ring different bells: a teacher given a course in both is
@@ -297,7 +297,7 @@ TEST_F(ClassTeachers, ATeachersSlotsNeverOverlap) {
   world_.classroom_teacher_data["Classroom_7"]["m/1"] = {{0, {1}}};
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
-  const std::vector<TeacherTimeTable>& slots = world_.teacher_school_timetable.at(1);
+  const std::vector<TeacherTimeTable>& slots = teacher_school_timetable(world_).at(1);
   ASSERT_FALSE(slots.empty());
   std::size_t booked = 0;
   for (std::size_t a = 0; a < slots.size(); ++a)
@@ -346,7 +346,7 @@ class ClassTimetable : public testing::Test {
   using Week = std::map<int, std::map<int, int>>;
   Week week() const {
     Week out;
-    for (const auto& [day, slots] : world_.course_time_table_data.at(0).at(0))
+    for (const auto& [day, slots] : course_time_table_data(world_).at(0).at(0))
       for (const auto& [slot, course] : slots) out[day][slot] = course;
     return out;
   }
@@ -380,7 +380,7 @@ TEST_F(SchoolTimetable, AShippedWorldFillsEveryLessonAndKeepsTeachersWithinTheir
 
   for (const auto& [school_id, phases] : world_.course_data)
     for (const auto& [phase, hours] : phases) {
-      const auto& days = world_.course_time_table_data.at(school_id).at(phase);
+      const auto& days = course_time_table_data(world_).at(school_id).at(phase);
       std::map<int, int> placed;
       ASSERT_EQ(static_cast<int>(days.size()), game_data().config_school.at(school_id).day);
       for (const auto& [day, slots] : days) {
@@ -397,9 +397,9 @@ TEST_F(SchoolTimetable, AShippedWorldFillsEveryLessonAndKeepsTeachersWithinTheir
           }
     }
   std::map<int, int> lessons;
-  for (const auto& [teacher, slots] : world_.teacher_school_timetable) {
+  for (const auto& [teacher, slots] : teacher_school_timetable(world_)) {
     EXPECT_LE(slots.size(), static_cast<std::size_t>(kMaxTeacherLoad));
-    const Character& who = world_.character_data.at(teacher);
+    const Character& who = character_data(world_).at(teacher);
     ASSERT_FALSE(who.officeroom.empty());
     const std::string office = get_map_system_path_str(who.officeroom);
     bool in_an_office = false;

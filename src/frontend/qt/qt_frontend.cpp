@@ -16,14 +16,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "core/cache.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/paths.h"
+#include "core/process_tree.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "frontend/qt/fonts.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/picture_table.h"
-#include "core/process_tree.h"
 #include "frontend/qt/window_fit.h"
 
 namespace velmora {
@@ -188,7 +189,7 @@ int run_qt_frontend(int argc, char** argv, const std::function<void()>& start_lo
     return 1;
   }
 
-  qt::MainWindow window(cache().window_input, config, family, fit.font_size, fit.order_font_size,
+  qt::MainWindow window(window_input(cache()), config, family, fit.font_size, fit.order_font_size,
                         std::move(pictures));
   window.resize(fit.client_width, fit.client_height);
   window.setMinimumSize(std::min(fit.cell.width * minimum_columns, fit.client_width),

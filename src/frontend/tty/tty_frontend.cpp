@@ -12,10 +12,11 @@
 #include <mutex>
 #include <thread>
 
-#include "core/cache.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/process_tree.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
@@ -211,7 +212,7 @@ void run_tty_session(std::istream& in, std::ostream& out, bool ansi,
                      const std::function<void()>& start_logic, bool erase_typed_line, PictureTexts pictures) {
   std::mutex model_mutex;
   TtyView view(out, ansi, std::move(pictures));
-  ConsoleModel model(cache().window_input, put_order, config_normal().text_hight);
+  ConsoleModel model(window_input(cache()), put_order, config_normal().text_hight);
   model.set_view(&view);
 
   auto drain = [&] {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/display.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "screens/character_info/character_info_head.h"
 #include "ui/fill_text.h"
 #include "ui/line_draw.h"
@@ -63,7 +64,7 @@ std::string officeroom_text(const Cache& cache, const Character& character) {
 void SeeCharacterMainAttrPanel::draw() {
   return_list.clear();
   const Cache& world = world_;
-  const Character& character = world.character_data.at(character_id);
+  const Character& character = character_data(world).at(character_id);
 
   TitleLineDraw(_("人物属性"), width_).draw();
   CharacterInfoHead(world_, character_id, width_).draw();

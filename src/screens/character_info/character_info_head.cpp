@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/display.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "screens/row_names.h"
@@ -26,7 +27,7 @@ constexpr double kHeadBarScale = 0.8;
 
 std::string character_identity_text(const Cache& cache, int character_id) {
   const GameData& data = game_data();
-  const Character& character = cache.character_data.at(character_id);
+  const Character& character = character_data(cache).at(character_id);
   const std::string sex_text = name_in(data.config_sex_tem, character.sex);
   std::vector<std::pair<std::string, std::string>> fields = {
       {"character_id", std::to_string(character_id)},
@@ -35,7 +36,7 @@ std::string character_identity_text(const Cache& cache, int character_id) {
   if (character_id == kPlayerCharacterId)
     return fill_text(_("No.{character_id}: {character_name} {sex_text}"), fields);
   int social = kNoRelationType;
-  if (auto player = cache.character_data.find(kPlayerCharacterId); player != cache.character_data.end())
+  if (auto player = character_data(cache).find(kPlayerCharacterId); player != character_data(cache).end())
     if (auto held = player->second.social_contact_data.find(character_id);
         held != player->second.social_contact_data.end())
       social = held->second;
@@ -52,7 +53,7 @@ std::string character_doing_text(const Character& character) {
 }
 
 CharacterInfoHead::CharacterInfoHead(const Cache& world, int character_id, int width) : width_(width) {
-  const Character& character = world.character_data.at(character_id);
+  const Character& character = character_data(world).at(character_id);
   const int cell = width / 2;
 
   DrawList first;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "character/clothing_panel.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/display.h"
+#include "core/world_tables.h"
 #include "screens/character_info/attribute_page.h"
 #include "screens/character_info/item_bag_page.h"
 #include "screens/character_info/language_page.h"

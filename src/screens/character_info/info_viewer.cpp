@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/display.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "ui/button.h"
 #include "world/map_path.h"
 
@@ -99,14 +101,14 @@ void SeeCharacterInfoHandle::draw() {
 
 std::vector<int> scene_character_list(const Cache& world) {
   std::vector<int> list;
-  auto player = world.character_data.find(kPlayerCharacterId);
-  if (player == world.character_data.end()) return list;
-  auto scene = world.scene_data.find(get_map_system_path_str(player->second.position));
-  if (scene == world.scene_data.end()) return list;
+  auto player = character_data(world).find(kPlayerCharacterId);
+  if (player == character_data(world).end()) return list;
+  auto scene = scene_data(world).find(get_map_system_path_str(player->second.position));
+  if (scene == scene_data(world).end()) return list;
   const Character& me = player->second;
   for (int id : scene->second.character_list) {
-    if (id == kPlayerCharacterId || !world.character_data.contains(id)) continue;
-    if (world.is_collection && !me.collection_character.contains(id)) continue;
+    if (id == kPlayerCharacterId || !character_data(world).contains(id)) continue;
+    if (is_collection(world) && !me.collection_character.contains(id)) continue;
     list.push_back(id);
   }
   const auto favorability_of = [&me](int id) {
@@ -114,8 +116,8 @@ std::vector<int> scene_character_list(const Cache& world) {
     return found == me.favorability.end() ? 0.0 : found->second;
   };
   std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
-    const bool a_dead = world.character_data.at(a).state == STATUS_DEAD;
-    const bool b_dead = world.character_data.at(b).state == STATUS_DEAD;
+    const bool a_dead = character_data(world).at(a).state == STATUS_DEAD;
+    const bool b_dead = character_data(world).at(b).state == STATUS_DEAD;
     if (a_dead != b_dead) return b_dead;
     return favorability_of(a) > favorability_of(b);
   });
@@ -124,13 +126,13 @@ std::vector<int> scene_character_list(const Cache& world) {
 
 void SeeCharacterInfoInScenePanel::draw() {
   SeeCharacterInfoHandleInScene(world, character_id, width, scene_character_list(world)).draw();
-  world.now_panel_id = IN_SCENE;
+  now_panel_id(world) = IN_SCENE;
 }
 
 void SeeCharacterInfoOnSocialPanel::draw() {
   era_print("\n");
   std::vector<int> everybody;
-  for (const auto& [id, character] : world.character_data) everybody.push_back(id);
+  for (const auto& [id, character] : character_data(world)) everybody.push_back(id);
   std::sort(everybody.begin(), everybody.end());
   SeeCharacterInfoHandle(world, character_id, width, std::move(everybody)).draw();
 }

@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/display.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
@@ -54,7 +55,7 @@ class ItemEntryDraw : public PageHandleDrawType {
 
 SeeCharacterItemBagPanel::SeeCharacterItemBagPanel(Cache& world, int character_id, int width)
     : CharacterInfoPage(world, character_id, width) {
-  const Character& character = world.character_data.at(character_id);
+  const Character& character = character_data(world).at(character_id);
   std::vector<int> ids(character.item.begin(), character.item.end());
   items_ = std::make_unique<PageHandlePanel<int>>(std::move(ids),
                                                   draw_type_of<ItemEntryDraw, int>(), kItemsPerPage,
@@ -64,7 +65,7 @@ SeeCharacterItemBagPanel::SeeCharacterItemBagPanel(Cache& world, int character_i
 void SeeCharacterItemBagPanel::draw() {
   TitleLineDraw(_("人物道具"), width_).draw();
   // An empty bag says so rather than showing nothing under its heading.
-  if (world_.character_data.at(character_id).item.empty()) {
+  if (character_data(world_).at(character_id).item.empty()) {
     CenterDraw(_("空无一物"), width_).draw();
     era_print("\n");
   }

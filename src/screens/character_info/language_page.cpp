@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/line_draw.h"
 #include "ui/text_draw.h"
@@ -18,7 +19,7 @@ constexpr int kLanguagesPerPage = 20;
 constexpr int kLanguageColumns = 6;
 
 double language_experience(const Cache& world, int character_id, int language_id) {
-  const Character& character = world.character_data.at(character_id);
+  const Character& character = character_data(world).at(character_id);
   auto found = character.language.find(language_id);
   return found == character.language.end() ? 0 : found->second;
 }

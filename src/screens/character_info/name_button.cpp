@@ -1,11 +1,12 @@
 #include "screens/character_info/name_button.h"
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/character_target.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/name_readings.h"
 #include "screens/character_info/info_viewer.h"
 #include "ui/text_draw.h"
@@ -15,8 +16,8 @@ namespace velmora {
 SeeCharacterInfoByNameDraw::SeeCharacterInfoByNameDraw(Cache& world, int character_id, int width, bool is_button,
                                                        bool num_button, int button_id)
     : PageHandleDrawType(width, is_button, num_button, button_id), world(world), character_id(character_id) {
-  auto found = world.character_data.find(character_id);
-  const std::string name = found == world.character_data.end() ? std::to_string(character_id)
+  auto found = character_data(world).find(character_id);
+  const std::string name = found == character_data(world).end() ? std::to_string(character_id)
                                                                : shown_name(found->second.name);
   draw_text = num_button ? id_index(button_id) + " " + name : "[" + name + "]";
   button_return = std::to_string(character_id);

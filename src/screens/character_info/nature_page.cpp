@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/line_draw.h"
 #include "ui/text_panel.h"
@@ -56,7 +57,7 @@ std::vector<std::string> nature_texts(const Character& character, int tag_id) {
 
 void SeeCharacterNaturePanel::draw() {
   return_list.clear();
-  const Character& character = world_.character_data.at(character_id);
+  const Character& character = character_data(world_).at(character_id);
   TitleLineDraw(_("人物性格"), width_).draw();
   for (const auto& [tag_id, tag] : game_data().config_nature_tag) {
     LittleTitleLineDraw(nature_tag_text(character, tag_id), width_, ":").draw();

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "screens/character_info/typed_groups.h"
 #include "ui/line_draw.h"
@@ -19,7 +20,7 @@ constexpr int kSkillColumns = 3;
 void SeeCharacterKnowledgePanel::draw() {
   return_list.clear();
   const GameData& data = game_data();
-  const Character& character = world_.character_data.at(character_id);
+  const Character& character = character_data(world_).at(character_id);
   TitleLineDraw(_("人物技能"), width_).draw();
 
   const int cell = width_ / kSkillColumns;

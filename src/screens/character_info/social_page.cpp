@@ -1,8 +1,9 @@
 #include "screens/character_info/social_page.h"
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/display.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "screens/character_info/name_button.h"
 #include "ui/line_draw.h"
@@ -19,7 +20,7 @@ constexpr int kSocialColumns = 5;
 
 SeeCharacterSocialContactPanel::SeeCharacterSocialContactPanel(Cache& world, int character_id, int width)
     : CharacterInfoPage(world, character_id, width) {
-  const Character& character = world.character_data.at(character_id);
+  const Character& character = character_data(world).at(character_id);
   for (const auto& [type, row] : game_data().config_social_type) {
     if (type == kNoSocialType) continue;
     TypeList list{type, nullptr};

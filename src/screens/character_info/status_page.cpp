@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "screens/character_info/typed_groups.h"
 #include "ui/line_draw.h"
@@ -23,7 +24,7 @@ std::string status_value_text(double value) {
 void SeeCharacterStatusPanel::draw() {
   return_list.clear();
   const GameData& data = game_data();
-  const Character& character = world_.character_data.at(character_id);
+  const Character& character = character_data(world_).at(character_id);
   TitleLineDraw(_("人物状态"), width_).draw();
 
   for (const TypedGroup& group : groups_by_type(data.config_character_state, kHiddenStateType)) {

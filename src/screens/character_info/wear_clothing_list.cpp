@@ -1,8 +1,9 @@
 #include "screens/character_info/wear_clothing_list.h"
 
 #include "character/clothing.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/line_draw.h"
 #include "ui/text_panel.h"
@@ -15,7 +16,7 @@ std::string worn_clothing_text(const Clothing& clothing, bool sexy_allowed) {
 }
 
 std::vector<std::string> CharacterWearClothingList::texts() const {
-  const Character& character = world_.character_data.at(character_id);
+  const Character& character = character_data(world_).at(character_id);
   std::vector<std::string> result;
   for (const auto& [type, row] : game_data().config_clothing_type) {
     auto worn = character.put_on.find(type);

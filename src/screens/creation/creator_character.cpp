@@ -47,7 +47,7 @@ void CreatorCharacterFlow::run() {
     ask_player();
     settle_player();
     if (confirm()) {
-      cache_.now_panel_id = IN_SCENE;
+      now_panel_id(cache_) = IN_SCENE;
       return;
     }
     forget_player();
@@ -62,15 +62,15 @@ void CreatorCharacterFlow::populate() {
                                {{"now", std::to_string(done)}, {"total", std::to_string(total)}}));
   });
   era_print("\n");
-  populated_ = {cache_.character_data, cache_.scene_data, cache_.no_character_scene_set,
-                cache_.classroom_students_data};
+  populated_ = {character_data(cache_), scene_data(cache_), no_character_scene_set(cache_),
+                classroom_students_data(cache_)};
 }
 
 void CreatorCharacterFlow::forget_player() {
-  cache_.character_data = populated_.character_data;
-  cache_.scene_data = populated_.scene_data;
-  cache_.no_character_scene_set = populated_.no_character_scene_set;
-  cache_.classroom_students_data = populated_.classroom_students_data;
+  character_data(cache_) = populated_.character_data;
+  scene_data(cache_) = populated_.scene_data;
+  no_character_scene_set(cache_) = populated_.no_character_scene_set;
+  classroom_students_data(cache_) = populated_.classroom_students_data;
 }
 
 int CreatorCharacterFlow::ask_choice(const std::string& prompt, const std::vector<std::string>& answers) {
@@ -98,11 +98,11 @@ std::string CreatorCharacterFlow::ask_name(const std::string& prompt, bool nickn
 }
 
 std::string CreatorCharacterFlow::nick_name_text(const std::string& pattern) const {
-  return fill_text(pattern, {{"character_nick_name", cache_.character_data.at(kPlayerCharacterId).nick_name}});
+  return fill_text(pattern, {{"character_nick_name", character_data(cache_).at(kPlayerCharacterId).nick_name}});
 }
 
 void CreatorCharacterFlow::ask_player() {
-  Character& player = cache_.character_data.at(kPlayerCharacterId);
+  Character& player = character_data(cache_).at(kPlayerCharacterId);
   player.name = ask_name(_("请问能告诉我你的名字吗？"), false);
   player.nick_name = ask_name(fill_text(_("该怎么称呼{character_name}好呢？"), {{"character_name", player.name}}), true);
 
@@ -125,7 +125,7 @@ void CreatorCharacterFlow::ask_details() {
   for (int index : draw_creation_questions(static_cast<int>(questions.size()))) {
     const CreationQuestion& question = questions[static_cast<std::size_t>(index)];
     const int chosen = ask_choice(nick_name_text(question.prompt), question.answers);
-    apply_creation_answer(cache_.character_data.at(kPlayerCharacterId), question, chosen);
+    apply_creation_answer(character_data(cache_).at(kPlayerCharacterId), question, chosen);
   }
 }
 

@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/character_target.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "core/place_records.h"
 #include "core/text.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "save/autosave.h"
@@ -42,14 +45,14 @@ constexpr double kSceneBarScale = 0.8;
 // Whether someone else in the player's scene bears the name of `character_id`.
 bool name_shared_in_scene(const Cache& world, int character_id) {
   // Told apart by the name as shown: two stored names can share one reading in pinyin.
-  const std::string name = shown_name(world.character_data.at(character_id).name);
-  const Character& player = world.character_data.at(kPlayerCharacterId);
-  auto scene = world.scene_data.find(get_map_system_path_str(player.position));
-  if (scene == world.scene_data.end()) return false;
+  const std::string name = shown_name(character_data(world).at(character_id).name);
+  const Character& player = character_data(world).at(kPlayerCharacterId);
+  auto scene = scene_data(world).find(get_map_system_path_str(player.position));
+  if (scene == scene_data(world).end()) return false;
   for (int id : scene->second.character_list) {
     if (id == character_id || id == kPlayerCharacterId) continue;
-    auto other = world.character_data.find(id);
-    if (other != world.character_data.end() && shown_name(other->second.name) == name) return true;
+    auto other = character_data(world).find(id);
+    if (other != character_data(world).end() && shown_name(other->second.name) == name) return true;
   }
   return false;
 }
@@ -62,14 +65,14 @@ class SceneNameDraw : public SeeCharacterInfoByNameDrawInScene {
  public:
   SceneNameDraw(Cache& world, int character_id, int width, bool is_button, bool num_button, int button_id)
       : SeeCharacterInfoByNameDrawInScene(world, character_id, width, is_button, num_button, button_id) {
-    if (auto found = world.character_data.find(character_id); found != world.character_data.end()) {
+    if (auto found = character_data(world).find(character_id); found != character_data(world).end()) {
       button_return = shown_name(found->second.name);
       if (name_shared_in_scene(world, character_id)) {
         button_return += "(No." + std::to_string(character_id) + ")";
         if (!num_button) draw_text = "[" + button_return + "]";
       }
     }
-    if (world.character_data.at(kPlayerCharacterId).target_character_id == character_id) this->is_button = false;
+    if (character_data(world).at(kPlayerCharacterId).target_character_id == character_id) this->is_button = false;
   }
 };
 
@@ -139,7 +142,7 @@ std::vector<std::string> status_texts(const Character& character, const TypedGro
 }  // namespace
 
 void update_scene_target(Cache& world, const std::vector<int>& list) {
-  const int target = world.character_data.at(kPlayerCharacterId).target_character_id;
+  const int target = character_data(world).at(kPlayerCharacterId).target_character_id;
   if (list.empty())
     set_target_character(world, kPlayerCharacterId, 0);
   else if (std::find(list.begin(), list.end(), target) == list.end())
@@ -150,10 +153,10 @@ InScenePanel::InScenePanel(const Registry& registry, Cache& world, int width)
     : registry_(registry), world_(world), width_(width) {}
 
 void InScenePanel::draw() {
-  while (world_.now_panel_id == IN_SCENE) {
-    if (world_.character_data.at(kPlayerCharacterId).state == STATUS_DEAD) {
+  while (now_panel_id(world_) == IN_SCENE) {
+    if (character_data(world_).at(kPlayerCharacterId).state == STATUS_DEAD) {
       // Nothing is offered any more: the notice waits, and waits again.
-      world_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 0;
+      window_input(world_).wframe_mouse.w_frame_skip_wait_mouse = 0;
       WaitDraw(_("已死亡！"), width_).draw();
       era_print("\n");
       continue;
@@ -165,11 +168,11 @@ void InScenePanel::draw() {
 void InScenePanel::draw_pass() {
   const std::vector<int> list = scene_character_list(world_);
   update_scene_target(world_, list);
-  const Character& player = world_.character_data.at(kPlayerCharacterId);
+  const Character& player = character_data(world_).at(kPlayerCharacterId);
   GameTimeInfoPanel time_line(world_, width_ / 2);
   const std::string place = _("当前位置:") + get_scene_path_text(world_, player.position);
-  world_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 0;
-  if (world_.now_panel_id != IN_SCENE) return;
+  window_input(world_).wframe_mouse.w_frame_skip_wait_mouse = 0;
+  if (now_panel_id(world_) != IN_SCENE) return;
 
   era_print("\n");
   // Said once when autosaving begins to fail (a full disk, say), so the player knows before
@@ -225,19 +228,19 @@ void InScenePanel::draw_heads(int target) {
   if (target) shown.push_back(target);
   const int cell = width_ / static_cast<int>(shown.size());
   for (int id : shown) {
-    const Character& character = world_.character_data.at(id);
+    const Character& character = character_data(world_).at(id);
     CenterDraw(character_identity_text(world_, id) + " " + character_doing_text(character), cell).draw();
   }
   era_print("\n");
   for (int id : shown) {
-    const Character& character = world_.character_data.at(id);
+    const Character& character = character_data(world_).at(id);
     InfoBarDraw bar(cell, kSceneBarScale);
     bar.set("HitPointbar", std::trunc(character.hit_point_max), std::trunc(character.hit_point), _("健康"));
     bar.draw();
   }
   era_print("\n");
   for (int id : shown) {
-    const Character& character = world_.character_data.at(id);
+    const Character& character = character_data(world_).at(id);
     InfoBarDraw bar(cell, kSceneBarScale);
     bar.set("ManaPointbar", std::trunc(character.mana_point_max), std::trunc(character.mana_point), _("体力"));
     bar.draw();
@@ -246,12 +249,12 @@ void InScenePanel::draw_heads(int target) {
 }
 
 void InScenePanel::draw_bodies(int target) {
-  const std::vector<std::string> mine = body_texts(world_.character_data.at(kPlayerCharacterId));
+  const std::vector<std::string> mine = body_texts(character_data(world_).at(kPlayerCharacterId));
   if (!target) {
     draw_halves(mine, nullptr, width_, 2, true);
     return;
   }
-  const std::vector<std::string> theirs = body_texts(world_.character_data.at(target));
+  const std::vector<std::string> theirs = body_texts(character_data(world_).at(target));
   draw_halves(mine, &theirs, width_, 4, true, "|");
 }
 
@@ -272,8 +275,8 @@ void InScenePanel::draw_status(int target) {
     return;
   }
   const GameData& data = game_data();
-  const Character& mine = world_.character_data.at(kPlayerCharacterId);
-  const Character& theirs = world_.character_data.at(target);
+  const Character& mine = character_data(world_).at(kPlayerCharacterId);
+  const Character& theirs = character_data(world_).at(target);
   TitleLineDraw(_("人物状态"), width_).draw();
   for (const TypedGroup& group : groups_by_type(data.config_character_state, kHiddenStateType)) {
     draw_group_heading(data.config_character_state_type, group.type, width_);

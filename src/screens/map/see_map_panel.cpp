@@ -6,13 +6,16 @@
 #include <stdexcept>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "core/place_records.h"
 #include "core/registry.h"
 #include "core/text.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "ui/button.h"
@@ -46,14 +49,14 @@ const std::vector<ScenePath>& town_shortcuts() {
 }
 
 int walking_minutes(const Cache& cache, const ScenePath& to) {
-  const ScenePath& from = cache.character_data.at(kPlayerCharacterId).position;
+  const ScenePath& from = character_data(cache).at(kPlayerCharacterId).position;
   if (from == to) return 0;
   return scene_move_time().find(get_map_system_path_str(from), get_map_system_path_str(to)).value_or(0);
 }
 
 std::string scene_name(const Cache& cache, const ScenePath& scene) {
-  auto found = cache.scene_data.find(get_map_system_path_str(scene));
-  return found == cache.scene_data.end() ? get_map_system_path_str(scene) : _(found->second.scene_name);
+  auto found = scene_data(cache).find(get_map_system_path_str(scene));
+  return found == scene_data(cache).end() ? get_map_system_path_str(scene) : _(found->second.scene_name);
 }
 
 // The scene a node of a map leads to, or nothing when the map data lead nowhere.
@@ -72,7 +75,7 @@ std::string social_class_name(int social_class) {
 }
 
 int player_class_toward(const Cache& cache, int character_id) {
-  for (const auto& [social_class, ids] : cache.character_data.at(kPlayerCharacterId).social_contact)
+  for (const auto& [social_class, ids] : character_data(cache).at(kPlayerCharacterId).social_contact)
     if (ids.count(character_id)) return social_class;
   return kStrangerClass;
 }
@@ -86,7 +89,7 @@ void MapSceneNameDraw::update(const ScenePath& shown_map, int start_id) {
   return_list.clear();
   last_id = start_id - 1;
   const std::string map_str = get_map_system_path_str(shown_map);
-  if (!cache_.map_data.contains(map_str)) return;
+  if (!map_data(cache_).contains(map_str)) return;
   std::vector<std::pair<std::string, ScenePath>> texts;
   for (const std::string& node : get_scene_list_for_map(cache_, map_str)) {
     auto scene = node_scene(cache_, shown_map, node);
@@ -165,7 +168,7 @@ std::string PagedMoveMenu::empty_text() const { return _("空无一人"); }
 std::string GlobalSceneNamePanel::empty_text() const { return _("空无一物"); }
 
 PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id, bool name_shared) const {
-  const Character& character = cache_.character_data.at(character_id);
+  const Character& character = character_data(cache_).at(character_id);
   // Two of one name in the menu would share one command: such names carry the number.
   const std::string shown = shown_name(character.name);
   const std::string name = name_shared ? shown + "(No." + std::to_string(character_id) + ")" : shown;
@@ -183,17 +186,17 @@ PagedMoveMenu::Destination PagedMoveMenu::character_destination(int character_id
 std::vector<PagedMoveMenu::Destination> PagedMoveMenu::character_destinations(const std::vector<int>& ids) const {
   std::map<std::string, int> bearers;
   for (int id : ids)
-    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
+    if (const auto found = character_data(cache_).find(id); found != character_data(cache_).end())
       ++bearers[shown_name(found->second.name)];
   std::vector<Destination> list;
   for (int id : ids)
-    if (const auto found = cache_.character_data.find(id); found != cache_.character_data.end())
+    if (const auto found = character_data(cache_).find(id); found != character_data(cache_).end())
       list.push_back(character_destination(id, bearers[shown_name(found->second.name)] > 1));
   return list;
 }
 
 std::vector<ScenePath> GlobalSceneNamePanel::scenes() const {
-  const Character& player = cache_.character_data.at(kPlayerCharacterId);
+  const Character& player = character_data(cache_).at(kPlayerCharacterId);
   std::vector<ScenePath> candidates;
   if (!player.dormitory.empty()) candidates.push_back(get_map_system_path_for_str(player.dormitory));
   if (!player.classroom.empty()) candidates.push_back(get_map_system_path_for_str(player.classroom));
@@ -220,13 +223,13 @@ std::vector<PagedMoveMenu::Destination> GlobalSceneNamePanel::destinations() con
 SocialSceneNamePanel::SocialSceneNamePanel(Cache& cache, int width, MoveAction move)
     : PagedMoveMenu(cache, width, std::move(move), 20, 2) {
   std::vector<int> classes;
-  for (const auto& [social_class, ids] : cache.character_data.at(kPlayerCharacterId).social_contact)
+  for (const auto& [social_class, ids] : character_data(cache).at(kPlayerCharacterId).social_contact)
     if (social_class != 0) classes.push_back(social_class);
   std::sort(classes.begin(), classes.end());
-  const auto& contacts = cache.character_data.at(kPlayerCharacterId).social_contact;
+  const auto& contacts = character_data(cache).at(kPlayerCharacterId).social_contact;
   for (int social_class : classes)
     for (int id : contacts.at(social_class))
-      if (id != kPlayerCharacterId && cache.character_data.contains(id)) characters_.push_back(id);
+      if (id != kPlayerCharacterId && character_data(cache).contains(id)) characters_.push_back(id);
 }
 
 std::vector<PagedMoveMenu::Destination> SocialSceneNamePanel::destinations() const {
@@ -235,8 +238,8 @@ std::vector<PagedMoveMenu::Destination> SocialSceneNamePanel::destinations() con
 
 CollectionSceneNamePanel::CollectionSceneNamePanel(Cache& cache, int width, MoveAction move)
     : PagedMoveMenu(cache, width, std::move(move), 10, 2) {
-  for (int id : cache.character_data.at(kPlayerCharacterId).collection_character)
-    if (id != kPlayerCharacterId && cache.character_data.contains(id)) characters_.push_back(id);
+  for (int id : character_data(cache).at(kPlayerCharacterId).collection_character)
+    if (id != kPlayerCharacterId && character_data(cache).contains(id)) characters_.push_back(id);
 }
 
 std::vector<PagedMoveMenu::Destination> CollectionSceneNamePanel::destinations() const {
@@ -247,7 +250,7 @@ std::vector<PagedMoveMenu::Destination> CollectionSceneNamePanel::destinations()
 
 SeeMapPanel::SeeMapPanel(Cache& cache, int width, AdvanceMinutes advance)
     : cache_(cache), width_(width), advance_(std::move(advance)) {
-  shown_map_ = get_map_for_path(cache_, cache_.character_data.at(kPlayerCharacterId).position);
+  shown_map_ = get_map_for_path(cache_, character_data(cache_).at(kPlayerCharacterId).position);
   MoveAction move = [this](const ScenePath& scene) { move_now(scene); };
   menus_.push_back(std::make_unique<MapSceneNameDraw>(cache_, width_, move));
   menus_.push_back(std::make_unique<GlobalSceneNamePanel>(cache_, width_, move));
@@ -256,11 +259,11 @@ SeeMapPanel::SeeMapPanel(Cache& cache, int width, AdvanceMinutes advance)
 }
 
 void SeeMapPanel::draw() {
-  while (cache_.now_panel_id == SEE_MAP) draw_pass();
+  while (now_panel_id(cache_) == SEE_MAP) draw_pass();
 }
 
 std::string SeeMapPanel::player_node() const {
-  const ScenePath& position = cache_.character_data.at(kPlayerCharacterId).position;
+  const ScenePath& position = character_data(cache_).at(kPlayerCharacterId).position;
   return position.size() > shown_map_.size() ? position[shown_map_.size()] : std::string();
 }
 
@@ -269,7 +272,7 @@ void SeeMapPanel::up_map() {
 }
 
 void SeeMapPanel::down_map() {
-  const ScenePath& position = cache_.character_data.at(kPlayerCharacterId).position;
+  const ScenePath& position = character_data(cache_).at(kPlayerCharacterId).position;
   // Only along the chain of maps above the player, never onto the player's scene itself.
   if (shown_map_ == get_map_for_path(cache_, position)) return;
   ScenePath below = shown_map_;
@@ -281,12 +284,12 @@ void SeeMapPanel::move_now(const ScenePath& scene) {
   clr_cmd();
   era_print("\n");
   // A walk goes on by itself: the texts of its steps do not wait for clicks.
-  cache_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+  window_input(cache_).wframe_mouse.w_frame_skip_wait_mouse = 1;
   own_charcter_move(cache_, scene, advance_);
 }
 
 void SeeMapPanel::draw_map(const std::string& own_node, std::vector<std::string>& answers) {
-  const Map& map = cache_.map_data.at(get_map_system_path_str(shown_map_));
+  const Map& map = map_data(cache_).at(get_map_system_path_str(shown_map_));
   // The drawings are written with Chinese labels; another language gets them translated and
   // the drawing laid out again around them (a small drawing: redone on every pass).
   const MapDraw drawing = translator().reads_chinese()
@@ -312,7 +315,7 @@ void SeeMapPanel::draw_map(const std::string& own_node, std::vector<std::string>
 }
 
 void SeeMapPanel::draw_exits(const std::string& own_node, std::vector<std::string>& answers) {
-  const Map& map = cache_.map_data.at(get_map_system_path_str(shown_map_));
+  const Map& map = map_data(cache_).at(get_map_system_path_str(shown_map_));
   auto exits = map.path_edge.find(own_node);
   if (exits == map.path_edge.end()) return;
   std::vector<std::pair<std::string, ScenePath>> buttons;
@@ -352,8 +355,8 @@ std::string SeeMapPanel::place_below(const ScenePath& map, const ScenePath& scen
   std::string text;
   for (std::size_t length = map.size() + 1; length < scene.size(); ++length) {
     const ScenePath outer(scene.begin(), scene.begin() + static_cast<long>(length));
-    auto found = cache_.map_data.find(get_map_system_path_str(outer));
-    if (found != cache_.map_data.end()) text += _(found->second.map_name) + "-";
+    auto found = map_data(cache_).find(get_map_system_path_str(outer));
+    if (found != map_data(cache_).end()) text += _(found->second.map_name) + "-";
   }
   return text + scene_name(cache_, scene);
 }
@@ -390,7 +393,7 @@ void SeeMapPanel::draw_pass() {
   draw_exits(own_node, answers);
   draw_menu_tabs(answers);
 
-  const int node_count = static_cast<int>(cache_.map_data.at(map_str).path_edge.size());
+  const int node_count = static_cast<int>(map_data(cache_).at(map_str).path_edge.size());
   MoveMenu* menu = menu_type_ >= 0 && menu_type_ < static_cast<int>(menus_.size()) ? menus_[menu_type_].get() : nullptr;
   int next_id = node_count;
   if (menu) {
@@ -404,7 +407,7 @@ void SeeMapPanel::draw_pass() {
   LineDraw("=", width_).draw();
   const int cell = width_ / 3;
   const std::string blank(static_cast<std::size_t>(std::max(cell, 0)), ' ');
-  const Character& player = cache_.character_data.at(kPlayerCharacterId);
+  const Character& player = character_data(cache_).at(kPlayerCharacterId);
   const bool can_go_up = !shown_map_.empty();
   const bool can_go_down = shown_map_ != get_map_for_path(cache_, player.position);
   auto numbered = [&](const std::string& label, CommandAction action) {
@@ -417,7 +420,7 @@ void SeeMapPanel::draw_pass() {
     numbered(_("查看上级地图"), [this] { up_map(); });
   else
     era_print(blank);
-  numbered(_("返回"), [this] { cache_.now_panel_id = IN_SCENE; });
+  numbered(_("返回"), [this] { now_panel_id(cache_) = IN_SCENE; });
   if (can_go_down) numbered(_("查看下级地图"), [this] { down_map(); });
   era_print("\n");
   askfor_all(answers);

@@ -66,7 +66,7 @@ void load_from(Cache& world, const std::string& save_id) {
     report_save_problem(_("无法读取这个存档：") , error);
     return;
   }
-  world.now_panel_id = IN_SCENE;
+  now_panel_id(world) = IN_SCENE;
   world.back_save_panel = 1;
 }
 

@@ -6,12 +6,13 @@
 #include "behavior/time_advance.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "screens/shop/food_text.h"
 #include "screens/shop/shop_common.h"
 #include "screens/shop/shop_screens.h"
@@ -35,7 +36,7 @@ constexpr int kEatMinutes = 1;
 FoodShopPanel::FoodShopPanel(Cache& cache, int width) : cache_(cache), width_(width) {}
 
 void FoodShopPanel::draw() {
-  while (cache_.now_panel_id == FOOD_SHOP) draw_pass();
+  while (now_panel_id(cache_) == FOOD_SHOP) draw_pass();
 }
 
 void FoodShopPanel::draw_pass() {
@@ -48,13 +49,13 @@ void FoodShopPanel::draw_pass() {
   });
   LineDraw("+", width_).draw();
   const auto kinds = get_restaurant_food_type_list_buy_food_type(cache_, food_category_name(category_));
-  const Character& player = cache_.character_data.at(kPlayerCharacterId);
+  const Character& player = character_data(cache_).at(kPlayerCharacterId);
   std::vector<TextOrNumber> keys;
   std::vector<std::string> names;
   for (const auto& [key, name] : kinds) {
     // Only what the counter would sell the player is on offer (a pupil gets nothing that
     // makes it drunk); the kind is judged by its first item, as the listing is.
-    const auto& items = cache_.restaurant_data.at(key);
+    const auto& items = restaurant_data(cache_).at(key);
     if (!cafeteria_serves(player, items.begin()->second)) continue;
     keys.push_back(key);
     names.push_back(name);
@@ -66,7 +67,7 @@ void FoodShopPanel::draw_pass() {
   clr_cmd();
   now_page_ = list.now_page();
   if (shop::is_back(answer)) {
-    cache_.now_panel_id = IN_SCENE;
+    now_panel_id(cache_) = IN_SCENE;
   } else if (list.chosen) {
     see_kind(keys[*list.chosen], names[*list.chosen]);
   }
@@ -79,10 +80,10 @@ void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) 
   while (true) {
     era_print("\n");
     TitleLineDraw(name, width_).draw();
-    const Character& player = cache_.character_data.at(kPlayerCharacterId);
+    const Character& player = character_data(cache_).at(kPlayerCharacterId);
     std::vector<std::string> uids;
     std::vector<std::string> lines;
-    if (auto stock = cache_.restaurant_data.find(kind); stock != cache_.restaurant_data.end()) {
+    if (auto stock = restaurant_data(cache_).find(kind); stock != restaurant_data(cache_).end()) {
       for (const auto& [uid, food] : stock->second) {
         if (!cafeteria_serves(player, food)) continue;
         uids.push_back(uid);
@@ -101,7 +102,7 @@ void FoodShopPanel::see_kind(const TextOrNumber& kind, const std::string& name) 
     const std::optional<std::string> bought =
         serve_cafeteria_portion(cache_, kPlayerCharacterId, kind, uids[*list.chosen]);
     if (!bought) continue;
-    const Food& food = cache_.character_data.at(kPlayerCharacterId).food_bag.at(*bought);
+    const Food& food = character_data(cache_).at(kPlayerCharacterId).food_bag.at(*bought);
     era_print("\n");
     NormalDraw(fill_text(_("买下了{food_name}（{weight}克），放进了食物背包。"),
                          {{"food_name", get_food_name(cache_, food)}, {"weight", two_decimals(food.weight)}}),
@@ -117,7 +118,7 @@ FoodBagPanel::FoodBagPanel(Cache& cache, int width, AdvanceMinutes advance)
     : cache_(cache), width_(width), advance_(std::move(advance)) {}
 
 void FoodBagPanel::draw() {
-  while (cache_.now_panel_id == FOOD_BAG) draw_pass();
+  while (now_panel_id(cache_) == FOOD_BAG) draw_pass();
 }
 
 void FoodBagPanel::draw_pass() {
@@ -141,14 +142,14 @@ void FoodBagPanel::draw_pass() {
   clr_cmd();
   now_page_ = list.now_page();
   if (shop::is_back(answer))
-    cache_.now_panel_id = IN_SCENE;
+    now_panel_id(cache_) = IN_SCENE;
   else if (list.chosen)
     see_name(names[*list.chosen]);
 }
 
 void FoodBagPanel::see_name(const std::string& name) {
   int page = 0;
-  while (cache_.now_panel_id == FOOD_BAG) {
+  while (now_panel_id(cache_) == FOOD_BAG) {
     era_print("\n");
     TitleLineDraw(name, width_).draw();
     std::vector<std::string> uids;
@@ -156,7 +157,7 @@ void FoodBagPanel::see_name(const std::string& name) {
     const auto by_name =
         get_character_food_bag_type_list_buy_food_type(cache_, kPlayerCharacterId, food_category_name(category_));
     if (auto found = by_name.find(name); found != by_name.end()) {
-      const Character& player = cache_.character_data.at(kPlayerCharacterId);
+      const Character& player = character_data(cache_).at(kPlayerCharacterId);
       for (const std::string& uid : found->second) {
         uids.push_back(uid);
         lines.push_back(food_line(cache_, player.food_bag.at(uid), false));
@@ -177,13 +178,13 @@ void FoodBagPanel::see_name(const std::string& name) {
 void FoodBagPanel::eat(const std::string& uid) {
   // The world first catches up with the present, so the meal starts now and not in the past.
   advance_(0);
-  Character& player = cache_.character_data.at(kPlayerCharacterId);
+  Character& player = character_data(cache_).at(kPlayerCharacterId);
   auto food = player.food_bag.find(uid);
   if (food == player.food_bag.end() || player.state == STATUS_DEAD) {
-    cache_.now_panel_id = IN_SCENE;
+    now_panel_id(cache_) = IN_SCENE;
     return;
   }
-  player.behavior.start_time = cache_.game_time;
+  player.behavior.start_time = game_time(cache_);
   player.behavior.behavior_id = behavior::EAT;
   player.behavior.duration = kEatMinutes;
   player.behavior.eat_food = food->second;
@@ -192,7 +193,7 @@ void FoodBagPanel::eat(const std::string& uid) {
   player.behavior.food_quality = food->second.quality;
   player.state = STATUS_EAT;
   advance_(kEatMinutes);
-  cache_.now_panel_id = IN_SCENE;
+  now_panel_id(cache_) = IN_SCENE;
 }
 
 void food_shop_panel(Cache& world) { FoodShopPanel(world, config_normal().text_width).draw(); }

@@ -5,8 +5,9 @@
 
 #include "character/food.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "ui/fill_text.h"
 
 namespace velmora {

@@ -65,13 +65,13 @@ void draw_tab_bar(const std::vector<std::string>& names, int current, int width,
 ItemShopPanel::ItemShopPanel(Cache& cache, int width) : cache_(cache), width_(width) {}
 
 void ItemShopPanel::draw() {
-  while (cache_.now_panel_id == ITEM_SHOP) draw_pass();
+  while (now_panel_id(cache_) == ITEM_SHOP) draw_pass();
 }
 
 void ItemShopPanel::draw_pass() {
   era_print("\n");
   TitleLineDraw(shop::player_scene_name(cache_), width_).draw();
-  Character& player = cache_.character_data.at(kPlayerCharacterId);
+  Character& player = character_data(cache_).at(kPlayerCharacterId);
   std::vector<int> ids;
   std::vector<std::string> names;
   for (const auto& [cid, item] : game_data().config_item) {
@@ -88,7 +88,7 @@ void ItemShopPanel::draw_pass() {
   clr_cmd();
   now_page_ = list.now_page();
   if (shop::is_back(answer)) {
-    cache_.now_panel_id = IN_SCENE;
+    now_panel_id(cache_) = IN_SCENE;
     return;
   }
   if (!list.chosen) return;
@@ -103,12 +103,12 @@ void ItemShopPanel::draw_pass() {
 // --- The clothing shop ---
 
 ClothingShopPanel::ClothingShopPanel(Cache& cache, int width) : cache_(cache), width_(width) {
-  const int sex = cache_.character_data.at(kPlayerCharacterId).sex;
+  const int sex = character_data(cache_).at(kPlayerCharacterId).sex;
   sex_tab_ = sex == 1 || sex == 3 ? 1 : 0;
 }
 
 void ClothingShopPanel::draw() {
-  while (cache_.now_panel_id == CLOTHING_SHOP) draw_pass();
+  while (now_panel_id(cache_) == CLOTHING_SHOP) draw_pass();
 }
 
 void ClothingShopPanel::draw_pass() {
@@ -160,7 +160,7 @@ void ClothingShopPanel::draw_pass() {
   clr_cmd();
   if (!templates.empty()) now_page_ = list.now_page();
   if (shop::is_back(answer))
-    cache_.now_panel_id = IN_SCENE;
+    now_panel_id(cache_) = IN_SCENE;
   else if (list.chosen)
     see_template(templates[*list.chosen]);
 }
@@ -214,7 +214,7 @@ void ClothingShopPanel::see_template(int tem_id) {
     TitleLineDraw(tem->second.name, width_).draw();
     std::optional<std::string> chosen;
     std::vector<GarmentEntryDraw::Entry> entries;
-    const bool sexy_allowed = sexy_word_allowed(cache_.character_data.at(kPlayerCharacterId));
+    const bool sexy_allowed = sexy_word_allowed(character_data(cache_).at(kPlayerCharacterId));
     for (const auto& [uid, clothing] : stock->second)
       entries.push_back({clothing, [&chosen, uid = uid] { chosen = uid; }, sexy_allowed});
     ClothingPageHandlePanel<GarmentEntryDraw::Entry> list(
@@ -234,7 +234,7 @@ void ClothingShopPanel::see_template(int tem_id) {
     auto garments = cache_.clothing_shop.find(tem_id);
     auto garment = garments.value().find(*chosen);
     if (garment == garments.value().end()) continue;
-    add_clothing_to_character(cache_.character_data.at(kPlayerCharacterId), garment->second);
+    add_clothing_to_character(character_data(cache_).at(kPlayerCharacterId), garment->second);
     garments.value().erase(garment);
   }
 }

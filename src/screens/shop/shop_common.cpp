@@ -1,10 +1,12 @@
 #include "screens/shop/shop_common.h"
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/display.h"
+#include "core/place_records.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "ui/button.h"
 #include "ui/button_panel.h"
 #include "world/map_path.h"
@@ -66,8 +68,8 @@ void ChoiceList::draw(std::vector<std::string>& answers) {
 }
 
 std::string player_scene_name(const Cache& cache) {
-  auto scene = cache.scene_data.find(get_map_system_path_str(cache.character_data.at(kPlayerCharacterId).position));
-  return scene == cache.scene_data.end() ? std::string() : _(scene->second.scene_name);
+  auto scene = scene_data(cache).find(get_map_system_path_str(character_data(cache).at(kPlayerCharacterId).position));
+  return scene == scene_data(cache).end() ? std::string() : _(scene->second.scene_name);
 }
 
 }  // namespace velmora::shop

@@ -40,7 +40,7 @@ std::string character_doing_text(const Cache& cache, int character_id) {
   }
   // Whoever chose in an earlier slice is still busy with it: name the activity rather than
   // calling a walking or eating character idle.
-  const Character& character = cache.character_data.at(character_id);
+  const Character& character = character_data(cache).at(character_id);
   if (character.state != STATUS_ARDER) {
     const std::string state = name_in(game_data().config_status, character.state);
     if (!state.empty()) return state;
@@ -58,7 +58,7 @@ std::string death_time_text(long long time) {
 
 std::string character_status_entry_text(const Cache& cache, int character_id) {
   const GameData& data = game_data();
-  const Character& character = cache.character_data.at(character_id);
+  const Character& character = character_data(cache).at(character_id);
   std::string text = shown_name(character.name) + " " + name_in(data.config_sex_tem, character.sex) + " " +
                      fill_text(_("{character_age}岁"), {{"character_age", std::to_string(character.age)}}) + " ";
   if (character.state == STATUS_DEAD)
@@ -71,14 +71,14 @@ std::string character_status_entry_text(const Cache& cache, int character_id) {
 
 CharacterStatusListPanel::CharacterStatusListPanel(Cache& cache, int width, AdvanceMinutes advance)
     : cache_(cache), width_(width), advance_(std::move(advance)) {
-  for (const auto& [id, character] : cache_.character_data)
+  for (const auto& [id, character] : character_data(cache_))
     (character.state == STATUS_DEAD ? dead_ : living_).push_back(id);
   std::sort(living_.begin(), living_.end());
   std::sort(dead_.begin(), dead_.end());
 }
 
 void CharacterStatusListPanel::draw() {
-  while (cache_.now_panel_id == VIEW_CHARACTER_STATUS_LIST) draw_pass();
+  while (now_panel_id(cache_) == VIEW_CHARACTER_STATUS_LIST) draw_pass();
 }
 
 void CharacterStatusListPanel::draw_pass() {
@@ -100,15 +100,15 @@ void CharacterStatusListPanel::draw_pass() {
   const std::vector<int>& shown = show_dead_ ? dead_ : living_;
   std::vector<PageEntry> entries;
   for (int id : shown) {
-    if (!cache_.character_data.contains(id)) continue;
+    if (!character_data(cache_).contains(id)) continue;
     // The number goes in front of the text; a blank separates it from the name.
     entries.push_back({" " + character_status_entry_text(cache_, id), std::to_string(id), [this, id] {
                          clr_cmd();
                          era_print("\n");
                          // The walk goes on by itself: a pending wait ends without a click.
-                         cache_.window_input.wframe_mouse.w_frame_skip_wait_mouse = 1;
+                         window_input(cache_).wframe_mouse.w_frame_skip_wait_mouse = 1;
                          // A copy: the character goes on walking about while the player walks.
-                         const ScenePath target = cache_.character_data.at(id).position;
+                         const ScenePath target = character_data(cache_).at(id).position;
                          own_charcter_move(cache_, target, advance_);
                        }});
   }
@@ -129,7 +129,7 @@ void CharacterStatusListPanel::draw_pass() {
   const std::string answer = askfor_all(answers);
   clr_cmd();
   now_page_ = list.now_page;
-  if (answer == _("返回")) cache_.now_panel_id = IN_SCENE;
+  if (answer == _("返回")) now_panel_id(cache_) = IN_SCENE;
 }
 
 void character_status_list_panel(Cache& world, const WorldAdvance& advance) {
