@@ -8,7 +8,9 @@
 #include "behavior/events.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
@@ -51,13 +53,13 @@ std::vector<int>& single_goal(BehaviorEngine& engine, const std::string& uid, st
 // grows by one.
 TargetSearch copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id, int other,
                           std::vector<int>& buffer) {
-  auto chosen = world.character_target_data.find(other);
-  if (chosen == world.character_target_data.end()) return {};
+  auto chosen = character_target_data(world).find(other);
+  if (chosen == character_target_data(world).end()) return {};
   TargetSearch search =
       search_target(world, engine, character_id, single_goal(engine, chosen->second.affiliation, buffer));
   if (!search.found) return {};
-  world.character_target_data[other].score += 1;
-  auto& counts = world.character_target_score_data;
+  character_target_data(world)[other].score += 1;
+  auto& counts = character_target_score_data(world);
   auto count = counts.try_emplace(other, 0.0).first;
   count.value() += 1;
   note_copy_count(engine.popularity, counts, count);
@@ -68,7 +70,7 @@ TargetSearch copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id
 // whose running sum of counts passes a point drawn below their total); all counts 0 make every
 // character equally likely.
 int popular_character(Cache& world, CountTree& popularity) {
-  const auto& counts = world.character_target_score_data;
+  const auto& counts = character_target_score_data(world);
   if (popularity.size() != counts.size()) rebuild_copy_counts(popularity, counts);
   const double total = popularity.total();
   if (total <= 0) {
@@ -141,8 +143,8 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   // Copy the nearest. The index answers a character's own row with itself, so this mostly
   // offers again what the character chose earlier in the slice.
   if (auto nearest = query_similar_character(world, character_id)) {
-    auto theirs = world.character_target_data.find(nearest->character_id);
-    if (theirs != world.character_target_data.end()) {
+    auto theirs = character_target_data(world).find(nearest->character_id);
+    if (theirs != character_target_data(world).end()) {
       const double score = theirs->second.score;
       if (uniform(world, 0, 1) <= 1 - nearest->distance + 0.0003 * score)
         chosen = copy_goal_of(world, engine, character_id, nearest->character_id, engine.copied_goal);
@@ -150,7 +152,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   }
 
   // Conform: the more gregarious, the likelier to do what is popular.
-  if (!chosen.found && !world.character_target_data.empty() && !world.character_target_score_data.empty()) {
+  if (!chosen.found && !character_target_data(world).empty() && !character_target_score_data(world).empty()) {
     const Character& character = character_data(world).at(character_id);
     auto nature = character.nature.find(kGregariousNature);
     const double gregarious = nature == character.nature.end() ? 0 : nature->second;
@@ -169,9 +171,9 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   if (target.affiliation.empty()) target.affiliation = target.uid;
   const PreparedGoal& goal = engine.content.goals[chosen.goal];
   character_data(world).at(character_id).ai_target = target.affiliation;
-  world.character_target_data.insert_or_assign(character_id, std::move(target));
-  auto count = world.character_target_score_data.insert_or_assign(character_id, 0).first;
-  note_copy_count(engine.popularity, world.character_target_score_data, count);
+  character_target_data(world).insert_or_assign(character_id, std::move(target));
+  auto count = character_target_score_data(world).insert_or_assign(character_id, 0).first;
+  note_copy_count(engine.popularity, character_target_score_data(world), count);
   if (goal.machine && *goal.machine) {
     const auto machine_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     (*goal.machine)(world, character_id, engine.machine_scratch);

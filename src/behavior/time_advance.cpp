@@ -9,7 +9,8 @@
 #include "behavior/planner.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "world/calendar.h"
 
 namespace velmora {
@@ -84,8 +85,8 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   build_similar_character_searcher(world);
   if (engine.slice_started) engine.slice_started(world);
   add_phase(engine, engine.phases.similarity, started);
-  world.character_target_data.clear();
-  world.character_target_score_data.clear();
+  character_target_data(world).clear();
+  character_target_score_data(world).clear();
   engine.popularity.clear();
 
   know_who_is_gone(world, engine.machine_scratch);
@@ -97,19 +98,19 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   // Passes over those still busy, in the same order; a character leaves the list once it is
   // over. A few busy characters (buyers spend a minute a step) make for many passes, and a
   // pass over the whole town for each would grow with its size.
-  while (world.over_behavior_character.size() < everyone) {
+  while (over_behavior_character(world).size() < everyone) {
     std::size_t kept = 0;
     for (std::size_t next = 0; next < ids.size(); ++next) {
       const int id = ids[next];
-      if (world.over_behavior_character.contains(id)) continue;
+      if (over_behavior_character(world).contains(id)) continue;
       // The player acts only once the whole population has caught up.
-      if (id != kPlayerCharacterId || world.over_behavior_character.size() + 1 >= everyone)
+      if (id != kPlayerCharacterId || over_behavior_character(world).size() + 1 >= everyone)
         character_behavior(world, engine, id, game_time(world));
-      if (!world.over_behavior_character.contains(id)) ids[kept++] = id;
+      if (!over_behavior_character(world).contains(id)) ids[kept++] = id;
     }
     ids.resize(kept);
   }
-  world.over_behavior_character.clear();
+  over_behavior_character(world).clear();
   engine.machine_scratch.gone_known = false;
   if (engine.after_slice) engine.after_slice(world);
   add_phase(engine, engine.phases.slices, slice_started);
@@ -120,26 +121,26 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
   character.premise_data.clear();  // unused; see Character::premise_data
   engine.begin_step();
   if (character.dead) {
-    world.over_behavior_character.insert(character_id);
+    over_behavior_character(world).insert(character_id);
     return;
   }
   if (character.behavior.start_time == 0) character.behavior.start_time = now_time;
   if (character.state == STATUS_ARDER) {
     if (character_id == kPlayerCharacterId) {
       // The player never plans: it waits for the next instruction.
-      world.over_behavior_character.insert(character_id);
+      over_behavior_character(world).insert(character_id);
     } else {
       character_target_judge(world, engine, character_id, now_time);
       Character& planned = character_data(world).at(character_id);
       if (planned.behavior.start_time >= now_time) {
-        world.over_behavior_character.insert(character_id);
+        over_behavior_character(world).insert(character_id);
         planned.ai_target.clear();
       } else {
         planned.behavior.start_time += 60;
       }
     }
   } else if (judge_character_status(world, engine, character_id, now_time) == 1) {
-    world.over_behavior_character.insert(character_id);
+    over_behavior_character(world).insert(character_id);
   }
   judge_character_dead(world, character_id);
   // A death is news to the machines, which draw partners among the living by place.
@@ -227,7 +228,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
 void judge_character_dead(Cache& world, int character_id) {
   Character& character = character_data(world).at(character_id);
   if (character.dead) {
-    world.over_behavior_character.insert(character_id);
+    over_behavior_character(world).insert(character_id);
     return;
   }
   const double hunger = character.status[kHungerStatus];
@@ -249,7 +250,7 @@ void judge_character_dead(Cache& world, int character_id) {
   character.dead = 1;
   character.cause_of_death = cause;
   character.state = STATUS_DEAD;
-  world.over_behavior_character.insert(character_id);
+  over_behavior_character(world).insert(character_id);
 }
 
 }  // namespace velmora

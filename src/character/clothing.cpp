@@ -4,11 +4,12 @@
 #include <stdexcept>
 
 #include "character/random_uid.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/config.h"
 #include "core/rng.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "ui/fill_text.h"
 
@@ -99,7 +100,7 @@ OrderedMap<int, Clothing> creator_suit(int suit_type, int sex) {
 }
 
 void init_clothing_shop_data(Cache& cache) {
-  cache.clothing_shop.clear();
+  clothing_shop(cache).clear();
   const auto& templates = game_data().config_clothing_tem;
   if (templates.empty()) return;
   const std::size_t people = character_data(cache).size();
@@ -107,7 +108,7 @@ void init_clothing_shop_data(Cache& cache) {
     const int tem_id = (templates.begin() + static_cast<long>(random_index(templates.size())))->first;
     Clothing clothing = creator_clothing(tem_id);
     std::string uid = clothing.uid;
-    cache.clothing_shop[tem_id][uid] = std::move(clothing);
+    clothing_shop(cache)[tem_id][uid] = std::move(clothing);
   }
 }
 

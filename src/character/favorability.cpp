@@ -1,6 +1,8 @@
 #include "character/favorability.h"
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
@@ -57,7 +59,7 @@ bool add_one_way(Cache& cache, int character_id, int target_id, double amount, T
     if (change) change->favorability += amount;
   }
   target.social_contact_last_cut_down_time[character_id] = now_time;
-  cache.fading_due.owe_from(target_id, now_time + 3600);  // its count starts again
+  fading_due(cache).owe_from(target_id, now_time + 3600);  // its count starts again
   return true;
 }
 

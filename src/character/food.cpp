@@ -4,10 +4,12 @@
 
 #include "character/random_uid.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/town_records.h"
 #include "core/values.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/class_time.h"
 
@@ -73,13 +75,13 @@ Recipes create_recipe(const std::string& name, int time, std::vector<int> base, 
 
 void init_recipes(Cache& cache) {
   const GameData& data = game_data();
-  cache.recipe_data.clear();
+  recipe_data(cache).clear();
   int index = 0;
   for (const auto& [recipe_id, row] : data.config_recipes) {
     OrderedMap<int, OrderedSet<int>> formula;
     if (auto found = data.config_recipes_formula_data.find(recipe_id); found != data.config_recipes_formula_data.end())
       formula = found->second;
-    cache.recipe_data[index++] = create_recipe(row.name, row.time, formula_foods(formula, 0),
+    recipe_data(cache)[index++] = create_recipe(row.name, row.time, formula_foods(formula, 0),
                                                formula_foods(formula, 1), formula_foods(formula, 2), row.cook_type);
   }
 }
@@ -150,7 +152,7 @@ Food separate_weight_food(Food& food, double weight) {
 }
 
 Food cook(Cache& cache, OrderedMap<int, Food>& foods, int recipe_id, int cook_level, const std::string& maker) {
-  const Recipes& recipe = cache.recipe_data.at(recipe_id);
+  const Recipes& recipe = recipe_data(cache).at(recipe_id);
   int quality = 0;
   const auto& qualities = game_data().config_food_quality_weight_data;
   if (auto rows = qualities.find(cook_level); rows != qualities.end() && !rows->second.empty()) {
@@ -190,9 +192,9 @@ void init_restaurant_data(Cache& cache) {
     std::string uid = *food.uid;
     restaurant_data(cache)[static_cast<long long>(entry.first)][uid] = std::move(food);
   }
-  if (cache.recipe_data.empty()) return;
+  if (recipe_data(cache).empty()) return;
   std::vector<int> recipe_ids;
-  for (const auto& entry : cache.recipe_data) recipe_ids.push_back(entry.first);
+  for (const auto& entry : recipe_data(cache)) recipe_ids.push_back(entry.first);
   // Raw kinds only ever lose items, so a recipe the stock cannot serve now can never be
   // served again: once every recipe has failed the stocking stops, even if fewer dishes than
   // characters were made. Successful draws keep the odds of drawing among all recipes.
@@ -202,7 +204,7 @@ void init_restaurant_data(Cache& cache) {
   while (made < wanted && unservable.size() < recipe_ids.size()) {
     const int recipe_id = recipe_ids[random_index(recipe_ids.size())];
     if (unservable.count(recipe_id)) continue;
-    const Recipes& recipe = cache.recipe_data.at(recipe_id);
+    const Recipes& recipe = recipe_data(cache).at(recipe_id);
     OrderedMap<int, Food> foods;
     bool served = true;
     for (const auto* part : {&recipe.base, &recipe.ingredients, &recipe.seasoning}) {
@@ -309,8 +311,8 @@ bool food_in_category(const Cache&, const Food& food, FoodCategory category) {
 
 std::string get_food_name(const Cache& cache, const Food& food) {
   if (food.recipe != -1) {
-    auto recipe = cache.recipe_data.find(food.recipe);
-    return recipe == cache.recipe_data.end() ? std::string() : recipe->second.name;
+    auto recipe = recipe_data(cache).find(food.recipe);
+    return recipe == recipe_data(cache).end() ? std::string() : recipe->second.name;
   }
   const long long* id = raw_food_id(food);
   if (!id) return {};

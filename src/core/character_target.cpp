@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/cache.h"
 #include "core/character_lookup.h"
+#include "core/character_record.h"
+#include "core/target_index.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
@@ -16,7 +18,7 @@ namespace {
 bool indexed(int character_id, int target_id) { return target_id != character_id && target_id != 0; }
 
 TargetIndex& built_index(Cache& world) {
-  TargetIndex& index = world.targeted_by;
+  TargetIndex& index = targeted_by(world);
   if (index.built) return index;
   index.busy_with.clear();
   for (const auto& [id, character] : character_data(world))
@@ -32,8 +34,8 @@ void set_target_character(Cache& world, int character_id, int target_id) {
   if (character == nullptr) throw std::out_of_range("no character " + std::to_string(character_id));
   character->target_character_id = target_id;
   // Before the first lookup the index is built from the records, this change included.
-  if (!world.targeted_by.built || !indexed(character_id, target_id)) return;
-  std::vector<int>& busy = world.targeted_by.busy_with[target_id];
+  if (!targeted_by(world).built || !indexed(character_id, target_id)) return;
+  std::vector<int>& busy = targeted_by(world).busy_with[target_id];
   if (std::find(busy.begin(), busy.end(), character_id) == busy.end()) busy.push_back(character_id);
 }
 

@@ -46,7 +46,4 @@ struct ExecuteTarget {
   double score = 0;
 };
 
-// age group -> sex -> value
-using AgeSexTable = OrderedMap<int, OrderedMap<int, double>>;
-
 }  // namespace velmora

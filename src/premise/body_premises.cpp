@@ -8,7 +8,8 @@
 
 #include "character/body_model.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
 #include "premise/premise_support.h"
@@ -213,25 +214,25 @@ void register_stature(Registry& registry) {
   });
   add_record_premise(registry, kTargetAverageHeightSimilar, Whom::kTarget, [](Cache& world, Character& t) {
     double average = 0;
-    return group_average(world.average_height_by_age, t, average) && t.height.now_height >= kSimilarLow * average &&
+    return group_average(average_height_by_age(world), t, average) && t.height.now_height >= kSimilarLow * average &&
            t.height.now_height <= kSimilarHigh * average;
   });
   add_record_premise(registry, kTargetAverageHeightLow, Whom::kTarget, [](Cache& world, Character& t) {
     double average = 0;
-    return group_average(world.average_height_by_age, t, average) && t.height.now_height <= kSimilarLow * average;
+    return group_average(average_height_by_age(world), t, average) && t.height.now_height <= kSimilarLow * average;
   });
   add_record_premise(registry, kTargetAverageStatureSimilar, Whom::kTarget, [](Cache& world, Character& t) {
     double average = 0;
-    return group_average(world.average_bodyfat_by_age, t, average) && t.bodyfat >= kSimilarLow * average &&
+    return group_average(average_bodyfat_by_age(world), t, average) && t.bodyfat >= kSimilarLow * average &&
            t.bodyfat <= kSimilarHigh * average;
   });
   add_record_premise(registry, kTargetAverageStatureHeight, Whom::kTarget, [](Cache& world, Character& t) {
     double average = 0;
-    return group_average(world.average_bodyfat_by_age, t, average) && t.bodyfat > kSimilarHigh * average;
+    return group_average(average_bodyfat_by_age(world), t, average) && t.bodyfat > kSimilarHigh * average;
   });
   add_record_premise(registry, kIsAverageStatureLow, Whom::kSubject, [](Cache& world, Character& c) {
     double average = 0;
-    return group_average(world.average_bodyfat_by_age, c, average) && c.bodyfat < kSimilarLow * average;
+    return group_average(average_bodyfat_by_age(world), c, average) && c.bodyfat < kSimilarLow * average;
   });
 }
 

@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "premise/premise_families.h"
 #include "premise/premise_ids.h"
@@ -187,8 +190,8 @@ bool teacher_not_in_classroom(Cache& world, int character_id, Character& c) {
   });
   const int period = candidate ? candidate->index : 0;
 
-  auto schools = world.class_timetable_teacher_data.find(grade.school);
-  if (schools == world.class_timetable_teacher_data.end()) return true;
+  auto schools = class_timetable_teacher_data(world).find(grade.school);
+  if (schools == class_timetable_teacher_data(world).end()) return true;
   auto grades = schools->second.find(grade.phase);
   if (grades == schools->second.end()) return true;
   auto rooms = grades->second.find(c.classroom);

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "ui/button.h"
@@ -119,7 +123,7 @@ void SchoolTimeTablePanel::draw_pupil() {
   } else {
     // Who teaches in the player's own classroom.
     const OrderedMap<int, int>* teachers = nullptr;
-    if (const auto* by_grade = find_in(cache_.class_timetable_teacher_data, grade.school))
+    if (const auto* by_grade = find_in(class_timetable_teacher_data(cache_), grade.school))
       if (const auto* by_room = find_in(*by_grade, grade.phase))
         if (const auto* by_day = find_in(*by_room, player.classroom)) teachers = find_in(*by_day, shown_day_);
     const int clock = clock_face(now);

@@ -6,10 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/paths.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 
 namespace velmora {
@@ -98,8 +99,8 @@ void init_time(Cache& cache, const NormalConfig& config) {
   require(clock_settings_problem(config));
   game_time(cache) = from_civil_time(config.year, config.month, config.day, config.hour, config.minute);
   // The sun and moon caches describe the clock of whatever game ran before.
-  cache.sun_phase.clear();
-  cache.moon_phase.clear();
+  sun_phase(cache).clear();
+  moon_phase(cache).clear();
 }
 
 void init_time() { init_time(cache(), config_normal()); }

@@ -4,7 +4,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/cache.h"
+#include "core/place_records.h"
+#include "core/world_tables.h"
 #include "world/map_loader.h"
 #include "world/map_path.h"
 #include "world/navigation_tables.h"
@@ -138,7 +139,9 @@ std::vector<std::string> check_map_data(const fs::path& map_root) {
   check_structure(map_root, folders, problems);
   if (!folders.front().map) problems.push_back((map_root / "Map.json").string() + ": the root map is missing");
 
-  Cache cache;
+  OwnedWorld owned_cache = make_world();
+
+  Cache& cache = *owned_cache;
   PlaceIndex places;
   try {
     load_dir_now(cache, places, map_root, map_root);
@@ -156,7 +159,8 @@ std::vector<std::string> check_map_data(const fs::path& map_root) {
 std::vector<std::string> check_required_places(const fs::path& map_root) {
   // A missing tree is reported once, by the structure check.
   if (!fs::is_directory(map_root)) return {};
-  Cache cache;
+  OwnedWorld owned_cache = make_world();
+  Cache& cache = *owned_cache;
   PlaceIndex places;
   try {
     load_dir_now(cache, places, map_root, map_root);

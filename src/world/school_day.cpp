@@ -1,6 +1,7 @@
 #include "world/school_day.h"
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 #include "world/class_time.h"
@@ -26,8 +27,8 @@ int judge_attend_class_today(const Cache& cache, int character_id) {
     if (school < 0) return 0;
     return civil.week_day < game_data().config_school.at(school).day ? 1 : 0;
   }
-  auto days = cache.teacher_class_week_day_data.find(character_id);
-  if (days == cache.teacher_class_week_day_data.end()) return 0;
+  auto days = teacher_class_week_day_data(cache).find(character_id);
+  if (days == teacher_class_week_day_data(cache).end()) return 0;
   return days->second.count(civil.week_day) ? 1 : 0;
 }
 

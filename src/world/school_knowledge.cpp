@@ -2,8 +2,9 @@
 // the years since, and each adult's experience total per course (which decides teaching).
 #include <iterator>
 
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/class_time.h"
 #include "world/school_timetable.h"
@@ -46,21 +47,21 @@ void init_experience_for_grade(Cache& cache, int character_id) {
   // keeps the game's long-standing rule even though it credits a pupil with fewer years than
   // it sat (a first-grader of the middle school brings nothing): worlds and their teachers'
   // course experience are balanced around it.
-  for (const auto& [school_id, phases] : cache.course_data) {
+  for (const auto& [school_id, phases] : course_data(cache)) {
     if (school_id >= now.school) continue;
     for (const auto& [phase, hours] : phases) {
       if (phase >= now.phase) continue;
       add_school_year(character.knowledge, character.knowledge_interest,
-                      cache.course_school_phase_knowledge_experience, school_id, phase);
+                      course_school_phase_knowledge_experience(cache), school_id, phase);
       add_school_year(character.language, character.language_interest,
-                      cache.course_school_phase_language_experience, school_id, phase);
+                      course_school_phase_language_experience(cache), school_id, phase);
     }
   }
 }
 
 void init_character_knowledge(Cache& cache) {
   const GameData& data = game_data();
-  cache.teacher_course_experience.clear();
+  teacher_course_experience(cache).clear();
   for (auto it = character_data(cache).begin(); it != character_data(cache).end(); ++it) {
     const int character_id = it->first;
     init_experience_for_grade(cache, character_id);
@@ -76,13 +77,13 @@ void init_character_knowledge(Cache& cache) {
       double total = 0;
       for (const auto& [skill, factor] : skills)
         if (auto found = character.knowledge.find(skill); found != character.knowledge.end()) total += found->second;
-      cache.teacher_course_experience[course][character_id] += total;
+      teacher_course_experience(cache)[course][character_id] += total;
     }
     for (const auto& [course, skills] : data.config_course_language_experience_data) {
       double total = 0;
       for (const auto& [skill, factor] : skills)
         if (auto found = character.language.find(skill); found != character.language.end()) total += found->second;
-      cache.teacher_course_experience[course][character_id] += total;
+      teacher_course_experience(cache)[course][character_id] += total;
     }
   }
 }

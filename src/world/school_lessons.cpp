@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/cache.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/school_timetable.h"
 
@@ -79,7 +79,7 @@ void init_phase_course_hour(Cache& cache) {
                                  " grade " + std::to_string(phase) + " has " + std::to_string(courses.size()) +
                                  " courses, more than its weekly capacity of " + std::to_string(capacity) +
                                  " lessons");
-      cache.course_data[school_id][phase] = draw_course_hours(shuffled(courses), capacity);
+      course_data(cache)[school_id][phase] = draw_course_hours(shuffled(courses), capacity);
     }
   }
   init_phase_course_hour_experience(cache);
@@ -87,13 +87,13 @@ void init_phase_course_hour(Cache& cache) {
 
 void init_phase_course_hour_experience(Cache& cache) {
   const GameData& data = game_data();
-  cache.course_school_phase_knowledge_experience.clear();
-  cache.course_school_phase_language_experience.clear();
-  for (const auto& [school_id, phases] : cache.course_data) {
+  course_school_phase_knowledge_experience(cache).clear();
+  course_school_phase_language_experience(cache).clear();
+  for (const auto& [school_id, phases] : course_data(cache)) {
     for (const auto& [phase, hours] : phases) {
       // Every grade gets its entries, also one whose courses teach nothing countable.
-      auto& knowledge = cache.course_school_phase_knowledge_experience[school_id][phase];
-      auto& language = cache.course_school_phase_language_experience[school_id][phase];
+      auto& knowledge = course_school_phase_knowledge_experience(cache)[school_id][phase];
+      auto& language = course_school_phase_language_experience(cache)[school_id][phase];
       for (const auto& [course, count] : hours) {
         if (auto rows = data.config_course_knowledge_experience_data.find(course);
             rows != data.config_course_knowledge_experience_data.end())
@@ -162,7 +162,7 @@ WeekGrid lay_out_week(const OrderedMap<int, int>& hours, int days, int slots) {
 void init_class_time_table(Cache& cache) {
   const GameData& data = game_data();
   course_time_table_data(cache).clear();
-  for (const auto& [school_id, phases] : cache.course_data) {
+  for (const auto& [school_id, phases] : course_data(cache)) {
     auto school = data.config_school.find(school_id);
     if (school == data.config_school.end()) continue;
     const int slots = lesson_slot_count(school_id);

@@ -3,7 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/class_time.h"
 #include "world/map_path.h"
@@ -16,7 +19,7 @@ namespace {
 // Grades by classroom group, so that groups can be walked from the youngest or the oldest.
 std::map<int, SchoolPhase> grades_by_group(const Cache& cache) {
   std::map<int, SchoolPhase> groups;
-  for (const auto& [school_id, phases] : cache.course_data)
+  for (const auto& [school_id, phases] : course_data(cache))
     for (const auto& [phase, hours] : phases) groups.emplace(school_group(school_id, phase), SchoolPhase{school_id, phase});
   return groups;
 }
@@ -41,7 +44,7 @@ class Candidates {
     if (found != sorted_.end()) return found->second;
     std::vector<int> order = adults_;
     const OrderedMap<int, double>* experience = nullptr;
-    if (auto row = cache_.teacher_course_experience.find(course); row != cache_.teacher_course_experience.end())
+    if (auto row = teacher_course_experience(cache_).find(course); row != teacher_course_experience(cache_).end())
       experience = &row->second;
     auto of = [experience](int cid) {
       if (!experience) return 0.0;
@@ -69,7 +72,7 @@ void give_teacher(Cache& cache, Candidates& candidates, TeacherLoad& load, const
                   const std::string& classroom, int course, int lessons) {
   const int teacher = choose_class_teacher(candidates.for_course(course), load, course, lessons);
   if (teacher < 0) return;  // the course stays a study period, taught by nobody
-  cache.classroom_teacher_data[tag][classroom][course] = {teacher};
+  classroom_teacher_data(cache)[tag][classroom][course] = {teacher};
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ int choose_class_teacher(const std::vector<int>& candidates, TeacherLoad& load, 
 TeacherOrder class_teacher_order(const Cache& cache, int teacher_count) {
   double order_a = 0;
   double order_b = 0;
-  for (const auto& [school_id, phases] : cache.course_data)
+  for (const auto& [school_id, phases] : course_data(cache))
     for (const auto& [phase, hours] : phases) {
       order_a += 3.0 * static_cast<double>(hours.size());
       for (const auto& [course, count] : hours) order_b += count > 7 ? 3.0 : 1.5;
@@ -102,14 +105,14 @@ TeacherOrder class_teacher_order(const Cache& cache, int teacher_count) {
 }
 
 TeacherOrder init_class_teacher(Cache& cache, const PlaceIndex& places) {
-  cache.classroom_teacher_data.clear();
+  classroom_teacher_data(cache).clear();
   Candidates candidates(cache);
   const TeacherOrder order = class_teacher_order(cache, candidates.count());
   if (order == TeacherOrder::kNone) return order;
   const std::map<int, SchoolPhase> groups = grades_by_group(cache);
   TeacherLoad load;
   auto hours_of = [&cache](const SchoolPhase& grade) -> const OrderedMap<int, int>& {
-    return cache.course_data.at(grade.school).at(grade.phase);
+    return course_data(cache).at(grade.school).at(grade.phase);
   };
 
   // Main courses first, oldest classes first.
@@ -118,7 +121,7 @@ TeacherOrder init_class_teacher(Cache& cache, const PlaceIndex& places) {
     const auto* classrooms = places_tagged(places, tag);
     if (!classrooms) continue;
     for (const std::string& classroom : *classrooms) {
-      cache.classroom_teacher_data[tag][classroom];
+      classroom_teacher_data(cache)[tag][classroom];
       for (const auto& [course, lessons] : hours_of(group->second))
         if (lessons > kMainCourseLessons) give_teacher(cache, candidates, load, tag, classroom, course, lessons);
     }
@@ -148,15 +151,15 @@ TeacherOrder init_class_teacher(Cache& cache, const PlaceIndex& places) {
 void init_teacher_table(Cache& cache, const PlaceIndex& places) {
   const GameData& data = game_data();
   teacher_school_timetable(cache).clear();
-  cache.teacher_class_week_day_data.clear();
-  cache.class_timetable_teacher_data.clear();
-  cache.teacher_class_time_table.clear();
+  teacher_class_week_day_data(cache).clear();
+  class_timetable_teacher_data(cache).clear();
+  teacher_class_time_table(cache).clear();
   for (const auto& [school_id, phases] : course_time_table_data(cache)) {
     auto sessions = data.config_school_session_data.find(school_id);
     for (const auto& [phase, days] : phases) {
       const int group = school_group(school_id, phase);
-      auto teachers = cache.classroom_teacher_data.find(classroom_tag(group));
-      if (teachers == cache.classroom_teacher_data.end()) continue;
+      auto teachers = classroom_teacher_data(cache).find(classroom_tag(group));
+      if (teachers == classroom_teacher_data(cache).end()) continue;
       const auto* offices = places_tagged(places, office_tag(group));
       for (const auto& [day, slots] : days) {
         for (const auto& [classroom, courses] : teachers->second) {
@@ -186,9 +189,9 @@ void init_teacher_table(Cache& cache, const PlaceIndex& places) {
             // period, taught by nobody.
             if (overlaps_a_slot(timetable, entry)) continue;
             timetable.push_back(std::move(entry));
-            cache.class_timetable_teacher_data[school_id][phase][classroom][day][slot] = teacher;
-            cache.teacher_class_week_day_data[teacher].insert(day);
-            cache.teacher_class_time_table[day][slot][teacher] = classroom;
+            class_timetable_teacher_data(cache)[school_id][phase][classroom][day][slot] = teacher;
+            teacher_class_week_day_data(cache)[teacher].insert(day);
+            teacher_class_time_table(cache)[day][slot][teacher] = classroom;
           }
         }
       }

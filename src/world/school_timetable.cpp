@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <random>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 
 namespace velmora {
@@ -38,16 +41,16 @@ std::string classroom_tag(int group) { return "Classroom_" + std::to_string(grou
 std::string office_tag(int group) { return "Office_" + std::to_string(group); }
 
 void reset_school_timetable(Cache& cache) {
-  cache.course_data.clear();
+  course_data(cache).clear();
   course_time_table_data(cache).clear();
-  cache.course_school_phase_knowledge_experience.clear();
-  cache.course_school_phase_language_experience.clear();
-  cache.teacher_course_experience.clear();
-  cache.classroom_teacher_data.clear();
+  course_school_phase_knowledge_experience(cache).clear();
+  course_school_phase_language_experience(cache).clear();
+  teacher_course_experience(cache).clear();
+  classroom_teacher_data(cache).clear();
   teacher_school_timetable(cache).clear();
-  cache.teacher_class_week_day_data.clear();
-  cache.class_timetable_teacher_data.clear();
-  cache.teacher_class_time_table.clear();
+  teacher_class_week_day_data(cache).clear();
+  class_timetable_teacher_data(cache).clear();
+  teacher_class_time_table(cache).clear();
   for (auto it = character_data(cache).begin(); it != character_data(cache).end(); ++it)
     it.value().officeroom.clear();
 }

@@ -9,8 +9,8 @@
 #include <libnova/solar.h>
 #include <libnova/transform.h>
 
-#include "core/cache.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 
@@ -139,17 +139,17 @@ double get_sun_azimuth(long long time, double longitude, double latitude) {
 }
 
 void init_school_location(Cache& cache) {
-  cache.school_longitude = random_real(120.9, 122.12);
-  cache.school_latitude = random_real(30.7, 31.53);
+  school_longitude(cache) = random_real(120.9, 122.12);
+  school_latitude(cache) = random_real(30.7, 31.53);
   // Phases cached so far were seen from elsewhere.
-  cache.sun_phase.clear();
+  sun_phase(cache).clear();
 }
 
 int get_sun_time(Cache& cache, long long time) {
   CivilTime civil = to_civil_time(time);
   std::string key = get_date_key(time);
-  auto day = cache.sun_phase.find(key);
-  if (day != cache.sun_phase.end()) {
+  auto day = sun_phase(cache).find(key);
+  if (day != sun_phase(cache).end()) {
     auto hour = day->second.find(civil.hour);
     if (hour != day->second.end()) {
       auto minute = hour->second.find(civil.minute);
@@ -159,23 +159,23 @@ int get_sun_time(Cache& cache, long long time) {
   for (int i = 0; i < kSunFillMinutes; ++i) {
     long long instant = time + 60LL * i;
     CivilTime at = to_civil_time(instant);
-    cache.sun_phase[get_date_key(instant)][at.hour][at.minute] =
-        sun_phase_at(instant, cache.school_longitude, cache.school_latitude);
+    sun_phase(cache)[get_date_key(instant)][at.hour][at.minute] =
+        sun_phase_at(instant, school_longitude(cache), school_latitude(cache));
   }
-  if (cache.sun_phase.size() > 1) {
+  if (sun_phase(cache).size() > 1) {
     // Text order, not date order: "2007/10/1" comes before "2007/9/30".
-    std::string first = cache.sun_phase.begin()->first;
-    for (const auto& [date_key, hours] : cache.sun_phase) first = std::min(first, date_key);
-    if (first != key) cache.sun_phase.erase(first);
+    std::string first = sun_phase(cache).begin()->first;
+    for (const auto& [date_key, hours] : sun_phase(cache)) first = std::min(first, date_key);
+    if (first != key) sun_phase(cache).erase(first);
   }
-  return cache.sun_phase.at(key).at(civil.hour).at(civil.minute);
+  return sun_phase(cache).at(key).at(civil.hour).at(civil.minute);
 }
 
 double get_moon_illuminated_percent(long long time) { return ln_get_lunar_disk(julian_day(time)) * 100.0; }
 
 int get_moon_phase(Cache& cache, long long time) {
   std::string key = get_date_key(time);
-  if (auto it = cache.moon_phase.find(key); it != cache.moon_phase.end()) return it->second;
+  if (auto it = moon_phase(cache).find(key); it != moon_phase(cache).end()) return it->second;
   long long midnight = start_of_day(time);
   double today = get_moon_illuminated_percent(midnight);
   double tomorrow = get_moon_illuminated_percent(midnight + kSecondsPerDay);
@@ -190,8 +190,8 @@ int get_moon_phase(Cache& cache, long long time) {
     auto row = data.config_moon.find(id);
     if (row == data.config_moon.end() || row->second.type != type) continue;
     if (!(row->second.min_phase < today && today <= row->second.max_phase)) continue;
-    cache.moon_phase[key] = id;
-    if (cache.moon_phase.size() > 3) cache.moon_phase.erase(cache.moon_phase.begin());
+    moon_phase(cache)[key] = id;
+    if (moon_phase(cache).size() > 3) moon_phase(cache).erase(moon_phase(cache).begin());
     return id;
   }
   return -1;

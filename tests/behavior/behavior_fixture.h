@@ -8,8 +8,10 @@
 
 #include "behavior/behavior_engine.h"
 #include "behavior/events.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "world/calendar.h"
 
@@ -43,7 +45,8 @@ struct Settled {
 };
 
 struct BehaviorWorld {
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   Registry registry;
   GameData data;
   std::vector<Settled> settled;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "behavior/time_advance.h"
-#include "behavior_fixture.h"
+#include "behavior/behavior_fixture.h"
 #include "core/behavior_ids.h"
 #include "core/character_record.h"
 #include "core/world_tables.h"

@@ -6,9 +6,11 @@
 
 #include <map>
 
-#include "behavior_fixture.h"
+#include "behavior/behavior_fixture.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 
 namespace velmora::test {
 namespace {
@@ -113,7 +115,7 @@ TEST_F(Planner, NoGoalLeavesTheCharacterIdleAndUnrecorded) {
   w.goal("blocked", {"never"});
   BehaviorEngine engine = w.engine();
   character_target_judge(w.world, engine, 1, at(8, 0));
-  EXPECT_TRUE(w.world.character_target_data.empty());
+  EXPECT_TRUE(character_target_data(w.world).empty());
   EXPECT_EQ(character_data(w.world).at(1).ai_target, "");
 }
 
@@ -132,9 +134,9 @@ TEST_F(Planner, AChosenGoalIsRecordedAndItsMachineAndStartEventRun) {
   const Character& planner = character_data(w.world).at(1);
   EXPECT_EQ(planner.ai_target, "daydream");
   EXPECT_EQ(planner.state, STATUS_REST);
-  ASSERT_TRUE(w.world.character_target_data.contains(1));
-  EXPECT_EQ(w.world.character_target_data.at(1).affiliation, "daydream");
-  EXPECT_EQ(w.world.character_target_score_data.at(1), 0);
+  ASSERT_TRUE(character_target_data(w.world).contains(1));
+  EXPECT_EQ(character_target_data(w.world).at(1).affiliation, "daydream");
+  EXPECT_EQ(character_target_score_data(w.world).at(1), 0);
   EXPECT_EQ(w.shown->events, (std::vector<std::string>{"角色1坐下了。"}));
 }
 
@@ -153,19 +155,19 @@ TEST_F(Planner, OnlyAGregariousCharacterConformsToWhatOthersChose) {
     int light = 0;
     const int runs = 1000;
     for (int i = 0; i < runs; ++i) {
-      w.world.character_target_data.clear();
-      w.world.character_target_score_data.clear();
-      w.world.character_target_data[2] = ExecuteTarget{"light", "light", 1, 0};
-      w.world.character_target_score_data[2] = 0;
+      character_target_data(w.world).clear();
+      character_target_score_data(w.world).clear();
+      character_target_data(w.world)[2] = ExecuteTarget{"light", "light", 1, 0};
+      character_target_score_data(w.world)[2] = 0;
       engine.begin_step();
       character_target_judge(w.world, engine, 1, at(8, 0));
-      const bool copied = w.world.character_target_data.at(1).uid == "light";
+      const bool copied = character_target_data(w.world).at(1).uid == "light";
       light += copied;
       // A copy counts for the one copied, and the copier starts from nothing.
       if (c.nature == 100) {
-        EXPECT_EQ(w.world.character_target_score_data.at(2), 1);
+        EXPECT_EQ(character_target_score_data(w.world).at(2), 1);
       }
-      EXPECT_EQ(w.world.character_target_score_data.at(1), 0);
+      EXPECT_EQ(character_target_score_data(w.world).at(1), 0);
     }
     EXPECT_GE(light / double(runs), c.light_share_at_least) << "nature " << c.nature;
     EXPECT_LE(light / double(runs), c.light_share_at_most) << "nature " << c.nature;
@@ -180,16 +182,16 @@ TEST_F(Planner, AConformingPickAmongUncopiedChoicesIsUniform) {
   int x = 0;
   const int runs = 4000;
   for (int i = 0; i < runs; ++i) {
-    w.world.character_target_data.clear();
-    w.world.character_target_score_data.clear();
-    w.world.character_target_data[2] = ExecuteTarget{"x", "x", 1, 0};
-    w.world.character_target_data[3] = ExecuteTarget{"y", "y", 1, 0};
-    w.world.character_target_score_data[2] = 0;
-    w.world.character_target_score_data[3] = 0;
+    character_target_data(w.world).clear();
+    character_target_score_data(w.world).clear();
+    character_target_data(w.world)[2] = ExecuteTarget{"x", "x", 1, 0};
+    character_target_data(w.world)[3] = ExecuteTarget{"y", "y", 1, 0};
+    character_target_score_data(w.world)[2] = 0;
+    character_target_score_data(w.world)[3] = 0;
     engine.begin_step();
     character_target_judge(w.world, engine, 1, at(8, 0));
-    x += w.world.character_target_data.at(1).uid == "x";
-    EXPECT_EQ(w.world.character_target_score_data.at(2) + w.world.character_target_score_data.at(3), 1);
+    x += character_target_data(w.world).at(1).uid == "x";
+    EXPECT_EQ(character_target_score_data(w.world).at(2) + character_target_score_data(w.world).at(3), 1);
   }
   EXPECT_NEAR(x / double(runs), 0.5, 0.03);
 }
@@ -203,18 +205,18 @@ TEST_F(Planner, AConformingPickFollowsHowOftenEachChoiceWasCopied) {
   std::map<std::string, int> picked;
   const int runs = 4000;
   for (int i = 0; i < runs; ++i) {
-    w.world.character_target_data.clear();
-    w.world.character_target_score_data.clear();
+    character_target_data(w.world).clear();
+    character_target_score_data(w.world).clear();
     // Never copied, copied three times, copied once.
-    w.world.character_target_data[2] = ExecuteTarget{"x", "x", 1, 0};
-    w.world.character_target_data[3] = ExecuteTarget{"y", "y", 1, 0};
-    w.world.character_target_data[4] = ExecuteTarget{"z", "z", 1, 0};
-    w.world.character_target_score_data[2] = 0;
-    w.world.character_target_score_data[3] = 3;
-    w.world.character_target_score_data[4] = 1;
+    character_target_data(w.world)[2] = ExecuteTarget{"x", "x", 1, 0};
+    character_target_data(w.world)[3] = ExecuteTarget{"y", "y", 1, 0};
+    character_target_data(w.world)[4] = ExecuteTarget{"z", "z", 1, 0};
+    character_target_score_data(w.world)[2] = 0;
+    character_target_score_data(w.world)[3] = 3;
+    character_target_score_data(w.world)[4] = 1;
     engine.begin_step();
     character_target_judge(w.world, engine, 1, at(8, 0));
-    ++picked[w.world.character_target_data.at(1).uid];
+    ++picked[character_target_data(w.world).at(1).uid];
   }
   EXPECT_EQ(picked["x"], 0);
   EXPECT_NEAR(picked["y"] / double(runs), 0.75, 0.03);

@@ -12,9 +12,12 @@
 
 #include "app/registration.h"
 #include "character/character_world_fixture.h"
-#include "core/cache.h"
+#include "core/behavior_ids.h"
+#include "core/character_record.h"
 #include "core/json_file.h"
 #include "core/rng.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "support/temp_folder.h"
 #include "world/calendar.h"
 
@@ -30,7 +33,8 @@ int count_of(const std::string& text, const std::string& piece) {
 TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
   constexpr int kCharacters = 80, kDays = 2;
   ShippedTables tables;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   load_shipped_town(world);
   seed_rng(4);
   make_default_world(world, default_normal_config(), kCharacters);
@@ -123,7 +127,8 @@ TEST(SimulationReport, TheJsonHoldsTheDaysAndHoursOfTheRunAndThePageItsPlots) {
 // pair cover it, whatever fading took off in between.
 TEST(SimulationReport, TheStrongestFeelingsComeWithTheSettlementsBehindThem) {
   ShippedTables tables;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   load_shipped_town(world);
   seed_rng(6);
   make_default_world(world, default_normal_config(), 80);

@@ -9,8 +9,14 @@
 #include "app/registration.h"
 #include "character/character_world_fixture.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/rng.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "world/map_path.h"
 
 namespace velmora::test {
@@ -23,7 +29,8 @@ struct SimulatedRun {
 
 SimulatedRun simulate(std::uint64_t seed, int characters, int days) {
   ShippedTables tables;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   load_shipped_town(world);
   seed_rng(seed);  // generation draws from the process-wide engine
   make_default_world(world, default_normal_config(), characters);
@@ -83,7 +90,8 @@ TEST(Simulation, OneSeedOneHistory) {
 // breaks a routine (nobody reaches a classroom, the cafeteria, or bed), not a retuning.
 TEST(Simulation, AMondayKeepsTheSchoolDay) {
   ShippedTables tables;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   load_shipped_town(world);
   seed_rng(21);
   NormalConfig config = default_normal_config();

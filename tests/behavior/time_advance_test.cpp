@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "behavior_fixture.h"
+#include "behavior/behavior_fixture.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 
 namespace velmora::test {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(TimeAdvance, AnIdleCharacterWithoutGoalsRetriesEveryMinuteUntilItCatchesU
   const Character& idle = character_data(w.world).at(1);
   EXPECT_EQ(idle.state, STATUS_ARDER);
   EXPECT_EQ(idle.behavior.start_time, at(8, 30));
-  EXPECT_TRUE(w.world.over_behavior_character.empty());  // emptied when the slice ends
+  EXPECT_TRUE(over_behavior_character(w.world).empty());  // emptied when the slice ends
 }
 
 TEST_F(TimeAdvance, AnEndedBehaviourSettlesAtItsEndAndThePlanningGoesOnFromThere) {
@@ -178,7 +179,7 @@ TEST(DeathRules, TheFirstCauseThatHoldsDecides) {
     EXPECT_EQ(judged.cause_of_death, c.cause) << c.name;
     EXPECT_EQ(judged.dead, c.cause >= 0 ? 1 : 0) << c.name;
     EXPECT_EQ(judged.state, c.cause >= 0 ? STATUS_DEAD : STATUS_ARDER) << c.name;
-    EXPECT_EQ(w.world.over_behavior_character.contains(1), c.cause >= 0) << c.name;
+    EXPECT_EQ(over_behavior_character(w.world).contains(1), c.cause >= 0) << c.name;
   }
 }
 

@@ -3,12 +3,13 @@
 #include "character/character_world_fixture.h"
 #include "character/clothing.h"
 #include "character/clothing_panel.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/config.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
-#include "support/fresh_process.h"
 #include "support/display_capture.h"
+#include "support/fresh_process.h"
 #include "support/screen_driver.h"
 #include "support/temp_home.h"
 
@@ -29,7 +30,8 @@ class ClothingPage : public ::testing::Test {
   }
   test::FreshProcessState fresh_;
   test::ShippedTables tables_;
-  Cache world_;
+  OwnedWorld owned_world_ = make_world();
+  Cache& world_ = *owned_world_;
 };
 
 TEST(ToggleClothing, TakesOffTheWornGarmentAndPutsOnAnyOther) {

@@ -2,8 +2,9 @@
 
 #include "character/character_world_fixture.h"
 #include "character/clothing.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 
 namespace velmora {
@@ -119,12 +120,13 @@ TEST_F(ShippedClothing, SuitsDressEachSlotOnceAndTheShopStocksOnePerCharacter) {
   EXPECT_TRUE(creator_suit(0, 7).empty());
   EXPECT_TRUE(creator_suit(42, 0).empty());
 
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   for (int id = 0; id < 7; ++id) character_data(world)[id] = Character{};
-  world.clothing_shop[999]["stale"] = Clothing{};
+  clothing_shop(world)[999]["stale"] = Clothing{};
   init_clothing_shop_data(world);
   std::size_t stocked = 0;
-  for (const auto& [tem, items] : world.clothing_shop) {
+  for (const auto& [tem, items] : clothing_shop(world)) {
     EXPECT_TRUE(game_data().config_clothing_tem.count(tem));
     for (const auto& [uid, garment] : items) {
       EXPECT_EQ(uid, garment.uid);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "character/favorability.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +31,8 @@ TEST(Favorability, ScalingFollowsBothPersonalitiesAndTheRelation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Cache world;
+    OwnedWorld owned_world = make_world();
+    Cache& world = *owned_world;
     character_data(world)[1] = with_natures(1, c.own);
     character_data(world)[2] = with_natures(2, c.other);
     if (c.relation >= 0) character_data(world)[2].social_contact_data[1] = c.relation;
@@ -44,7 +46,8 @@ class AddFavorability : public ::testing::Test {
     for (int id = 0; id < 8; ++id) character_data(world_)[id] = with_natures(id, 50);
   }
   Character& b() { return character_data(world_)[1]; }
-  Cache world_;
+  OwnedWorld owned_world_ = make_world();
+  Cache& world_ = *owned_world_;
 };
 
 TEST_F(AddFavorability, EvictsTheWeakestFeelingOnlyForAStrongerNewcomer) {

@@ -5,8 +5,10 @@
 #include "character/character_world_fixture.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 
 namespace velmora {
@@ -76,16 +78,17 @@ TEST_F(ShippedFood, RawFoodTakesItsFeelsAndFlagsFromTheTables) {
 }
 
 TEST_F(ShippedFood, CookingMovesPortionsIntoTheDishOrFails) {
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   init_recipes(world);
-  ASSERT_EQ(world.recipe_data.size(), game_data().config_recipes.size());
+  ASSERT_EQ(recipe_data(world).size(), game_data().config_recipes.size());
   int recipe_id = 0;  // the first recipe with every kind of part
-  while (world.recipe_data.count(recipe_id) &&
-         (world.recipe_data.at(recipe_id).base.empty() || world.recipe_data.at(recipe_id).ingredients.empty() ||
-          world.recipe_data.at(recipe_id).seasoning.empty()))
+  while (recipe_data(world).count(recipe_id) &&
+         (recipe_data(world).at(recipe_id).base.empty() || recipe_data(world).at(recipe_id).ingredients.empty() ||
+          recipe_data(world).at(recipe_id).seasoning.empty()))
     ++recipe_id;
-  ASSERT_TRUE(world.recipe_data.count(recipe_id));
-  const Recipes& recipe = world.recipe_data.at(recipe_id);
+  ASSERT_TRUE(recipe_data(world).count(recipe_id));
+  const Recipes& recipe = recipe_data(world).at(recipe_id);
   OrderedMap<int, Food> foods;
   double feel_before = 0;
   for (const auto* part : {&recipe.base, &recipe.ingredients, &recipe.seasoning})
@@ -124,11 +127,12 @@ TEST_F(ShippedFood, EveryRecipeHoldsOnlyWhatItsPartsBrought) {
   // For every recipe of the shipped tables: each feel is moved, not made (the dish and the
   // leftovers hold what the parts held), and per unit of weight a dish is never richer in a
   // feel than the richest of its parts ("番茄炒蛋" no more watery than its tomato).
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   init_recipes(world);
   const auto& factors = game_data().config_food_feel_data;
   seed_rng(12);
-  for (const auto& [recipe_id, recipe] : world.recipe_data) {
+  for (const auto& [recipe_id, recipe] : recipe_data(world)) {
     SCOPED_TRACE(recipe.name);
     OrderedMap<int, Food> foods;
     OrderedMap<int, double> before, richest;
@@ -153,7 +157,8 @@ TEST_F(ShippedFood, EveryRecipeHoldsOnlyWhatItsPartsBrought) {
 }
 
 TEST_F(ShippedFood, SoupsAreDrinksWhenThirstOutweighsHunger) {
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   init_recipes(world);
   Food soup = create_food(std::string(), 1, 100, OrderedMap<int, double>{{kThirstStatus, 40}, {kHungerStatus, 10}}, "",
                           15, 5);
@@ -163,7 +168,7 @@ TEST_F(ShippedFood, SoupsAreDrinksWhenThirstOutweighsHunger) {
   soup.feel[kHungerStatus] = 50;
   EXPECT_FALSE(food_in_category(world, soup, FoodCategory::drink));
   EXPECT_TRUE(food_in_category(world, soup, FoodCategory::dish));
-  EXPECT_EQ(get_food_name(world, soup), world.recipe_data.at(15).name);
+  EXPECT_EQ(get_food_name(world, soup), recipe_data(world).at(15).name);
   EXPECT_EQ(food_category_for_name("主食"), FoodCategory::dish);
   EXPECT_EQ(food_category_for_name("什么"), std::nullopt);
 }
@@ -200,7 +205,8 @@ TEST_F(ShippedFood, ADrinkIsPouredAndQuenchesMoreThanItFills) {
 }
 
 TEST_F(ShippedFood, TheCafeteriaStocksOneDishPerCharacterAndListsByCategory) {
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   for (int id = 0; id < 60; ++id) character_data(world)[id] = Character{};
   init_recipes(world);
   seed_rng(6);
@@ -241,7 +247,8 @@ TEST_F(ShippedFood, StockingEndsWhenNoRecipeCanBeServed) {
   data.config_recipes.clear();
   data.config_recipes[0] = tables::Recipes{0, "空想菜", 5, 0};
   test::ScopedGameData scoped(data);
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   for (int id = 0; id < 5; ++id) character_data(world)[id] = Character{};
   init_recipes(world);
   init_restaurant_data(world);

@@ -1,8 +1,14 @@
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +24,8 @@ void register_test_premises(Registry& registry) {
 TEST(Registry, ConditionsTakeTheWorldTheyAreGiven) {
   Registry registry;
   register_test_premises(registry);
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   character_data(world)[3].status[27] = 80;
   EXPECT_EQ(registry.handle_premise("hungry", world, 3), 10);
   character_data(world)[3].status[27] = 20;
@@ -39,7 +46,8 @@ TEST(Registry, PremiseListsResolveOnceAndReportUnknownIds) {
   EXPECT_TRUE(refs[0]);
   EXPECT_FALSE(refs[1]);
   EXPECT_EQ(unknown, std::vector<std::string>{"no_such_premise"});
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   character_data(world)[0].status[27] = 90;
   EXPECT_EQ(refs[0](world, 0), 10);
   EXPECT_EQ(refs[1](world, 0), 0);  // an unresolved reference is "not met", never a crash
@@ -54,7 +62,8 @@ TEST(Registry, InstructionsKeepNameTypeAndPremises) {
   EXPECT_EQ(registry.handle_instruct_name_data.at(5), "休息");
   EXPECT_EQ(registry.instruct_type_data.at(2), (OrderedSet<int>{5, 6}));
   EXPECT_TRUE(registry.instruct_premise_data.at(5).contains("is_player"));
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   registry.handle_instruct_data.at(5)(world);
   EXPECT_EQ(ran, 1);
 }

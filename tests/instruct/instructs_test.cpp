@@ -12,8 +12,14 @@
 #include "character/character_world_fixture.h"
 #include "core/autosave_queue.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "instruct/instruct_ids.h"
 #include "instruct/instructs.h"
@@ -65,7 +71,8 @@ class Instructs : public testing::Test {
   FreshProcessState fresh_;
   ShippedTables tables;
   Registry registry;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   std::vector<int> shown_info;
   int save_lists = 0;
   std::vector<int> advanced;

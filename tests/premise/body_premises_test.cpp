@@ -2,7 +2,8 @@
 #include <string>
 #include <tuple>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/world_tables.h"
 #include "premise/premise_world_fixture.h"
 
 namespace velmora::test {
@@ -151,8 +152,8 @@ TEST_F(BodyPremises, StatureAgainstTargetAndAgeGroupAverages) {
              {"target_average_stature_similar", 0}, {"target_average_stature_height", 0},
              {"is_average_stature_low", 0}});
   const int group = 2;  // ages 19 to 29 of the shipped age groups
-  world.average_height_by_age[group][0] = 160;
-  world.average_bodyfat_by_age[group][0] = 20;
+  average_height_by_age(world)[group][0] = 160;
+  average_bodyfat_by_age(world)[group][0] = 20;
   at(2).height.now_height = 155;
   at(2).bodyfat = 20.9;
   expect(1, {{"target_average_height_similar", 1}, {"target_average_height_low", 0},

@@ -14,7 +14,13 @@
 #include "app/registration.h"
 #include "behavior/behavior_engine.h"
 #include "character/character_world_fixture.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "data/data_check.h"
 #include "data/game_data_fixture.h"
 #include "premise/register_premises.h"
@@ -219,7 +225,8 @@ TEST(PremiseCatalogue, RegistersExactlyTheCatalogue) {
   EXPECT_TRUE(extra.empty()) << "registered but not in the catalogue: " << ::testing::PrintToString(extra);
   // Each condition answers a plain character in a bare world without touching anything it
   // should not reach (a missing scene, an empty timetable, no player).
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   character_data(world)[1].target_character_id = 1;
   for (const std::string& id : listed) {
     const int result = registry.handle_premise(id, world, 1);

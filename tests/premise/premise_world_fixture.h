@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "character/character_world_fixture.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 
 namespace velmora::test {
 
@@ -32,7 +34,8 @@ class PremiseWorld : public ::testing::Test {
 
   ShippedTables tables;
   Registry registry;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
 };
 
 // Seconds of a game-zone date and time.

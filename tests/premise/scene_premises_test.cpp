@@ -3,7 +3,9 @@
 #include <tuple>
 #include <utility>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "premise/premise_world_fixture.h"
 #include "world/sky.h"
 
@@ -15,8 +17,8 @@ class ScenePremises : public PremiseWorld {
   void SetUp() override {
     add(0, 17);
     add(1, 16);
-    world.school_longitude = 121.5;
-    world.school_latitude = 31.2;
+    school_longitude(world) = 121.5;
+    school_latitude(world) = 31.2;
   }
   void start_at(int id, int year, int month, int day, int hour, int minute) {
     at(id).behavior.start_time = game_time_at(year, month, day, hour, minute);
@@ -228,7 +230,7 @@ TEST_F(ScenePremises, TeacherInThePupilsClassroom) {
   place(7, "2/6");
   course_time_table_data(world)[1][1][0][3] = 4;
   expect(2, {{"teacher_no_in_classroom", 1}, {"teacher_in_classroom", 0}});  // no teacher assigned
-  world.class_timetable_teacher_data[1][1]["2/5"][0][3] = 7;
+  class_timetable_teacher_data(world)[1][1]["2/5"][0][3] = 7;
   expect(2, {{"teacher_no_in_classroom", 1}, {"teacher_in_classroom", 0}});
   place(7, "2/5");
   expect(2, {{"teacher_no_in_classroom", 0}, {"teacher_in_classroom", 1}});

@@ -5,10 +5,16 @@
 #include <set>
 
 #include "character/character_world_fixture.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/config.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/rng.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "screens/creation/creation_questions.h"
 #include "screens/creation/creator_character.h"
 #include "support/build_paths.h"
@@ -34,8 +40,9 @@ class ShippedCatalogue {
 
 TEST(PlayerName, DigitsReservedTextsAndTakenNamesAreRefused) {
   ShippedCatalogue english("en_US");
-  Cache world;
-  world.npc_name_data.insert("林小雨");
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
+  npc_name_data(world).insert("林小雨");
   const std::string translated_start = _("开始游戏");
   ASSERT_NE(translated_start, "开始游戏");
   struct Case {
@@ -129,10 +136,10 @@ TEST_F(CreationFlowTest, ARefusedPlayerLeavesNoTraceAndTheSetUpIsNotDoubled) {
   ASSERT_FALSE(first.classroom.empty());
   EXPECT_TRUE(classroom_students_data(world).at(first.classroom).count(0));
   EXPECT_TRUE(scene_data(world).at(get_map_system_path_str(first.position)).character_list.count(0));
-  EXPECT_GE(world.school_longitude, 120.9);
-  EXPECT_LE(world.school_longitude, 122.12);
-  EXPECT_GE(world.school_latitude, 30.7);
-  EXPECT_LE(world.school_latitude, 31.53);
+  EXPECT_GE(school_longitude(world), 120.9);
+  EXPECT_LE(school_longitude(world), 122.12);
+  EXPECT_GE(school_latitude(world), 30.7);
+  EXPECT_LE(school_latitude(world), 31.53);
   EXPECT_FALSE(course_time_table_data(world).empty()) << "the timetable is part of the set-up";
   std::map<int, OrderedMap<int, double>> knowledge;
   for (const auto& [id, character] : character_data(world))

@@ -3,15 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
+#include "core/target_index.h"
 #include "core/text.h"
-#include "support/fresh_process.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
+#include "screens/game_time_info_panel.h"
 #include "support/display_capture.h"
+#include "support/fresh_process.h"
 #include "support/scoped_game_data.h"
 #include "support/temp_home.h"
 #include "world/calendar.h"
 #include "world/calendar_fixture.h"
-#include "screens/game_time_info_panel.h"
 
 namespace velmora {
 namespace {
@@ -21,8 +27,8 @@ long long at(int y, int mo, int d, int h = 0, int mi = 0) { return from_civil_ti
 class GameTimeInfoLine : public testing::Test {
  protected:
   void SetUp() override {
-    cache().school_longitude = 121.5;
-    cache().school_latitude = 31.2;
+    school_longitude(cache()) = 121.5;
+    school_latitude(cache()) = 31.2;
   }
   static void set_player(int age, long long time) {
     character_data(cache())[0].age = age;

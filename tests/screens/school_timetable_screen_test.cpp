@@ -6,10 +6,16 @@
 #include <algorithm>
 
 #include "behavior/time_advance.h"
-#include "settle/register_settle_effects.h"
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/config.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
+#include "settle/register_settle_effects.h"
 #include "support/fresh_process.h"
 #include "support/scoped_game_data.h"
 #include "support/screen_driver.h"
@@ -59,7 +65,7 @@ class TimetableScreen : public testing::Test {
     add_character(world, 0, 10, "4/2/5");
     for (int day : {0, 1})
       for (int slot = 1; slot <= 7; ++slot) course_time_table_data(world)[0][3][day][slot] = slot == 1 ? 1 : 0;
-    world.class_timetable_teacher_data[0][3]["4/2/5"][0][1] = 5;
+    class_timetable_teacher_data(world)[0][3]["4/2/5"][0][1] = 5;
   }
 
   std::function<void()> screen_function() {

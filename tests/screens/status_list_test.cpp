@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "screens/player_world_fixture.h"
 #include "screens/status_list/character_status_list.h"
 #include "support/screen_driver.h"
@@ -32,16 +34,16 @@ class Monitor : public PlayerWorld {
 
 TEST_F(Monitor, EntriesTellWhatTheLivingDoAndHowTheDeadDied) {
   Character& busy = character_data(cache()).at(2);
-  cache().character_target_data[2] = ExecuteTarget{"", "", 1, 0};
+  character_target_data(cache())[2] = ExecuteTarget{"", "", 1, 0};
   // A goal of the shipped table, found through its affiliation when that is set.
   const auto& targets = game_data().config_target;
   ASSERT_FALSE(targets.empty());
   const auto& [uid, goal] = *targets.begin();
-  cache().character_target_data[2].uid = "no such goal";
-  cache().character_target_data[2].affiliation = uid;
+  character_target_data(cache())[2].uid = "no such goal";
+  character_target_data(cache())[2].affiliation = uid;
   EXPECT_EQ(character_doing_text(cache(), 2), goal.text);
-  cache().character_target_data[2].affiliation.clear();
-  cache().character_target_data[2].uid = uid;
+  character_target_data(cache())[2].affiliation.clear();
+  character_target_data(cache())[2].uid = uid;
   EXPECT_EQ(character_doing_text(cache(), 2), goal.text);
   Character& idle = character_data(cache()).at(3);
   idle.state = STATUS_ARDER;

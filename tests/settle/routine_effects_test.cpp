@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 
 namespace velmora::test {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 TEST(RoutineEffects, TakingOffClothesEmptiesEveryWornSlotAndKeepsTheWardrobe) {
   Registry registry;
   register_routine_effects(registry);
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   Character& sleeper = character_data(world)[1];
   sleeper.clothing[7]["u"].cleanliness = 90;
   sleeper.put_on = {{7, "u"}, {4, "s"}, {0, ""}};

@@ -7,8 +7,10 @@
 #include "behavior/behavior_engine.h"
 #include "character/favorability.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/world_tables.h"
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"
 #include "settle/settle_report.h"
@@ -70,7 +72,7 @@ TEST_F(SettleFramework, OneCheckFadesWhatIsOwedSinceTheLatestChangeAndStopsAtZer
     actor().social_contact_last_cut_down_time.clear();
     if (c.anchor_ago >= 0) actor().social_contact_last_time[kTarget] = kNow - c.anchor_ago;
     if (c.latest_ago) actor().social_contact_last_cut_down_time[kTarget] = kNow - *c.latest_ago;
-    world.fading_due = {};  // feelings edited by hand: what the index knew is void
+    fading_due(world) = {};  // feelings edited by hand: what the index knew is void
     change_character_favorability_for_time(world, kActor, kNow);
     EXPECT_NEAR(actor().favorability[kTarget], c.after, 1e-9);
     // The anchor moves to the check; the start of the count is the change, else the first check.
@@ -244,7 +246,8 @@ class SettleReportText : public SettleTest {
   }
   static CharacterStatusChange record() {
     CharacterStatusChange change;
-    Cache none;
+    OwnedWorld owned_none = make_world();
+    Cache& none = *owned_none;
     fill_record(none, 0, 0, change, 0);
     return change;
   }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "support/fresh_process.h"
 #include "support/scoped_game_data.h"
@@ -49,7 +51,8 @@ class SettleTest : public ::testing::Test {
   // Adds character `id` to a scene's occupants and sets its position there.
   void place(int id, const std::string& scene);
 
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   Registry registry;
 
  private:

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/cache.h"
+#include "core/character_record.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "settle/register_settle_effects.h"
 #include "settle/settle_behavior.h"
 #include "settle/settle_fixture.h"
@@ -66,7 +72,8 @@ TEST(SettleSoak, RandomSettlementsKeepEveryValueFiniteAndInBounds) {
   }
   ScopedGameData installed(std::move(tables));
 
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   for (const char* scene : {kHall, kGarden}) scene_data(world)[scene].scene_path = scene;
   for (int id = 0; id < kPeople; ++id) {
     Character c = crafted_character(id, "角色" + std::to_string(id));

@@ -1,15 +1,16 @@
 // Whether a character is in a lesson, and what the time line calls that lesson.
-#include "core/cache.h"
 #include "world/class_time.h"
 
 #include <gtest/gtest.h>
 
 #include "core/text.h"
-#include "support/display_capture.h"
-#include "support/scoped_game_data.h"
-#include "support/fresh_process.h"
-#include "world/calendar.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "screens/game_time_info_panel.h"
+#include "support/display_capture.h"
+#include "support/fresh_process.h"
+#include "support/scoped_game_data.h"
+#include "world/calendar.h"
 #include "world/school_fixture.h"
 
 namespace velmora {
@@ -38,7 +39,8 @@ class ClassTimeTest : public testing::Test {
   }
   test::FreshProcessState fresh_;
   test::ScopedGameData tables_{test::shipped_school_data()};
-  Cache world_;
+  OwnedWorld owned_world_ = make_world();
+  Cache& world_ = *owned_world_;
 };
 
 TEST_F(ClassTimeTest, PupilsFollowTheirSchoolsSlotsTeachersTheirOwn) {
@@ -101,8 +103,8 @@ TEST_F(ClassTimeTest, TheTimeLineEndsWithTheLessonInParentheses) {
   add_character(world_, 0, 10);
   course_time_table_data(world_)[0][3][0][1] = 2;
   game_time(world_) = may_2007(14, 8, 20);
-  world_.school_longitude = 121.5;
-  world_.school_latitude = 31.2;
+  school_longitude(world_) = 121.5;
+  school_latitude(world_) = 31.2;
   GameTimeInfoPanel line(world_, 120);
   line.draw();
   const std::string text = test::drain_display().text;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/registry.h"
+#include "core/world_tables.h"
 #include "world/character_move.h"
 #include "world/map_fixture.h"
 #include "world/map_loader.h"
@@ -113,7 +114,8 @@ class SmallTownWalks : public ::testing::Test {
   }
 
   TempDir dir_;
-  Cache cache_;
+  OwnedWorld owned_cache_ = make_world();
+  Cache& cache_ = *owned_cache_;
 };
 
 TEST_F(SmallTownWalks, LeavesThroughEntrancesAndEntersThroughThem) {

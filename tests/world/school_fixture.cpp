@@ -1,7 +1,8 @@
 #include "world/school_fixture.h"
 
-#include "core/cache.h"
+#include "core/character_record.h"
 #include "core/json_file.h"
+#include "core/world_tables.h"
 #include "support/build_paths.h"
 #include "world/map_fixture.h"
 #include "world/navigation_tables.h"
@@ -14,7 +15,8 @@ namespace {
 
 struct ShippedTown {
   TempDir dir;
-  Cache world;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
   PlaceIndex places;
   ScenePathEdgeTable edges;
   ShippedTown() {

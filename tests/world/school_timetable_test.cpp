@@ -1,5 +1,4 @@
 // The school timetable of a new world, on the shipped tables and small crafted worlds.
-#include "core/cache.h"
 #include "world/school_timetable.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,10 @@
 #include <numeric>
 #include <set>
 
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/town_records.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "support/scoped_game_data.h"
 #include "world/map_path.h"
@@ -28,7 +30,8 @@ int capacity(int school_id) { return game_data().config_school.at(school_id).day
 class SchoolTimetable : public testing::Test {
  protected:
   test::ScopedGameData tables_{test::shipped_school_data()};
-  Cache world_;
+  OwnedWorld owned_world_ = make_world();
+  Cache& world_ = *owned_world_;
 };
 
 TEST_F(SchoolTimetable, SchoolAndGradeFollowTheAge) {
@@ -58,7 +61,7 @@ TEST_F(SchoolTimetable, EveryGradesLessonsFillItsWeekExactly) {
     init_phase_course_hour(world_);
     for (const auto& [school_id, phases] : game_data().config_school_phase_course_data)
       for (const auto& [phase, courses] : phases) {
-        const auto& hours = world_.course_data.at(school_id).at(phase);
+        const auto& hours = course_data(world_).at(school_id).at(phase);
         int sum = 0;
         for (const auto& [course, count] : hours) {
           EXPECT_TRUE(courses.count(course));
@@ -90,13 +93,13 @@ TEST_F(SchoolTimetable, AGradeWithMoreCoursesThanItsWeekIsADataFault) {
 
 TEST_F(SchoolTimetable, StartingAgainForgetsTheEarlierWorld) {
   teacher_school_timetable(world_)[3].push_back({});
-  world_.classroom_teacher_data["Classroom_1"]["4/1/1"][0] = {3};
+  classroom_teacher_data(world_)["Classroom_1"]["4/1/1"][0] = {3};
   add_character(world_, 3, 40).officeroom = {"4", "1", "9"};
   init_phase_course_hour(world_);
   EXPECT_TRUE(teacher_school_timetable(world_).empty());
-  EXPECT_TRUE(world_.classroom_teacher_data.empty());
+  EXPECT_TRUE(classroom_teacher_data(world_).empty());
   EXPECT_TRUE(character_data(world_).at(3).officeroom.empty());
-  EXPECT_FALSE(world_.course_data.empty());
+  EXPECT_FALSE(course_data(world_).empty());
 }
 
 // Course 1 (mathematics) teaches knowledge 38 with factor 1; every grade gets its own count so
@@ -107,18 +110,18 @@ class SchoolYears : public SchoolTimetable {
     const std::map<std::pair<int, int>, int> hours = {{{0, 0}, 1}, {{0, 1}, 2},  {{0, 2}, 3},  {{0, 3}, 4},
                                                       {{0, 4}, 5}, {{0, 5}, 6},  {{1, 0}, 10}, {{1, 1}, 20},
                                                       {{1, 2}, 30}, {{2, 0}, 100}, {{2, 1}, 200}, {{2, 2}, 300}};
-    for (const auto& [grade, count] : hours) world_.course_data[grade.first][grade.second][1] = count;
+    for (const auto& [grade, count] : hours) course_data(world_)[grade.first][grade.second][1] = count;
     init_phase_course_hour_experience(world_);
   }
 };
 
 TEST_F(SchoolYears, OneSchoolYearIsFactorTimesLessonsTimes38) {
-  EXPECT_DOUBLE_EQ(world_.course_school_phase_knowledge_experience.at(1).at(2).at(38), 30 * 38.0);
+  EXPECT_DOUBLE_EQ(course_school_phase_knowledge_experience(world_).at(1).at(2).at(38), 30 * 38.0);
   // Chinese (course 0) also teaches the mother tongue, a language.
-  world_.course_data[0][0] = {{0, 4}};
+  course_data(world_)[0][0] = {{0, 4}};
   init_phase_course_hour_experience(world_);
-  EXPECT_DOUBLE_EQ(world_.course_school_phase_language_experience.at(0).at(0).at(0), 4 * 38.0);
-  EXPECT_DOUBLE_EQ(world_.course_school_phase_knowledge_experience.at(0).at(0).at(2), 4 * 38.0);
+  EXPECT_DOUBLE_EQ(course_school_phase_language_experience(world_).at(0).at(0).at(0), 4 * 38.0);
+  EXPECT_DOUBLE_EQ(course_school_phase_knowledge_experience(world_).at(0).at(0).at(2), 4 * 38.0);
 }
 
 TEST_F(SchoolYears, CharactersBringTheYearsBeforeTheirGrade) {
@@ -155,10 +158,10 @@ TEST_F(SchoolYears, AdultsGrowTheirKnowledgeAndCountItPerCourse) {
   // 24 years after school: v / 12 x 24 x a factor in [0.25, 0.75).
   EXPECT_GE(grown, school * (1 + 2 * 0.25));
   EXPECT_LT(grown, school * (1 + 2 * 0.75));
-  EXPECT_DOUBLE_EQ(world_.teacher_course_experience.at(1).at(1), grown);
+  EXPECT_DOUBLE_EQ(teacher_course_experience(world_).at(1).at(1), grown);
   // School 2, grade 1: grade 0 of schools 0 and 1.
   EXPECT_DOUBLE_EQ(character_data(world_).at(0).knowledge.at(38), 38.0 * (1 + 10));
-  EXPECT_FALSE(world_.teacher_course_experience.at(1).count(0));  // pupils teach nothing
+  EXPECT_FALSE(teacher_course_experience(world_).at(1).count(0));  // pupils teach nothing
 }
 
 TEST(TeacherLoad, AClassGoesToTheFirstTeacherWithRoomWhoLacksTheCourse) {
@@ -194,7 +197,7 @@ TEST(TeacherLoad, AClassGoesToTheFirstTeacherWithRoomWhoLacksTheCourse) {
 class ClassTeachers : public SchoolTimetable {
  protected:
   void SetUp() override {
-    world_.course_data[0][0] = {{0, 9}, {1, 5}, {2, 5}};
+    course_data(world_)[0][0] = {{0, 9}, {1, 5}, {2, 5}};
     places_["Classroom_1"] = {"r/1", "r/2"};
     places_["Office_1"] = {"r/9"};
   }
@@ -203,7 +206,7 @@ class ClassTeachers : public SchoolTimetable {
   }
   std::map<std::string, std::map<int, int>> given() const {
     std::map<std::string, std::map<int, int>> teachers;
-    for (const auto& [room, courses] : world_.classroom_teacher_data.at("Classroom_1"))
+    for (const auto& [room, courses] : classroom_teacher_data(world_).at("Classroom_1"))
       for (const auto& [course, ids] : courses) teachers[room][course] = ids.at(0);
     return teachers;
   }
@@ -234,7 +237,7 @@ TEST_F(ClassTeachers, OrderBGivesOneCourseToEveryClassroomFirst) {
 TEST_F(ClassTeachers, TooFewAdultsLeaveEveryClassWithoutTeacher) {
   add_adults(5);
   EXPECT_EQ(init_class_teacher(world_, places_), TeacherOrder::kNone);
-  EXPECT_TRUE(world_.classroom_teacher_data.empty());
+  EXPECT_TRUE(classroom_teacher_data(world_).empty());
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
   EXPECT_TRUE(teacher_school_timetable(world_).empty());
@@ -242,7 +245,7 @@ TEST_F(ClassTeachers, TooFewAdultsLeaveEveryClassWithoutTeacher) {
 
 TEST_F(ClassTeachers, TheLeastExperiencedTeacherIsTriedFirst) {
   add_adults(9);
-  world_.teacher_course_experience[0] = {{1, 500}, {2, 10}, {3, 20}};
+  teacher_course_experience(world_)[0] = {{1, 500}, {2, 10}, {3, 20}};
   init_class_teacher(world_, places_);
   EXPECT_EQ(given().at("r/1").at(0), 4);  // no experience at all
   EXPECT_EQ(given().at("r/2").at(0), 5);
@@ -258,10 +261,10 @@ TEST_F(ClassTeachers, TeachersGetTheirSlotsTheirDaysAndTheirOffice) {
     EXPECT_EQ(character_data(world_).at(teacher).officeroom, (ScenePath{"r", "9"}));
     for (const TeacherTimeTable& slot : slots) {
       const std::string room = get_map_system_path_str(slot.class_room);
-      EXPECT_EQ(world_.classroom_teacher_data.at("Classroom_1").at(room).at(slot.course).at(0), teacher);
+      EXPECT_EQ(classroom_teacher_data(world_).at("Classroom_1").at(room).at(slot.course).at(0), teacher);
       EXPECT_EQ(course_time_table_data(world_).at(0).at(0).at(slot.week_day).at(slot.class_times), slot.course);
-      EXPECT_EQ(world_.class_timetable_teacher_data.at(0).at(0).at(room).at(slot.week_day).at(slot.class_times), teacher);
-      EXPECT_TRUE(world_.teacher_class_week_day_data.at(teacher).count(slot.week_day));
+      EXPECT_EQ(class_timetable_teacher_data(world_).at(0).at(0).at(room).at(slot.week_day).at(slot.class_times), teacher);
+      EXPECT_TRUE(teacher_class_week_day_data(world_).at(teacher).count(slot.week_day));
       const auto& session = sessions.at(game_data().config_school_session_data.at(0).at(slot.class_times));
       EXPECT_EQ(slot.time, session.start_time);
       EXPECT_EQ(slot.end_time, session.end_time);
@@ -269,7 +272,7 @@ TEST_F(ClassTeachers, TeachersGetTheirSlotsTheirDaysAndTheirOffice) {
   }
   // Teacher 1 gives 9 + 5 lessons in r/1.
   EXPECT_EQ(teacher_school_timetable(world_).at(1).size(), 14u);
-  EXPECT_EQ(world_.teacher_class_time_table.at(teacher_school_timetable(world_).at(1).front().week_day)
+  EXPECT_EQ(teacher_class_time_table(world_).at(teacher_school_timetable(world_).at(1).front().week_day)
                 .at(teacher_school_timetable(world_).at(1).front().class_times)
                 .at(1),
             "r/1");
@@ -278,8 +281,8 @@ TEST_F(ClassTeachers, TeachersGetTheirSlotsTheirDaysAndTheirOffice) {
 TEST_F(ClassTeachers, NoTeacherRecordsMoreThan18Slots) {
   add_character(world_, 1, 30);
   // Given by hand beyond the load limit: 9 + 5 + 5 in r/1 and 9 in r/2.
-  world_.classroom_teacher_data["Classroom_1"]["r/1"] = {{0, {1}}, {1, {1}}, {2, {1}}};
-  world_.classroom_teacher_data["Classroom_1"]["r/2"] = {{0, {1}}};
+  classroom_teacher_data(world_)["Classroom_1"]["r/1"] = {{0, {1}}, {1, {1}}, {2, {1}}};
+  classroom_teacher_data(world_)["Classroom_1"]["r/2"] = {{0, {1}}};
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
   EXPECT_EQ(teacher_school_timetable(world_).at(1).size(), static_cast<std::size_t>(kMaxTeacherLoad));
@@ -290,11 +293,11 @@ TEST_F(ClassTeachers, NoTeacherRecordsMoreThan18Slots) {
 TEST_F(ClassTeachers, ATeachersSlotsNeverOverlap) {
   add_character(world_, 1, 30);
   // Course 0 once a day in both schools, laid out first, so early in the morning.
-  world_.course_data[0][0] = {{1, 30}, {0, 5}};
-  world_.course_data[1][0] = {{1, 42}, {0, 6}};
+  course_data(world_)[0][0] = {{1, 30}, {0, 5}};
+  course_data(world_)[1][0] = {{1, 42}, {0, 6}};
   places_["Classroom_7"] = {"m/1"};
-  world_.classroom_teacher_data["Classroom_1"]["r/1"] = {{0, {1}}};
-  world_.classroom_teacher_data["Classroom_7"]["m/1"] = {{0, {1}}};
+  classroom_teacher_data(world_)["Classroom_1"]["r/1"] = {{0, {1}}};
+  classroom_teacher_data(world_)["Classroom_7"]["m/1"] = {{0, {1}}};
   init_class_time_table(world_);
   init_teacher_table(world_, places_);
   const std::vector<TeacherTimeTable>& slots = teacher_school_timetable(world_).at(1);
@@ -307,7 +310,7 @@ TEST_F(ClassTeachers, ATeachersSlotsNeverOverlap) {
             << slots[a].week_day << ": " << slots[a].time << " and " << slots[b].time;
       }
   // Who teaches each lesson agrees with the slots: the colliding ones have nobody.
-  for (const auto& [school, phases] : world_.class_timetable_teacher_data)
+  for (const auto& [school, phases] : class_timetable_teacher_data(world_))
     for (const auto& [phase, rooms] : phases)
       for (const auto& [room, days] : rooms)
         for (const auto& [day, lessons] : days) booked += lessons.size();
@@ -318,14 +321,14 @@ TEST_F(ClassTeachers, ATeachersSlotsNeverOverlap) {
 TEST_F(SchoolTimetable, MainCoursesGetTheirTeachersFirstFromTheOldestGroupDown) {
   // Groups 1 and 2, one classroom each: mathematics (course 1) is a main course of 10 lessons,
   // Chinese (course 0) has 8. Twelve equally new adults choose order A.
-  for (int phase : {0, 1}) world_.course_data[0][phase] = {{1, 10}, {0, 8}};
+  for (int phase : {0, 1}) course_data(world_)[0][phase] = {{1, 10}, {0, 8}};
   for (int id = 1; id <= 12; ++id) add_character(world_, id, 30);
   PlaceIndex places;
   places["Classroom_1"] = {"a/1"};
   places["Classroom_2"] = {"b/1"};
   ASSERT_EQ(init_class_teacher(world_, places), TeacherOrder::kA);
   auto teacher = [this](const char* tag, const char* room, int course) {
-    return world_.classroom_teacher_data.at(tag).at(room).at(course).at(0);
+    return classroom_teacher_data(world_).at(tag).at(room).at(course).at(0);
   };
   EXPECT_EQ(teacher("Classroom_2", "b/1", 1), 1);
   EXPECT_EQ(teacher("Classroom_1", "a/1", 1), 2);
@@ -350,12 +353,13 @@ class ClassTimetable : public testing::Test {
       for (const auto& [slot, course] : slots) out[day][slot] = course;
     return out;
   }
-  Cache world_;
+  OwnedWorld owned_world_ = make_world();
+  Cache& world_ = *owned_world_;
 };
 
 TEST_F(ClassTimetable, ACourseAvoidsItsSlotOfThePreviousDay) {
   // Placed last drawn first: course 1 takes day 0 slot 1, then on day 1 skips slot 1.
-  world_.course_data[0][0] = {{0, 2}, {1, 2}};
+  course_data(world_)[0][0] = {{0, 2}, {1, 2}};
   init_class_time_table(world_);
   EXPECT_EQ(week(), (Week{{0, {{1, 1}, {2, 0}}}, {1, {{1, 0}, {2, 1}}}}));
 }
@@ -363,7 +367,7 @@ TEST_F(ClassTimetable, ACourseAvoidsItsSlotOfThePreviousDay) {
 TEST_F(ClassTimetable, TheLastFreeSlotOfADayIsTakenEvenWhenItRepeats) {
   // Course 1's third lesson wraps to day 0, whose previous day is day 1: slot 2 repeats, but
   // no later slot is left.
-  world_.course_data[0][0] = {{0, 1}, {1, 3}};
+  course_data(world_)[0][0] = {{0, 1}, {1, 3}};
   init_class_time_table(world_);
   EXPECT_EQ(week(), (Week{{0, {{1, 1}, {2, 1}}}, {1, {{1, 0}, {2, 1}}}}));
 }
@@ -378,7 +382,7 @@ TEST_F(SchoolTimetable, AShippedWorldFillsEveryLessonAndKeepsTeachersWithinTheir
   init_class_time_table(world_);
   init_teacher_table(world_, places);
 
-  for (const auto& [school_id, phases] : world_.course_data)
+  for (const auto& [school_id, phases] : course_data(world_))
     for (const auto& [phase, hours] : phases) {
       const auto& days = course_time_table_data(world_).at(school_id).at(phase);
       std::map<int, int> placed;
@@ -390,7 +394,7 @@ TEST_F(SchoolTimetable, AShippedWorldFillsEveryLessonAndKeepsTeachersWithinTheir
       for (const auto& [course, count] : hours) EXPECT_EQ(placed[course], count);
       // With enough adults every main course has its teacher in every classroom.
       const int group = school_group(school_id, phase);
-      for (const auto& [room, courses] : world_.classroom_teacher_data.at(classroom_tag(group)))
+      for (const auto& [room, courses] : classroom_teacher_data(world_).at(classroom_tag(group)))
         for (const auto& [course, count] : hours)
           if (count > kMainCourseLessons) {
             EXPECT_TRUE(courses.count(course)) << room << " course " << course;

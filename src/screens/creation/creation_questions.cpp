@@ -5,9 +5,10 @@
 #include <numeric>
 
 #include "character/body_model.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/rng.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
@@ -46,7 +47,7 @@ NameRefusal judge_player_name(const Cache& cache, const std::string& text, bool 
   const Translator& catalogue = translator();
   if (text.empty() || catalogue.translation_values().count(text) || catalogue.is_source_key(text))
     return NameRefusal::kReserved;
-  if (check_taken && cache.npc_name_data.count(text)) return NameRefusal::kTaken;
+  if (check_taken && npc_name_data(cache).count(text)) return NameRefusal::kTaken;
   return NameRefusal::kNone;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
-#include "core/text.h"
 #include "core/display.h"
+#include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "instruct/instructs.h"
 #include "ui/button.h"
@@ -43,9 +43,9 @@ std::vector<std::vector<int>> instruct_columns(const std::vector<int>& ids) {
 }
 
 void init_instruct_filter(Cache& world) {
-  if (!world.instruct_filter.empty()) return;
-  for (const auto& [type, row] : game_data().config_instruct_type) world.instruct_filter[type] = 0;
-  world.instruct_filter[0] = 1;
+  if (!instruct_filter(world).empty()) return;
+  for (const auto& [type, row] : game_data().config_instruct_type) instruct_filter(world)[type] = 0;
+  instruct_filter(world)[0] = 1;
 }
 
 std::vector<int> offered_instructs(const Registry& registry, Cache& world) {
@@ -58,7 +58,7 @@ std::vector<int> offered_instructs(const Registry& registry, Cache& world) {
     return value;
   };
   std::vector<int> offered;
-  for (const auto& [type, shown] : world.instruct_filter) {
+  for (const auto& [type, shown] : instruct_filter(world)) {
     if (!shown) continue;
     auto members = registry.instruct_type_data.find(type);
     if (members == registry.instruct_type_data.end()) continue;
@@ -80,7 +80,7 @@ void SeeInstructPanel::draw() {
   return_list.clear();
   // The filter is empty only until the first scene of a new game: a newcomer sees only the
   // talk instructions then, and is told once how to find the others.
-  const bool first_scene = world_.instruct_filter.empty();
+  const bool first_scene = instruct_filter(world_).empty();
   init_instruct_filter(world_);
   LineDraw("-.-", width_).draw();
   draw_filter();
@@ -101,11 +101,11 @@ void SeeInstructPanel::draw_filter() {
   };
   // Eight columns hold a Chinese type name; a wider translation widens every button alike.
   int button_width = kFilterButtonWidth;
-  for (const auto& [type, shown] : world_.instruct_filter)
+  for (const auto& [type, shown] : instruct_filter(world_))
     button_width = std::max(button_width, get_text_index("[" + name_of(type) + "]") + 1);
-  const int types = static_cast<int>(world_.instruct_filter.size());
+  const int types = static_cast<int>(instruct_filter(world_).size());
   era_print(repeat_text(" ", (width_ - button_width * types) / 2));
-  for (const auto& [type, shown] : world_.instruct_filter) {
+  for (const auto& [type, shown] : instruct_filter(world_)) {
     const std::string name = name_of(type);
     const int filter_type = type;
     const auto toggle = [this, filter_type] { change_filter(filter_type); };
@@ -140,7 +140,7 @@ void SeeInstructPanel::draw_grid() {
 }
 
 void SeeInstructPanel::change_filter(int instruct_type) {
-  int& shown = world_.instruct_filter[instruct_type];
+  int& shown = instruct_filter(world_)[instruct_type];
   shown = shown ? 0 : 1;
 }
 

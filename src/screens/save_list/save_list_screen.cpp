@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "core/cache.h"
 #include "core/catalogue.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
 #include "core/registry.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/name_readings.h"
 #include "save/autosave.h"
 #include "save/save_files.h"
@@ -67,7 +67,7 @@ void load_from(Cache& world, const std::string& save_id) {
     return;
   }
   now_panel_id(world) = IN_SCENE;
-  world.back_save_panel = 1;
+  back_save_panel(world) = 1;
 }
 
 void delete_slot(const std::string& save_id) {
@@ -176,8 +176,8 @@ SeeSaveListPanel::SeeSaveListPanel(Cache& world, int width, bool write_save)
 
 void SeeSaveListPanel::draw() {
   while (true) {
-    if (world_.back_save_panel == 1) {
-      world_.back_save_panel = 0;
+    if (back_save_panel(world_) == 1) {
+      back_save_panel(world_) = 0;
       return;
     }
     return_list.clear();

@@ -5,13 +5,14 @@
 
 #include "character/clothing.h"
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
 #include "core/registry.h"
 #include "core/text.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "screens/shop/shop_common.h"
@@ -142,8 +143,8 @@ void ClothingShopPanel::draw_pass() {
   std::vector<std::string> names;
   for (const auto& [cid, tem] : data.config_clothing_tem) {
     if (tem.clothing_type != slot_ || tem.sex != sex_tab_) continue;
-    auto stock = cache_.clothing_shop.find(cid);
-    if (stock == cache_.clothing_shop.end() || stock->second.empty()) continue;
+    auto stock = clothing_shop(cache_).find(cid);
+    if (stock == clothing_shop(cache_).end() || stock->second.empty()) continue;
     templates.push_back(cid);
     names.push_back(tem.name);
   }
@@ -204,8 +205,8 @@ void ClothingShopPanel::see_template(int tem_id) {
   era_print("\n");
   int page = 0;
   while (true) {
-    auto stock = cache_.clothing_shop.find(tem_id);
-    if (stock == cache_.clothing_shop.end() || stock->second.empty()) {
+    auto stock = clothing_shop(cache_).find(tem_id);
+    if (stock == clothing_shop(cache_).end() || stock->second.empty()) {
       WaitDraw(_("空无一物"), width_).draw();
       era_print("\n");
       return;
@@ -231,7 +232,7 @@ void ClothingShopPanel::see_template(int tem_id) {
     page = list.now_page;
     if (shop::is_back(answer)) return;
     if (!chosen) continue;
-    auto garments = cache_.clothing_shop.find(tem_id);
+    auto garments = clothing_shop(cache_).find(tem_id);
     auto garment = garments.value().find(*chosen);
     if (garment == garments.value().end()) continue;
     add_clothing_to_character(character_data(cache_).at(kPlayerCharacterId), garment->second);

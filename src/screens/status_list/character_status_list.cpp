@@ -5,12 +5,18 @@
 #include <cstdio>
 
 #include "core/behavior_ids.h"
-#include "core/cache.h"
 #include "core/catalogue.h"
+#include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
 #include "core/display.h"
+#include "core/fading_index.h"
+#include "core/place_records.h"
 #include "core/registry.h"
+#include "core/target_index.h"
+#include "core/town_records.h"
+#include "core/window_input.h"
+#include "core/world_tables.h"
 #include "data/game_data.h"
 #include "data/name_readings.h"
 #include "screens/row_names.h"
@@ -32,8 +38,8 @@ constexpr int kStatusRowsPerPage = 10;
 }  // namespace
 
 std::string character_doing_text(const Cache& cache, int character_id) {
-  auto goal = cache.character_target_data.find(character_id);
-  if (goal != cache.character_target_data.end()) {
+  auto goal = character_target_data(cache).find(character_id);
+  if (goal != character_target_data(cache).end()) {
     const std::string& key = goal->second.affiliation.empty() ? goal->second.uid : goal->second.affiliation;
     const auto& targets = game_data().config_target;
     if (auto row = targets.find(key); row != targets.end()) return row->second.text;
