@@ -4,7 +4,10 @@
 // belongs here and nothing else does. Records are plain structs with fixed initial values;
 // each one declares its members once in `Fields<...>` (core/cache_fields.h, kept apart because
 // only the few files that walk members need them), and the cache files, the save body and the
-// test comparisons walk those declarations.
+// test comparisons walk those declarations. The records themselves live in their own headers
+// and most files reach the tables through core/world_tables.h, so only the files that copy or
+// walk a whole world include this one: a table that rules or screens read gets its accessor
+// there.
 //
 // Threads. The logic thread owns the world state and holds the world lock (`world_mutex()`,
 // below) for as long as it runs, releasing it only while it waits for an order. So a reader
