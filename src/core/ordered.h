@@ -18,11 +18,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/relocating_vector.h"
+#include "core/text_key.h"
 
 namespace velmora {
 
@@ -34,15 +36,25 @@ using Values = RelocatingVector<T>;
 template <class T>
 using Values = std::vector<T>;
 #endif
+
+// Text keys take a scene path's folder names for a lookup (core/text_key.h).
+template <class Key>
+struct KeyHash : std::hash<Key> {};
+template <>
+struct KeyHash<std::string> : TextHash {};
+template <class Key>
+struct KeyEqual : std::equal_to<Key> {};
+template <>
+struct KeyEqual<std::string> : TextEqual {};
 }  // namespace ordered_detail
 
 template <class Key, class Value>
-using OrderedMap = tsl::ordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
+using OrderedMap = tsl::ordered_map<Key, Value, ordered_detail::KeyHash<Key>, ordered_detail::KeyEqual<Key>,
                                     std::allocator<std::pair<Key, Value>>,
                                     ordered_detail::Values<std::pair<Key, Value>>>;
 
 template <class Key>
-using OrderedSet = tsl::ordered_set<Key, std::hash<Key>, std::equal_to<Key>, std::allocator<Key>,
+using OrderedSet = tsl::ordered_set<Key, ordered_detail::KeyHash<Key>, ordered_detail::KeyEqual<Key>, std::allocator<Key>,
                                     ordered_detail::Values<Key>>;
 
 }  // namespace velmora

@@ -94,7 +94,7 @@ bool group_by_place(Cache& world, const Character& character, int character_id, 
 // A partner among the others in the character's scene; the dead are no company.
 std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who, MachineScratch& scratch) {
   const Character& character = character_data(world).at(character_id);
-  auto scene = scene_data(world).find(get_map_system_path_str(character.position));
+  auto scene = scene_data(world).find(character.position);
   if (scene == scene_data(world).end()) return std::nullopt;
   const OrderedSet<int>& occupants = scene->second.character_list;
   if (who == Partners::everyone && scratch.gone_known && scratch.gone.size() <= kGonePlacedAtMost)

@@ -8,6 +8,7 @@
 #include "character/food.h"
 #include "core/behavior_ids.h"
 #include "core/character_record.h"
+#include "core/text_key.h"
 #include "core/town_records.h"
 #include "core/world_tables.h"
 #include "data/game_data.h"
@@ -51,14 +52,14 @@ const std::string* nth_public_scene(std::size_t k) {
 
 // A scene open to everybody other than the one the character stands on, drawn at random.
 void move_to_rand_public_scene(Cache& world, int character_id) {
-  const std::string here = get_map_system_path_str(character_data(world).at(character_id).position);
+  const ScenePath& here = character_data(world).at(character_id).position;
   std::size_t count = 0;
   for (const auto& [tag, scenes] : place_data())
     if (!is_private(tag)) count += scenes.size();
   if (count < 2) return;
   std::size_t pick = machine_pick(world, count);
   const std::string* scene = nth_public_scene(pick);
-  if (scene != nullptr && *scene == here) scene = nth_public_scene((pick + 1) % count);
+  if (scene != nullptr && TextEqual{}(here, *scene)) scene = nth_public_scene((pick + 1) % count);
   if (scene != nullptr) walk_to(world, character_id, get_map_system_path_for_str(*scene));
 }
 

@@ -91,7 +91,7 @@ std::optional<ScenePath> music_room(Cache& world, int /*id*/) {
 // pick often and the town has hundreds of scenes, so no list of the others is made.
 std::optional<ScenePath> any_other_scene(Cache& world, int id) {
   const auto& scenes = scene_data(world);
-  auto here = scenes.find(get_map_system_path_str(character_at(world, id).position));
+  auto here = scenes.find(character_at(world, id).position);
   const std::size_t others = scenes.size() - (here == scenes.end() ? 0 : 1);
   if (others == 0) return std::nullopt;
   std::size_t pick = machine_pick(world, others);
