@@ -10,6 +10,7 @@
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
 #include "core/cache.h"
+#include "core/character_lookup.h"
 #include "world/calendar.h"
 
 namespace velmora {
@@ -116,7 +117,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
 }
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   character.premise_data.clear();  // unused; see Character::premise_data
   engine.begin_step();
   if (character.dead) {
@@ -130,7 +131,7 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
       world.over_behavior_character.insert(character_id);
     } else {
       character_target_judge(world, engine, character_id, now_time);
-      Character& planned = character_data(world).at(character_id);
+      Character& planned = character_record(world, character_id);
       if (planned.behavior.start_time >= now_time) {
         world.over_behavior_character.insert(character_id);
         planned.ai_target.clear();
@@ -143,12 +144,12 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
   }
   judge_character_dead(world, character_id);
   // A death is news to the machines, which draw partners among the living by place.
-  if (engine.machine_scratch.gone_known && character_data(world).at(character_id).dead)
+  if (engine.machine_scratch.gone_known && character_record(world, character_id).dead)
     engine.machine_scratch.gone.push_back(character_id);
 }
 
 int judge_character_status(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   const long long start = character.behavior.start_time;
   // A negative duration would move the character's clock backwards and never let the slice
   // end: it counts as a behaviour of no time.
@@ -197,7 +198,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
         settled = engine.settle(world, engine.registry, character_id, end, event->uid);
         add_phase(engine, engine.phases.settlement, settle_started);
       }
-      Character& after = character_data(world).at(character_id);
+      Character& after = character_record(world, character_id);
       after.behavior.behavior_id = behavior::SHARE_BLANKLY;
       after.behavior.move_target.clear();
       after.behavior.move_src.clear();
@@ -209,10 +210,10 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
         if (settled && settled->panel) engine.output->settlement(settled->self ? &after.name : nullptr, *settled->panel);
       }
     }
-    character_data(world).at(character_id).state = STATUS_ARDER;
+    character_record(world, character_id).state = STATUS_ARDER;
   }
 
-  Character& judged = character_data(world).at(character_id);
+  Character& judged = character_record(world, character_id);
   if (ended == 1) {
     judged.behavior.start_time = end;
     return 0;
@@ -225,7 +226,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
 }
 
 void judge_character_dead(Cache& world, int character_id) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   if (character.dead) {
     world.over_behavior_character.insert(character_id);
     return;

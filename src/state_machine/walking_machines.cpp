@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "character/relation_groups.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/place_records.h"
 #include "core/world_tables.h"
@@ -19,7 +20,7 @@ namespace {
 using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
 
 
-const Character& character_at(const Cache& world, int id) { return character_data(world).at(id); }
+const Character& character_at(const Cache& world, int id) { return character_record(world, id); }
 
 // The scenes of a tag at the fewest walking minutes, one of them drawn when they tie.
 std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const std::string& tag) {

@@ -1,6 +1,7 @@
 #include "world/character_move.h"
 
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/character_target.h"
 #include "core/place_records.h"
@@ -13,7 +14,7 @@ namespace velmora {
 
 CharacterMove character_move(const Cache& cache, int character_id, const ScenePath& target) {
   CharacterMove move;
-  const ScenePath& position = character_data(cache).at(character_id).position;
+  const ScenePath& position = character_record(cache, character_id).position;
   if (position == target) {
     move.flag = "end";
     return move;
@@ -30,7 +31,7 @@ CharacterMove character_move(const Cache& cache, int character_id, const ScenePa
 
 void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePath& new_path,
                           int character_id) {
-  Character& character = character_data(cache).at(character_id);
+  Character& character = character_record(cache, character_id);
   if (auto old_scene = scene_data(cache).find(old_path); old_scene != scene_data(cache).end()) {
     auto& occupants = old_scene.value().character_list;
     // Constant time: the last occupant takes the leaver's place. Who stands where is a set,
@@ -52,7 +53,7 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
 
 void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinutes& advance) {
   // The record is looked up afresh after every step: advancing the game may touch the table.
-  auto player = [&cache]() -> Character& { return character_data(cache).at(kPlayerCharacterId); };
+  auto player = [&cache]() -> Character& { return character_record(cache, kPlayerCharacterId); };
   while (player().position != target) {
     CharacterMove move = character_move(cache, kPlayerCharacterId, target);
     if (move.flag == "null" || move.next_scene.empty()) break;
