@@ -3,6 +3,10 @@
 // sanitizer builds' ordered containers. A plain vector only moves them when it outgrows its
 // capacity, so code that keeps a reference across an insert into the same container works
 // by luck most of the time; here it never does, and AddressSanitizer names the line.
+// Moving everything on every change costs the square of the size, so a container past a
+// few thousand elements (far more than a test world holds) moves only as it grows, like
+// any vector: a check that never ends would check nothing.
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -46,7 +50,10 @@ class RelocatingVector : public std::vector<T> {
   }
 
  private:
+  static constexpr std::size_t kAlwaysMovedUpTo = 4096;
+
   void relocate() {
+    if (Base::size() > kAlwaysMovedUpTo) return;
     Base fresh;
     fresh.reserve(Base::size());
     for (T& element : *this) fresh.push_back(std::move(element));
