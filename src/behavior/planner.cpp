@@ -8,6 +8,7 @@
 #include "behavior/events.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/town_records.h"
 #include "core/world_tables.h"
@@ -153,7 +154,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
 
   // Conform: the more gregarious, the likelier to do what is popular.
   if (!chosen.found && !character_target_data(world).empty() && !character_target_score_data(world).empty()) {
-    const Character& character = character_data(world).at(character_id);
+    const Character& character = character_record(world, character_id);
     auto nature = character.nature.find(kGregariousNature);
     const double gregarious = nature == character.nature.end() ? 0 : nature->second;
     if (gregarious > 50 && uniform(world, 0, 100) < (gregarious - 50) * 2)
@@ -170,7 +171,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   ExecuteTarget& target = *chosen.target;
   if (target.affiliation.empty()) target.affiliation = target.uid;
   const PreparedGoal& goal = engine.content.goals[chosen.goal];
-  character_data(world).at(character_id).ai_target = target.affiliation;
+  character_record(world, character_id).ai_target = target.affiliation;
   character_target_data(world).insert_or_assign(character_id, std::move(target));
   auto count = character_target_score_data(world).insert_or_assign(character_id, 0).first;
   note_copy_count(engine.popularity, character_target_score_data(world), count);

@@ -12,6 +12,7 @@
 #include "character/character_generation.h"
 #include "character/new_world.h"
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/town_records.h"
 #include "core/world_tables.h"
@@ -107,9 +108,9 @@ PairBefore pair_before(const Cache& world, int id) {
 // fading count again), so a move of the own feeling counts only when its change time is then.
 void file_pair_settlement(SimulationTally& tally, const Cache& world, int id, const PairBefore& before,
                           long long end, int behavior_id, int minutes, long long first_moment) {
-  const Character& actor = character_data(world).at(id);
+  const Character& actor = character_record(world, id);
   if (!character_data(world).contains(before.target)) return;
-  const Character& target = character_data(world).at(before.target);
+  const Character& target = character_record(world, before.target);
   auto changed = actor.social_contact_last_cut_down_time.find(before.target);
   const bool own_by_effect = changed != actor.social_contact_last_cut_down_time.end() && changed->second == end;
   const double own = own_by_effect ? feeling_toward(actor, before.target) - before.own : 0.0;
@@ -177,7 +178,7 @@ void take_strongest_feelings(const Cache& world, SimulationTally& tally) {
       listed.push_back(pair);
       FeelingAtEnd f{.holder = held.holder, .other = held.other, .feeling = held.feeling};
       f.level = get_favorability_social(held.feeling);
-      f.holder_name = character_data(world).at(held.holder).name;
+      f.holder_name = character_record(world, held.holder).name;
       if (auto other = character_data(world).find(held.other); other != character_data(world).end()) {
         f.back = feeling_toward(other->second, held.holder);
         f.other_name = other->second.name;

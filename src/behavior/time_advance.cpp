@@ -9,6 +9,7 @@
 #include "behavior/planner.h"
 #include "character/similar_character.h"
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/world_tables.h"
 #include "world/calendar.h"
@@ -117,7 +118,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
 }
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   character.premise_data.clear();  // unused; see Character::premise_data
   engine.begin_step();
   if (character.dead) {
@@ -131,7 +132,7 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
       over_behavior_character(world).insert(character_id);
     } else {
       character_target_judge(world, engine, character_id, now_time);
-      Character& planned = character_data(world).at(character_id);
+      Character& planned = character_record(world, character_id);
       if (planned.behavior.start_time >= now_time) {
         over_behavior_character(world).insert(character_id);
         planned.ai_target.clear();
@@ -144,12 +145,12 @@ void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, 
   }
   judge_character_dead(world, character_id);
   // A death is news to the machines, which draw partners among the living by place.
-  if (engine.machine_scratch.gone_known && character_data(world).at(character_id).dead)
+  if (engine.machine_scratch.gone_known && character_record(world, character_id).dead)
     engine.machine_scratch.gone.push_back(character_id);
 }
 
 int judge_character_status(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   const long long start = character.behavior.start_time;
   // A negative duration would move the character's clock backwards and never let the slice
   // end: it counts as a behaviour of no time.
@@ -198,7 +199,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
         settled = engine.settle(world, engine.registry, character_id, end, event->uid);
         add_phase(engine, engine.phases.settlement, settle_started);
       }
-      Character& after = character_data(world).at(character_id);
+      Character& after = character_record(world, character_id);
       after.behavior.behavior_id = behavior::SHARE_BLANKLY;
       after.behavior.move_target.clear();
       after.behavior.move_src.clear();
@@ -210,10 +211,10 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
         if (settled && settled->panel) engine.output->settlement(settled->self ? &after.name : nullptr, *settled->panel);
       }
     }
-    character_data(world).at(character_id).state = STATUS_ARDER;
+    character_record(world, character_id).state = STATUS_ARDER;
   }
 
-  Character& judged = character_data(world).at(character_id);
+  Character& judged = character_record(world, character_id);
   if (ended == 1) {
     judged.behavior.start_time = end;
     return 0;
@@ -226,7 +227,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
 }
 
 void judge_character_dead(Cache& world, int character_id) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   if (character.dead) {
     over_behavior_character(world).insert(character_id);
     return;

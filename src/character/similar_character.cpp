@@ -6,6 +6,7 @@
 
 #include "character/hnsw_cosine_index.h"
 #include "core/cache.h"
+#include "core/character_lookup.h"
 
 namespace velmora {
 
@@ -103,7 +104,7 @@ std::vector<Entry> sorted_non_zero(const Character& c) {
 
 OrderedMap<std::string, double> get_character_feature_vector(const Cache& cache, int character_id) {
   OrderedMap<std::string, double> features;
-  visit_features(character_data(cache).at(character_id),
+  visit_features(character_record(cache, character_id),
                  [&features](std::uint64_t code, double value) { features[feature_name(code)] = value; });
   return features;
 }
@@ -115,7 +116,7 @@ SimilarCharacterSearcher::SimilarCharacterSearcher(const Cache& cache) {
   std::sort(ids_.begin(), ids_.end());
   std::vector<std::pair<std::uint64_t, std::size_t>> keys;
   keys.reserve(ids_.size());
-  for (std::size_t row = 0; row < ids_.size(); ++row) keys.emplace_back(scalar_key(character_data(cache).at(ids_[row])), row);
+  for (std::size_t row = 0; row < ids_.size(); ++row) keys.emplace_back(scalar_key(character_record(cache, ids_[row])), row);
   nearest_.assign(ids_.begin(), ids_.end());
   std::sort(keys.begin(), keys.end());
   for (std::size_t start = 0; start < keys.size();) {
@@ -126,7 +127,7 @@ SimilarCharacterSearcher::SimilarCharacterSearcher(const Cache& cache) {
       std::vector<std::pair<std::vector<Entry>, int>> classes;
       for (std::size_t i = start; i < end; ++i) {
         const std::size_t row = keys[i].second;
-        auto entries = sorted_non_zero(character_data(cache).at(ids_[row]));
+        auto entries = sorted_non_zero(character_record(cache, ids_[row]));
         auto found = std::find_if(classes.begin(), classes.end(),
                                   [&](const auto& known) { return known.first == entries; });
         if (found == classes.end())

@@ -44,7 +44,7 @@ bool wears_type(const Character& character, int type) {
 std::string scene_path_string(const ScenePath& path) { return get_map_system_path_str(path); }
 
 Scene* scene_of(Cache& world, const Character& character) {
-  auto found = scene_data(world).find(scene_path_string(character.position));
+  auto found = scene_data(world).find(character.position);
   return found == scene_data(world).end() ? nullptr : &found.value();
 }
 

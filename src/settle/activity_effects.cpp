@@ -36,7 +36,7 @@ void move_to_target_scene(Cache& world, int character_id, int add_time, Characte
   Character* actor = timed_actor(world, character_id, add_time);
   if (!actor || actor->behavior.move_target.empty()) return;
   // Whoever was busy with the actor here is left behind.
-  if (auto scene = scene_data(world).find(get_map_system_path_str(actor->position)); scene != scene_data(world).end())
+  if (auto scene = scene_data(world).find(actor->position); scene != scene_data(world).end())
     release_busy_with(world, character_id, scene->second.character_list);
   // Copies: the move rewrites both fields while it still reads the paths.
   const ScenePath from = actor->position;

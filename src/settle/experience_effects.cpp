@@ -127,9 +127,8 @@ void teach_pupils_in_classroom(Cache& world, int character_id, int add_time, Cha
   if (!teacher) return;
   const TeacherTimeTable* slot = teacher_slot_at(world, character_id, teacher->behavior.start_time);
   if (!slot) return;
-  const std::string classroom = get_map_system_path_str(slot->class_room);
-  auto scene = scene_data(world).find(classroom);
-  auto pupils = classroom_students_data(world).find(classroom);
+  auto scene = scene_data(world).find(slot->class_room);
+  auto pupils = classroom_students_data(world).find(slot->class_room);
   if (scene == scene_data(world).end() || pupils == classroom_students_data(world).end()) return;
   const int course_id = teacher->behavior.course_id;
   const auto* knowledges = course_skills(kKnowledgeKind, course_id);

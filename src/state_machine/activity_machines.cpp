@@ -93,8 +93,8 @@ bool group_by_place(Cache& world, const Character& character, int character_id, 
 
 // A partner among the others in the character's scene; the dead are no company.
 std::optional<int> partner_in_scene(Cache& world, int character_id, Partners who, MachineScratch& scratch) {
-  const Character& character = character_data(world).at(character_id);
-  auto scene = scene_data(world).find(get_map_system_path_str(character.position));
+  const Character& character = character_record(world, character_id);
+  auto scene = scene_data(world).find(character.position);
   if (scene == scene_data(world).end()) return std::nullopt;
   const OrderedSet<int>& occupants = scene->second.character_list;
   if (who == Partners::everyone && scratch.gone_known && scratch.gone.size() <= kGonePlacedAtMost)
@@ -158,7 +158,7 @@ constexpr SoloMachine kSoloMachines[] = {
 // Until the end of the lesson of the moment, learning the course the class timetable gives
 // it, as the player does: the teacher in front of the class teaches that one.
 void start_attending_class(Cache& world, int character_id) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   const LessonSpan span = pupil_lesson_at(world, character_id, character.behavior.start_time);
   character.behavior.course_id = span.course;
   start_behavior(world, character_id, ATTEND_CLASS, span.minutes);
@@ -167,7 +167,7 @@ void start_attending_class(Cache& world, int character_id) {
 // Until the end of the slot running now, with its course; the room is the slot's, the
 // teacher's own record is left as it is.
 void teach_a_lesson(Cache& world, int character_id) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   const LessonSpan span = teacher_lesson_at(world, character_id, character.behavior.start_time);
   character.behavior.course_id = span.course;
   start_behavior(world, character_id, TEACHING, span.minutes);
@@ -198,7 +198,7 @@ void register_activity_machines(Registry& registry) {
       start_behavior(world, character_id, machine.behavior, machine.minutes);
     });
   registry.add_state_machine("self_study", [](Cache& world, int character_id) {
-    character_data(world).at(character_id).behavior.course_id = random_grade_course(world, character_id);
+    character_record(world, character_id).behavior.course_id = random_grade_course(world, character_id);
     start_behavior(world, character_id, SELF_STUDY, 10);
   });
   registry.add_state_machine("attend_class", start_attending_class);

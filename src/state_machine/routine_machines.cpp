@@ -7,7 +7,9 @@
 
 #include "character/food.h"
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
+#include "core/text_key.h"
 #include "core/town_records.h"
 #include "core/world_tables.h"
 #include "data/game_data.h"
@@ -51,14 +53,14 @@ const std::string* nth_public_scene(std::size_t k) {
 
 // A scene open to everybody other than the one the character stands on, drawn at random.
 void move_to_rand_public_scene(Cache& world, int character_id) {
-  const std::string here = get_map_system_path_str(character_data(world).at(character_id).position);
+  const ScenePath& here = character_record(world, character_id).position;
   std::size_t count = 0;
   for (const auto& [tag, scenes] : place_data())
     if (!is_private(tag)) count += scenes.size();
   if (count < 2) return;
   std::size_t pick = machine_pick(world, count);
   const std::string* scene = nth_public_scene(pick);
-  if (scene != nullptr && *scene == here) scene = nth_public_scene((pick + 1) % count);
+  if (scene != nullptr && TextEqual{}(here, *scene)) scene = nth_public_scene((pick + 1) % count);
   if (scene != nullptr) walk_to(world, character_id, get_map_system_path_for_str(*scene));
 }
 
@@ -69,7 +71,7 @@ void move_to_tagged(Cache& world, int character_id, std::string_view tag) {
 }
 
 void move_to_teaching_classroom(Cache& world, int character_id) {
-  const Character& teacher = character_data(world).at(character_id);
+  const Character& teacher = character_record(world, character_id);
   const long long moment = behaviour_moment_or_clock(world, teacher);
   const TeacherTimeTable* slot = teacher_slot_now_or_next(world, character_id, moment);
   if (slot != nullptr && !slot->class_room.empty()) walk_to(world, character_id, slot->class_room);
@@ -82,7 +84,7 @@ void move_to_office(Cache& world, int character_id) {
 // Sleep lasts until the next morning's waking hour, so a late sleeper still wakes for the
 // first lesson; an early one sleeps no longer than a long night.
 void sleep_until_morning(Cache& world, int character_id) {
-  const CivilTime civil = to_civil_time(behaviour_moment_or_clock(world, character_data(world).at(character_id)));
+  const CivilTime civil = to_civil_time(behaviour_moment_or_clock(world, character_record(world, character_id)));
   int minutes = kWakeUpHour * 60 - minutes_of_day(clock_face(civil));
   if (minutes <= 0) minutes += 24 * 60;
   start_behavior(world, character_id, SLEEP, std::clamp(minutes, kShortestSleep, kLongestSleep));
@@ -92,7 +94,7 @@ void sleep_until_morning(Cache& world, int character_id) {
 // break never makes anyone late. A pupil waits for its school's next period, a teacher for
 // its own next lesson; nothing to wait for leaves the character idle.
 void wait_for_lesson(Cache& world, int character_id) {
-  const Character& character = character_data(world).at(character_id);
+  const Character& character = character_record(world, character_id);
   const long long moment = behaviour_moment_or_clock(world, character);
   const CivilTime civil = to_civil_time(moment);
   const int now = clock_face(civil);
@@ -116,7 +118,7 @@ void wait_for_lesson(Cache& world, int character_id) {
 // them and then one of its items; the counter serves as it serves everybody.
 template <class Wanted>
 void buy_portion(Cache& world, int character_id, Wanted wanted) {
-  const Character& buyer = character_data(world).at(character_id);
+  const Character& buyer = character_record(world, character_id);
   std::vector<std::size_t> kinds;
   std::size_t index = 0;
   for (const auto& [kind, items] : restaurant_data(world)) {
@@ -143,7 +145,7 @@ bool is_meal(const Food& food) {
 // the behaviour from its start, so the meal's texts name the food being eaten rather than
 // the one before. Eating sets them again to the same values.
 void eat_from_bag(Cache& world, int character_id, bool drinks) {
-  Character& eater = character_data(world).at(character_id);
+  Character& eater = character_record(world, character_id);
   std::vector<const Food*> wanted, fallback;
   for (const auto& [uid, food] : eater.food_bag) {
     if (!food.eat) continue;
@@ -203,7 +205,7 @@ void register_routine_machines(Registry& registry) {
   registry.add_state_machine("eat_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, false); });
   registry.add_state_machine("drink_from_bag", [](Cache& world, int character_id) { eat_from_bag(world, character_id, true); });
   registry.add_state_machine("buy_ball", [](Cache& world, int character_id) {
-    character_data(world).at(character_id).item.insert(machine_pick(world, 2) == 0 ? kBasketball : kFootball);
+    character_record(world, character_id).item.insert(machine_pick(world, 2) == 0 ? kBasketball : kFootball);
     spend_a_minute(world, character_id);
   });
 }

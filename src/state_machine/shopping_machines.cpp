@@ -1,6 +1,7 @@
 // Machines that act at once: eating from the bag starts a meal of one minute; dressing puts
 // on the cleanest garment of a slot. Buying at the cafeteria is with the routine machines.
 #include "character/clothing.h"
+#include "core/character_lookup.h"
 #include "character/food.h"
 #include "core/behavior_ids.h"
 #include "core/character_record.h"
@@ -18,7 +19,7 @@ bool has_feel(const Food& food, int feel) { return food.feel.contains(feel); }
 
 void eat(Cache& world, int character_id, const std::vector<const Food*>& choices) {
   if (choices.empty()) return;
-  Behavior& meal = character_data(world).at(character_id).behavior;
+  Behavior& meal = character_record(world, character_id).behavior;
   const Food& chosen = *choices[machine_pick(world, choices.size())];
   // As in eat_from_bag: the meal's texts name the food being eaten.
   meal.eat_food = chosen;
@@ -29,7 +30,7 @@ void eat(Cache& world, int character_id, const std::vector<const Food*>& choices
 
 void eat_bag_rand_food(Cache& world, int character_id) {
   std::vector<const Food*> foods;
-  for (const auto& [uid, food] : character_data(world).at(character_id).food_bag)
+  for (const auto& [uid, food] : character_record(world, character_id).food_bag)
     if (food.eat && has_feel(food, kHungerStatus)) foods.push_back(&food);
   eat(world, character_id, foods);
 }
@@ -38,7 +39,7 @@ void eat_bag_rand_food(Cache& world, int character_id) {
 // a drink is preferred, food will do.
 void drink_rand_drinks(Cache& world, int character_id) {
   std::vector<const Food*> drinks, foods;
-  for (const auto& [uid, food] : character_data(world).at(character_id).food_bag) {
+  for (const auto& [uid, food] : character_record(world, character_id).food_bag) {
     if (!food.eat || !has_feel(food, kThirstStatus)) continue;
     (feel_of(food, kHungerStatus) > feel_of(food, kThirstStatus) ? foods : drinks).push_back(&food);
   }
@@ -62,12 +63,12 @@ void register_shopping_machines(Registry& registry) {
   registry.add_state_machine("eat_bag_rand_food", eat_bag_rand_food);
   registry.add_state_machine("drink_rand_drinks", drink_rand_drinks);
   registry.add_state_machine("buy_guitar", [](Cache& world, int character_id) {
-    character_data(world).at(character_id).item.insert(kGuitarItem);
+    character_record(world, character_id).item.insert(kGuitarItem);
     spend_a_minute(world, character_id);
   });
   for (const DressingMachine& machine : kDressingMachines)
     registry.add_state_machine(machine.id, [slot = machine.slot](Cache& world, int character_id) {
-      wear_cleanest(character_data(world).at(character_id), slot);
+      wear_cleanest(character_record(world, character_id), slot);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/world_tables.h"
 #include "state_machine/machine_support.h"
@@ -22,7 +23,7 @@ std::size_t machine_pick(Cache& world, std::size_t count) {
 }
 
 void start_behavior(Cache& world, int character_id, int behavior_id, int minutes) {
-  Character& character = character_data(world).at(character_id);
+  Character& character = character_record(world, character_id);
   character.behavior.behavior_id = behavior_id;
   character.behavior.duration = minutes;
   character.state = behavior_id;
@@ -31,12 +32,12 @@ void start_behavior(Cache& world, int character_id, int behavior_id, int minutes
 void walk_to(Cache& world, int character_id, const ScenePath& target) {
   const CharacterMove move = character_move(world, character_id, target);
   if (move.flag == "null") return;  // no known way there
-  character_data(world).at(character_id).behavior.move_target = move.next_scene;
+  character_record(world, character_id).behavior.move_target = move.next_scene;
   start_behavior(world, character_id, behavior::MOVE, move.minutes);
 }
 
 void spend_a_minute(Cache& world, int character_id) {
-  Behavior& behavior = character_data(world).at(character_id).behavior;
+  Behavior& behavior = character_record(world, character_id).behavior;
   if (behavior.start_time < game_time(world)) behavior.start_time += 60;
 }
 

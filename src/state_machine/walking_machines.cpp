@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "character/relation_groups.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/place_records.h"
 #include "core/world_tables.h"
@@ -19,7 +20,7 @@ namespace {
 using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
 
 
-const Character& character_at(const Cache& world, int id) { return character_data(world).at(id); }
+const Character& character_at(const Cache& world, int id) { return character_record(world, id); }
 
 // The scenes of a tag at the fewest walking minutes, one of them drawn when they tie.
 std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const std::string& tag) {
@@ -91,7 +92,7 @@ std::optional<ScenePath> music_room(Cache& world, int /*id*/) {
 // pick often and the town has hundreds of scenes, so no list of the others is made.
 std::optional<ScenePath> any_other_scene(Cache& world, int id) {
   const auto& scenes = scene_data(world);
-  auto here = scenes.find(get_map_system_path_str(character_at(world, id).position));
+  auto here = scenes.find(character_at(world, id).position);
   const std::size_t others = scenes.size() - (here == scenes.end() ? 0 : 1);
   if (others == 0) return std::nullopt;
   std::size_t pick = machine_pick(world, others);

@@ -1,6 +1,7 @@
 #include "world/character_move.h"
 
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/character_target.h"
 #include "core/place_records.h"
@@ -13,7 +14,7 @@ namespace velmora {
 
 CharacterMove character_move(const Cache& cache, int character_id, const ScenePath& target) {
   CharacterMove move;
-  const ScenePath& position = character_data(cache).at(character_id).position;
+  const ScenePath& position = character_record(cache, character_id).position;
   if (position == target) {
     move.flag = "end";
     return move;
@@ -30,31 +31,29 @@ CharacterMove character_move(const Cache& cache, int character_id, const ScenePa
 
 void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePath& new_path,
                           int character_id) {
-  std::string old_str = get_map_system_path_str(old_path);
-  std::string new_str = get_map_system_path_str(new_path);
-  Character& character = character_data(cache).at(character_id);
-  if (auto old_scene = scene_data(cache).find(old_str); old_scene != scene_data(cache).end()) {
+  Character& character = character_record(cache, character_id);
+  if (auto old_scene = scene_data(cache).find(old_path); old_scene != scene_data(cache).end()) {
     auto& occupants = old_scene.value().character_list;
     // Constant time: the last occupant takes the leaver's place. Who stands where is a set,
     // not a queue; screens order a scene's characters themselves.
     occupants.unordered_erase(character_id);
-    if (occupants.empty()) no_character_scene_set(cache).insert(old_str);
+    if (occupants.empty()) no_character_scene_set(cache).insert(old_scene->first);
   }
-  if (auto new_scene = scene_data(cache).find(new_str); new_scene != scene_data(cache).end()) {
+  if (auto new_scene = scene_data(cache).find(new_path); new_scene != scene_data(cache).end()) {
     auto& occupants = new_scene.value().character_list;
     if (!occupants.count(character_id)) {
       character.position = new_path;
       occupants.insert(character_id);
     }
   }
-  no_character_scene_set(cache).erase(new_str);
+  no_character_scene_set(cache).erase(new_path);
   character.behavior.move_src = old_path;
   character.behavior.move_target = new_path;
 }
 
 void own_charcter_move(Cache& cache, const ScenePath& target, const AdvanceMinutes& advance) {
   // The record is looked up afresh after every step: advancing the game may touch the table.
-  auto player = [&cache]() -> Character& { return character_data(cache).at(kPlayerCharacterId); };
+  auto player = [&cache]() -> Character& { return character_record(cache, kPlayerCharacterId); };
   while (player().position != target) {
     CharacterMove move = character_move(cache, kPlayerCharacterId, target);
     if (move.flag == "null" || move.next_scene.empty()) break;

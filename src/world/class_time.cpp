@@ -1,6 +1,7 @@
 #include "world/class_time.h"
 
 #include "core/catalogue.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/town_records.h"
 #include "core/world_tables.h"
@@ -23,7 +24,7 @@ int lesson_school_for_age(int age) {
 }
 
 ClassTime judge_character_in_class_time(const Cache& cache, int character_id) {
-  const Character& character = character_data(cache).at(character_id);
+  const Character& character = character_record(cache, character_id);
   const CivilTime civil = to_civil_time(behaviour_moment_or_clock(cache, character));
   const int now = clock_face(civil);
   if (character.age <= kOldestPupilAge) {
@@ -79,7 +80,7 @@ std::string class_time_lesson_text(const Cache& cache, int character_id) {
   if (!lesson.in_class) return "";
   const GameData& data = game_data();
   int course = lesson.course;
-  if (character_data(cache).at(character_id).age <= kOldestPupilAge) {
+  if (character_record(cache, character_id).age <= kOldestPupilAge) {
     if (lesson.class_times == 0) return _("早读课");
     const SchoolPhase grade = get_character_school_phase(cache, character_id);
     course = -1;

@@ -51,11 +51,11 @@ ScenePath get_map_system_path_for_path(const std::filesystem::path& file,
 }
 
 bool is_scene_path(const Cache& cache, const ScenePath& path) {
-  return scene_data(cache).count(get_map_system_path_str(path)) > 0;
+  return scene_data(cache).count(path) > 0;
 }
 
 bool is_map_path(const Cache& cache, const ScenePath& path) {
-  return map_data(cache).count(get_map_system_path_str(path)) > 0;
+  return map_data(cache).count(path) > 0;
 }
 
 ScenePath get_map_for_path(const Cache& cache, const ScenePath& path) {

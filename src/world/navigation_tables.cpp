@@ -21,43 +21,6 @@ void SceneIndex::reset(std::vector<std::string> scene_paths) {
   }
 }
 
-namespace {
-
-// FNV-1a, fed the same bytes for a path string and for its list of folder names.
-constexpr std::size_t kFnvOffset = 14695981039346656037ull;
-constexpr std::size_t kFnvPrime = 1099511628211ull;
-
-std::size_t fnv(std::size_t hash, std::string_view bytes) {
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
-  return hash;
-}
-
-}  // namespace
-
-std::size_t SceneIndex::PathHash::operator()(std::string_view text) const { return fnv(kFnvOffset, text); }
-
-std::size_t SceneIndex::PathHash::operator()(const ScenePath& path) const {
-  std::size_t hash = kFnvOffset;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (i > 0) hash = fnv(hash, "/");
-    hash = fnv(hash, path[i]);
-  }
-  return hash;
-}
-
-bool SceneIndex::PathEqual::operator()(const ScenePath& a, std::string_view b) const {
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (i > 0) {
-      if (at >= b.size() || b[at] != '/') return false;
-      ++at;
-    }
-    if (b.substr(at, a[i].size()) != a[i]) return false;
-    at += a[i].size();
-  }
-  return at == b.size();
-}
-
 int SceneIndex::find(std::string_view path_str) const {
   const auto it = ids_.find(path_str);
   return it == ids_.end() ? -1 : it->second;

@@ -16,13 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/text_key.h"
 #include "core/world_fwd.h"
 
 namespace velmora {
 
 // Scene path strings numbered in the order they were given. A scene is found by its string
-// or by its list of folder names alike, without joining the list into a string: the hash and
-// the comparison walk the components with the "/" between them.
+// or by its list of folder names alike, without joining the list into a string
+// (core/text_key.h).
 class SceneIndex {
  public:
   void reset(std::vector<std::string> scene_paths);
@@ -35,20 +36,9 @@ class SceneIndex {
   const std::vector<std::string>& names() const { return names_; }
 
  private:
-  struct PathHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const;
-    std::size_t operator()(const ScenePath& path) const;
-  };
-  struct PathEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    bool operator()(const ScenePath& a, std::string_view b) const;
-    bool operator()(std::string_view a, const ScenePath& b) const { return (*this)(b, a); }
-  };
   std::vector<std::string> names_;
   std::vector<ScenePath> paths_;
-  std::unordered_map<std::string, int, PathHash, PathEqual> ids_;
+  std::unordered_map<std::string, int, TextHash, TextEqual> ids_;
 };
 
 // from-scene -> to-scene -> (next scene path, minutes of that step).

@@ -55,13 +55,16 @@ class Instructs : public testing::Test {
     };
     register_instructs(registry, services);
     game_time(world) = from_civil_time(2007, 5, 14, 8, 0);  // a Monday
-    Character& me = character_data(world)[0];
+    // Both records first: adding one may move the other.
+    character_data(world)[0];
+    character_data(world)[1];
+    Character& me = character_data(world).at(0);
     me.age = 14;
     me.hit_point_max = me.mana_point_max = 100;
-    Character& other = character_data(world)[1];
+    me.target_character_id = 1;
+    Character& other = character_data(world).at(1);
     other.cid = 1;
     other.age = 15;
-    me.target_character_id = 1;
     drain_autosave();
     drain_display();
   }

@@ -243,9 +243,9 @@ TEST_F(ScenePremises, TeacherInThePupilsClassroom) {
   // A week day the class timetable does not have.
   start_at(2, 2026, 3, 3, 10, 10);
   expect(2, {{"teacher_no_in_classroom", 1}});
-  // Without a classroom.
+  // Without a classroom (looked up again: adding the teacher may have moved the pupil's record).
   start_at(2, 2026, 3, 2, 10, 10);
-  pupil.classroom.clear();
+  at(2).classroom.clear();
   expect(2, {{"teacher_no_in_classroom", 1}});
 }
 
