@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstddef>
 #include <string_view>
 #include <type_traits>
 
@@ -60,25 +59,6 @@ void move_relation(Character& character, int other, int old_social, int new_soci
     group.value().erase(other);
   character.social_contact[new_social].insert(other);
   character.social_contact_data[other] = new_social;
-}
-
-// Finds `key` in `map`, trying the place `hint` first and leaving `hint` just past what was
-// found. The fading walk goes through a character's feelings in order, and the two time maps
-// of the walk mostly gained their entries in that same order, so the next pair usually sits
-// right after the last: one read in order instead of a hash probe, which at a town's size
-// misses the cache twice per feeling.
-template <class Map>
-typename Map::iterator find_from(Map& map, const typename Map::key_type& key, std::size_t& hint) {
-  if (hint < map.size()) {
-    auto guess = map.begin() + static_cast<std::ptrdiff_t>(hint);
-    if (guess->first == key) {
-      ++hint;
-      return guess;
-    }
-  }
-  auto found = map.find(key);
-  if (found != map.end()) hint = static_cast<std::size_t>(found - map.begin()) + 1;
-  return found;
 }
 
 }  // namespace
