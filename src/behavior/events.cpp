@@ -4,6 +4,7 @@
 
 #include "core/behavior_ids.h"
 #include "core/catalogue.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/place_records.h"
 #include "core/world_tables.h"
@@ -86,10 +87,10 @@ DrawEventTextPanel::DrawEventTextPanel(const Cache& world, const Event& event, i
 }
 
 const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
-  auto found = character_data(world).find(character_id);
-  if (found == character_data(world).end()) return nullptr;
+  const Character* character = character_by_id(world, character_id);
+  if (character == nullptr) return nullptr;
   const auto& index = start ? engine.content.start_events : engine.content.end_events;
-  auto events = index.find(found->second.behavior.behavior_id);
+  auto events = index.find(character->behavior.behavior_id);
   if (events == index.end() || events->second.empty()) return nullptr;
   engine.clear_draw();
   for (int event_index : events->second) {

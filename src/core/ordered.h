@@ -16,6 +16,7 @@
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,5 +57,33 @@ using OrderedMap = tsl::ordered_map<Key, Value, ordered_detail::KeyHash<Key>, or
 template <class Key>
 using OrderedSet = tsl::ordered_set<Key, ordered_detail::KeyHash<Key>, ordered_detail::KeyEqual<Key>, std::allocator<Key>,
                                     ordered_detail::Values<Key>>;
+
+// Finds `key` in `map`, trying the place `hint` first, and leaves `hint` just past what was
+// found. Walks that look up one key list in several maps (a course's skills in a character's
+// knowledge and interests, a character's feelings in its fading times) mostly meet the keys in
+// the order the maps hold them: then each look-up is one read in order instead of a hash probe,
+// which in a large town misses the cache twice. Any other order falls back to the probe.
+template <class Map>
+auto find_from(Map& map, const typename Map::key_type& key, std::size_t& hint) -> decltype(map.begin()) {
+  if (hint < map.size()) {
+    auto guess = map.begin() + static_cast<std::ptrdiff_t>(hint);
+    if (guess->first == key) {
+      ++hint;
+      return guess;
+    }
+  }
+  auto found = map.find(key);
+  if (found != map.end()) hint = static_cast<std::size_t>(found - map.begin()) + 1;
+  return found;
+}
+
+// `map[key]` through `find_from`: a missing key is added at the end with a default value.
+template <class Map>
+typename Map::mapped_type& entry_from(Map& map, const typename Map::key_type& key, std::size_t& hint) {
+  if (auto found = find_from(map, key, hint); found != map.end()) return found.value();
+  auto added = map.try_emplace(key).first;
+  hint = map.size();
+  return added.value();
+}
 
 }  // namespace velmora

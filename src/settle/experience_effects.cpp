@@ -101,22 +101,39 @@ void attend_class(Cache& world, int character_id, int add_time, CharacterStatusC
   for (const SkillKind* kind : {&kKnowledgeKind, &kLanguageKind}) {
     const auto* skills = course_skills(*kind, actor->behavior.course_id);
     if (!skills) continue;
+    // The course lists its skills in the order the character's maps mostly hold them.
+    std::size_t interest_hint = 0, value_hint = 0, recorded_hint = 0;
     for (const auto& [skill_id, base] : *skills) {
-      const double gain = base / kLessonMinutes * add_time * interest_in(actor->*kind->interests, skill_id);
-      (actor->*kind->values)[skill_id] += gain;
-      (change.*kind->recorded)[skill_id] += gain;
+      const double gain = base / kLessonMinutes * add_time * interest_from(actor->*kind->interests, skill_id, interest_hint);
+      entry_from(actor->*kind->values, skill_id, value_hint) += gain;
+      entry_from(change.*kind->recorded, skill_id, recorded_hint) += gain;
     }
   }
 }
 
 // A language is passed on at the rate of the teacher's own interest in it, not the pupil's
 // as for a knowledge: the language taught is the teacher's, and so is the ease of it.
-double language_teaching_interest(const Character& teacher, const Character& /*pupil*/, int language_id) {
-  return interest_in(teacher.language_interest, language_id);
+double language_teaching_interest(const Character& teacher, const Character& /*pupil*/, int language_id,
+                                  std::size_t& hint) {
+  return interest_from(teacher.language_interest, language_id, hint);
 }
 
-double knowledge_teaching_interest(const Character& /*teacher*/, const Character& pupil, int knowledge_id) {
-  return interest_in(pupil.knowledge_interest, knowledge_id);
+double knowledge_teaching_interest(const Character& /*teacher*/, const Character& pupil, int knowledge_id,
+                                   std::size_t& hint) {
+  return interest_from(pupil.knowledge_interest, knowledge_id, hint);
+}
+
+// A pupil gains a share of the teacher's experience in each skill of the course. The
+// teacher's entry is read first and, as a map look-up with [], added at 0 when missing.
+template <class Interest>
+void pass_on(const SkillKind& kind, const OrderedMap<int, double>& skills, Character& teacher, Character& pupil,
+             Interest interest) {
+  std::size_t teacher_hint = 0, pupil_hint = 0, interest_hint = 0;
+  for (const auto& [skill_id, base] : skills) {
+    const double known = entry_from(teacher.*kind.values, skill_id, teacher_hint);
+    const double gain = known * kTeachingShare * interest(teacher, pupil, skill_id, interest_hint);
+    entry_from(pupil.*kind.values, skill_id, pupil_hint) += gain;
+  }
 }
 
 // The pupils of the room of the lesson being taught who are there: the teacher's slot running
@@ -138,14 +155,8 @@ void teach_pupils_in_classroom(Cache& world, int character_id, int add_time, Cha
     if (pupil_id == character_id || !pupils->second.contains(pupil_id)) continue;
     Character* pupil = find_character(world, pupil_id);
     if (!pupil) continue;
-    if (knowledges)
-      for (const auto& [knowledge_id, base] : *knowledges)
-        pupil->knowledge[knowledge_id] += teacher->knowledge[knowledge_id] * kTeachingShare *
-                                          knowledge_teaching_interest(*teacher, *pupil, knowledge_id);
-    if (languages)
-      for (const auto& [language_id, base] : *languages)
-        pupil->language[language_id] += teacher->language[language_id] * kTeachingShare *
-                                        language_teaching_interest(*teacher, *pupil, language_id);
+    if (knowledges) pass_on(kKnowledgeKind, *knowledges, *teacher, *pupil, knowledge_teaching_interest);
+    if (languages) pass_on(kLanguageKind, *languages, *teacher, *pupil, language_teaching_interest);
   }
 }
 

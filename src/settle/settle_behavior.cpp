@@ -107,24 +107,30 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
   // The relation update of each faded feeling is the one change_character_social_now would
   // make, done in place. A walk notes when the next whole hour of any count comes, and checks
   // before then return at once (core/fading_index.h).
+  auto& anchors = character->social_contact_last_time;
+  auto& starts = character->social_contact_last_cut_down_time;
+  std::size_t anchor_hint = 0;
+  std::size_t start_hint = 0;
   for (auto it = character->favorability.begin(); it != character->favorability.end(); ++it) {
     const int other_id = it->first;
     double& feeling = it.value();
     if (feeling == 0) continue;
-    auto anchor = character->social_contact_last_time.find(other_id);
-    const bool checked_before = anchor != character->social_contact_last_time.end();
+    auto anchor = find_from(anchors, other_id, anchor_hint);
+    const bool checked_before = anchor != anchors.end();
     // No recorded change: the count starts at the first check, which a save written before the
     // start was kept holds as the anchor.
-    const long long start = character->social_contact_last_cut_down_time
-                                .try_emplace(other_id, checked_before ? anchor->second : now_time)
-                                .first->second;
+    long long start = 0;
+    if (auto recorded = find_from(starts, other_id, start_hint); recorded != starts.end())
+      start = recorded->second;
+    else
+      start = starts.emplace(other_id, checked_before ? anchor->second : now_time).first->second;
     long long applied = 0;
     if (checked_before && anchor->second > start)
       applied = get_cut_down_favorability_for_consume_time((anchor->second - start) / 60 / 60);
     const long long owed =
         now_time > start ? get_cut_down_favorability_for_consume_time((now_time - start) / 60 / 60) : 0;
     if (!checked_before)
-      character->social_contact_last_time.emplace(other_id, now_time);
+      anchors.emplace(other_id, now_time);
     else if (now_time > anchor->second)
       anchor.value() = now_time;
     const long long cut = owed - applied;

@@ -31,20 +31,38 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 
 }  // namespace
 
-CivilTime to_civil_time(long long time) {
-  long long local = time + kGameZoneOffset;
-  long long day_number = floor_div(local, kSecondsPerDay);
-  long long second_of_day = local - day_number * kSecondsPerDay;
+namespace {
+
+// The date and week day of a day number since the epoch; the time of day is left at 0.
+CivilTime civil_date(long long day_number) {
   sys_days day{days{day_number}};
   year_month_day date{day};
   CivilTime civil;
   civil.year = static_cast<int>(date.year());
   civil.month = static_cast<int>(static_cast<unsigned>(date.month()));
   civil.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  civil.week_day = static_cast<int>((std::chrono::weekday{day}.c_encoding() + 6) % 7);
+  return civil;
+}
+
+}  // namespace
+
+CivilTime to_civil_time(long long time) {
+  long long local = time + kGameZoneOffset;
+  long long day_number = floor_div(local, kSecondsPerDay);
+  long long second_of_day = local - day_number * kSecondsPerDay;
+  // The steps of a slice ask about a few instants of one or two days thousands of times: the
+  // latest day's date is kept (per thread, as several worlds may run at once).
+  struct KeptDay {
+    long long day_number = 0;
+    CivilTime date = civil_date(0);
+  };
+  thread_local KeptDay kept_day;
+  if (day_number != kept_day.day_number) kept_day = {day_number, civil_date(day_number)};
+  CivilTime civil = kept_day.date;
   civil.hour = static_cast<int>(second_of_day / 3600);
   civil.minute = static_cast<int>(second_of_day % 3600 / 60);
   civil.second = static_cast<int>(second_of_day % 60);
-  civil.week_day = static_cast<int>((std::chrono::weekday{day}.c_encoding() + 6) % 7);
   return civil;
 }
 

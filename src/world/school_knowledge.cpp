@@ -39,6 +39,11 @@ double interest_in(const OrderedMap<int, double>& interests, int skill_id) {
   return found == interests.end() ? 1.0 : found->second;
 }
 
+double interest_from(const OrderedMap<int, double>& interests, int skill_id, std::size_t& hint) {
+  auto found = find_from(interests, skill_id, hint);
+  return found == interests.end() ? 1.0 : found->second;
+}
+
 void init_experience_for_grade(Cache& cache, int character_id) {
   Character& character = character_data(cache).at(character_id);
   const SchoolPhase now =

@@ -70,6 +70,8 @@ void init_experience_for_grade(Cache& cache, int character_id);
 // interest tables). Generation gives every character an interest in every skill, so one
 // without it learns at the plain rate, 1.
 double interest_in(const OrderedMap<int, double>& interests, int skill_id);
+// The same, for a walk over many skills: tries the place `hint` first (see find_from).
+double interest_from(const OrderedMap<int, double>& interests, int skill_id, std::size_t& hint);
 // Earlier school years for every character (the player included), then, for adults, the
 // growth of their years since school and their experience total per course.
 void init_character_knowledge(Cache& cache);

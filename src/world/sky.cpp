@@ -1,8 +1,11 @@
 #include "world/sky.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include <libnova/lunar.h>
@@ -145,10 +148,27 @@ void init_school_location(Cache& cache) {
   sun_phase(cache).clear();
 }
 
+namespace {
+
+// The text of get_date_key ("2007/5/16"), written into `buffer`: most look-ups find the day
+// already filled, and need no string of their own.
+std::string_view date_key_text(const CivilTime& civil, std::array<char, 48>& buffer) {
+  char* end = buffer.data() + buffer.size();
+  char* at = std::to_chars(buffer.data(), end, civil.year).ptr;
+  *at++ = '/';
+  at = std::to_chars(at, end, civil.month).ptr;
+  *at++ = '/';
+  at = std::to_chars(at, end, civil.day).ptr;
+  return {buffer.data(), static_cast<std::size_t>(at - buffer.data())};
+}
+
+}  // namespace
+
 int get_sun_time(Cache& cache, long long time) {
   CivilTime civil = to_civil_time(time);
-  std::string key = get_date_key(time);
-  auto day = sun_phase(cache).find(key);
+  std::array<char, 48> buffer;
+  const std::string_view asked = date_key_text(civil, buffer);
+  auto day = sun_phase(cache).find(asked);
   if (day != sun_phase(cache).end()) {
     auto hour = day->second.find(civil.hour);
     if (hour != day->second.end()) {
@@ -156,6 +176,7 @@ int get_sun_time(Cache& cache, long long time) {
       if (minute != hour->second.end()) return minute->second;
     }
   }
+  const std::string key(asked);
   for (int i = 0; i < kSunFillMinutes; ++i) {
     long long instant = time + 60LL * i;
     CivilTime at = to_civil_time(instant);

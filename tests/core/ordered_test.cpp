@@ -57,6 +57,42 @@ TEST(TextKey, AMapOfTextIsSearchedAndEmptiedByPath) {
             (std::vector<std::string>{"1/0", "7"}));
 }
 
+TEST(HintedLookUp, FindsEveryKeyWhateverTheHintAndLeavesItPastTheFind) {
+  const OrderedMap<int, double> map = {{7, 0.7}, {3, 0.3}, {9, 0.9}};
+  struct Case {
+    int key;
+    std::size_t hint;
+    bool found;
+    std::size_t hint_after;  // unchanged when the key is missing
+  };
+  const Case cases[] = {
+      {7, 0, true, 1}, {3, 1, true, 2}, {9, 2, true, 3},  // the walk in order
+      {9, 0, true, 3}, {7, 2, true, 1},                   // a wrong guess still finds
+      {3, 3, true, 2}, {3, 99, true, 2},                  // a guess past the end
+      {4, 1, false, 1}, {4, 3, false, 3},
+  };
+  for (const Case& c : cases) {
+    std::size_t hint = c.hint;
+    auto found = find_from(map, c.key, hint);
+    ASSERT_EQ(found != map.end(), c.found) << c.key << " from " << c.hint;
+    if (c.found) EXPECT_EQ(found->first, c.key);
+    EXPECT_EQ(hint, c.hint_after) << c.key << " from " << c.hint;
+  }
+}
+
+TEST(HintedLookUp, AnEntryIsAddedAtTheEndOnlyWhenMissing) {
+  OrderedMap<int, double> map = {{7, 0.7}, {3, 0.3}};
+  std::size_t hint = 1;  // a stale guess: the entry of 7 is at 0
+  entry_from(map, 7, hint) += 1;
+  EXPECT_EQ(hint, 1u);
+  entry_from(map, 5, hint) += 2;
+  EXPECT_EQ(hint, 3u);
+  entry_from(map, 3, hint) += 3;
+  using Entries = std::vector<std::pair<int, double>>;
+  const Entries expected = {{7, 1.7}, {3, 3.3}, {5, 2}};
+  EXPECT_EQ(Entries(map.begin(), map.end()), expected);
+}
+
 TEST(RelocatingVector, EveryInsertAndEraseMovesTheElementsAndKeepsTheirOrder) {
   RelocatingVector<std::string> values;
   values.reserve(8);  // room to spare: a plain vector would stay where it is

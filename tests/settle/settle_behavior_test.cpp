@@ -105,6 +105,25 @@ TEST_F(SettleFramework, AFeelingLeftAloneFadesByTheSameAmountHoweverOftenItIsChe
   EXPECT_NEAR(actor().favorability[kTarget], 4091 - 5, 1e-9);
 }
 
+TEST_F(SettleFramework, EachFeelingFadesByItsOwnTimesWhateverOrderTheTimeMapsHold) {
+  // The time maps gained their pairs in another order than the feelings, one pair has no
+  // start yet and one was never checked: every feeling must still meet its own times.
+  actor().favorability = {{3, 100}, {4, 200}, {5, 300}, {6, 400}};
+  actor().social_contact_last_time = {{99, kNow - 50 * kHour}, {6, kNow - 3 * kHour}, {5, kNow - 12 * kHour},
+                                      {3, kNow - 2 * kHour}};
+  actor().social_contact_last_cut_down_time = {{5, kNow - 12 * kHour}, {3, kNow - 2 * kHour}, {6, kNow - 3 * kHour}};
+  fading_due(world) = {};
+  change_character_favorability_for_time(world, kActor, kNow);
+  EXPECT_NEAR(actor().favorability.at(3), 100 - 2, 1e-9);
+  EXPECT_NEAR(actor().favorability.at(4), 200, 1e-9);  // first check: its count starts now
+  EXPECT_NEAR(actor().favorability.at(5), 300 - 39, 1e-9);
+  EXPECT_NEAR(actor().favorability.at(6), 400 - 3, 1e-9);
+  for (int other : {3, 4, 5, 6}) EXPECT_EQ(actor().social_contact_last_time.at(other), kNow) << other;
+  EXPECT_EQ(actor().social_contact_last_time.at(99), kNow - 50 * kHour);
+  EXPECT_EQ(actor().social_contact_last_cut_down_time.at(4), kNow);
+  EXPECT_EQ(actor().social_contact_last_cut_down_time.at(5), kNow - 12 * kHour);
+}
+
 TEST_F(SettleFramework, AFirstFeelingAfterAnEmptyCheckFadesFromItsOwnFirstHour) {
   // A check that finds nothing to fade must not put off the fading of a feeling made after it.
   actor().favorability.clear();

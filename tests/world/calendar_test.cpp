@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/cache.h"
 #include "core/paths.h"
 #include "core/rng.h"
@@ -88,6 +90,24 @@ TEST_F(Calendar, CivilReadingBeforeTheEpochAndAcrossMidnight) {
   EXPECT_EQ(old.minute, 30);
   EXPECT_EQ(old.week_day, 2);  // a Wednesday
   EXPECT_EQ(to_civil_time(from_civil_time(2007, 5, 13, 16)).day, 13);  // 08:00 UTC is still the 13th here
+}
+
+TEST_F(Calendar, ReadingsThatGoBackAndForthBetweenDaysEachGiveTheirOwnDate) {
+  struct Case {
+    int year, month, day, hour, minute, week_day;
+  };
+  const Case cases[] = {
+      {2007, 5, 13, 23, 59, 6}, {2007, 5, 14, 0, 0, 0},  {2007, 5, 13, 6, 30, 6}, {1970, 1, 1, 8, 0, 3},
+      {1970, 1, 1, 7, 59, 3},   {1969, 12, 31, 12, 0, 2}, {1970, 1, 1, 12, 0, 3}, {2008, 2, 29, 6, 30, 4},
+      {2007, 5, 14, 23, 0, 0},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      const CivilTime civil = to_civil_time(from_civil_time(c.year, c.month, c.day, c.hour, c.minute));
+      EXPECT_EQ(std::tie(civil.year, civil.month, civil.day, civil.hour, civil.minute, civil.week_day),
+                std::tie(c.year, c.month, c.day, c.hour, c.minute, c.week_day))
+          << c.year << "/" << c.month << "/" << c.day << " " << c.hour << ":" << c.minute;
+    }
 }
 
 TEST_F(Calendar, AddingMonthsClampsTheDayThenAddsTheRest) {
