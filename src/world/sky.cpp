@@ -168,8 +168,9 @@ int get_sun_time(Cache& cache, long long time) {
   CivilTime civil = to_civil_time(time);
   std::array<char, 48> buffer;
   const std::string_view asked = date_key_text(civil, buffer);
-  auto day = sun_phase(cache).find(asked);
-  if (day != sun_phase(cache).end()) {
+  auto& phases = sun_phase(cache);
+  auto day = phases.find(asked);
+  if (day != phases.end()) {
     auto hour = day->second.find(civil.hour);
     if (hour != day->second.end()) {
       auto minute = hour->second.find(civil.minute);
@@ -180,23 +181,24 @@ int get_sun_time(Cache& cache, long long time) {
   for (int i = 0; i < kSunFillMinutes; ++i) {
     long long instant = time + 60LL * i;
     CivilTime at = to_civil_time(instant);
-    sun_phase(cache)[get_date_key(instant)][at.hour][at.minute] =
+    phases[get_date_key(instant)][at.hour][at.minute] =
         sun_phase_at(instant, school_longitude(cache), school_latitude(cache));
   }
-  if (sun_phase(cache).size() > 1) {
+  if (phases.size() > 1) {
     // Text order, not date order: "2007/10/1" comes before "2007/9/30".
-    std::string first = sun_phase(cache).begin()->first;
-    for (const auto& [date_key, hours] : sun_phase(cache)) first = std::min(first, date_key);
-    if (first != key) sun_phase(cache).erase(first);
+    std::string first = phases.begin()->first;
+    for (const auto& [date_key, hours] : phases) first = std::min(first, date_key);
+    if (first != key) phases.erase(first);
   }
-  return sun_phase(cache).at(key).at(civil.hour).at(civil.minute);
+  return phases.at(key).at(civil.hour).at(civil.minute);
 }
 
 double get_moon_illuminated_percent(long long time) { return ln_get_lunar_disk(julian_day(time)) * 100.0; }
 
 int get_moon_phase(Cache& cache, long long time) {
   std::string key = get_date_key(time);
-  if (auto it = moon_phase(cache).find(key); it != moon_phase(cache).end()) return it->second;
+  auto& phases = moon_phase(cache);
+  if (auto it = phases.find(key); it != phases.end()) return it->second;
   long long midnight = start_of_day(time);
   double today = get_moon_illuminated_percent(midnight);
   double tomorrow = get_moon_illuminated_percent(midnight + kSecondsPerDay);
@@ -211,8 +213,8 @@ int get_moon_phase(Cache& cache, long long time) {
     auto row = data.config_moon.find(id);
     if (row == data.config_moon.end() || row->second.type != type) continue;
     if (!(row->second.min_phase < today && today <= row->second.max_phase)) continue;
-    moon_phase(cache)[key] = id;
-    if (moon_phase(cache).size() > 3) moon_phase(cache).erase(moon_phase(cache).begin());
+    phases[key] = id;
+    if (phases.size() > 3) phases.erase(phases.begin());
     return id;
   }
   return -1;
