@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config gettext python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libtsl-ordered-map-dev libutf8proc-dev
+  nlohmann-json3-dev libutf8proc-dev
   libnova-dev libcereal-dev libzstd-dev libhnswlib-dev libreadline-dev
   qt6-base-dev qt6-qpa-plugins libqt6test6 fonts-noto-cjk unicode-data
 )

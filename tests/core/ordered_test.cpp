@@ -1,7 +1,10 @@
-// The ordered containers' text keys (a scene path looked up as its folder names) and the
-// sanitizer builds' relocating storage.
+// The ordered containers: order and look-up through every kind of change on both sides of
+// the size where the hash index is built, their text keys (a scene path looked up as its
+// folder names) and the sanitizer builds' relocating storage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,85 @@ struct PathCase {
   std::string text;
   bool same;
 };
+
+// A map checked against a plain list of pairs after every step of a long random run of
+// inserts, ordered and unordered erases, pops and clears. Keys are drawn from ranges small
+// and large enough to keep the map around the size where the index is built, with many
+// collisions in the slots, so deletions inside probe runs are exercised.
+TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
+  using Pairs = std::vector<std::pair<int, int>>;
+  for (const int key_range : {6, 40, 400, 5000}) {
+    std::mt19937 random(static_cast<unsigned>(key_range));
+    OrderedMap<int, int> map;
+    Pairs model;
+    auto in_model = [&](int key) {
+      return std::find_if(model.begin(), model.end(), [key](const auto& pair) { return pair.first == key; });
+    };
+    for (int step = 0; step < 20000; ++step) {
+      const int key = static_cast<int>(random() % static_cast<unsigned>(key_range)) - key_range / 4;
+      const unsigned what = random() % 100;
+      if (what < 50) {
+        const bool added = map.try_emplace(key, step).second;
+        EXPECT_EQ(added, in_model(key) == model.end());
+        if (added) model.emplace_back(key, step);
+      } else if (what < 70) {
+        const auto found = in_model(key);
+        EXPECT_EQ(map.unordered_erase(key), found == model.end() ? 0u : 1u);
+        if (found != model.end()) {
+          *found = model.back();
+          model.pop_back();
+        }
+      } else if (what < 90) {
+        const auto found = in_model(key);
+        EXPECT_EQ(map.erase(key), found == model.end() ? 0u : 1u);
+        if (found != model.end()) model.erase(found);
+      } else if (what < 98) {
+        if (!model.empty()) {
+          map.pop_back();
+          model.pop_back();
+        }
+      } else if (what < 99 || model.size() > 3000) {
+        map.clear();
+        model.clear();
+      } else {
+        map[key] += 1;
+        if (auto found = in_model(key); found != model.end())
+          found->second += 1;
+        else
+          model.emplace_back(key, 1);
+      }
+      ASSERT_EQ(Pairs(map.begin(), map.end()), model) << "range " << key_range << ", step " << step;
+      for (int probe = -key_range / 4; probe < key_range - key_range / 4; probe += 1 + key_range / 50) {
+        const auto found = map.find(probe);
+        const auto expected = in_model(probe);
+        ASSERT_EQ(found == map.end(), expected == model.end()) << "key " << probe << ", step " << step;
+        if (found != map.end()) ASSERT_EQ(found->second, expected->second);
+      }
+    }
+  }
+}
+
+TEST(OrderedSet, KeepsInsertionOrderAndFindsEveryKeyPastTheIndexSize) {
+  OrderedSet<std::string> set;
+  std::vector<std::string> order;
+  for (int i = 0; i < 200; ++i) {
+    const std::string key = std::to_string((i * 37) % 101) + "/" + std::to_string(i % 7);
+    if (set.insert(key).second) order.push_back(key);
+  }
+  EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), order);
+  for (const std::string& key : order) EXPECT_TRUE(set.contains(key)) << key;
+  EXPECT_FALSE(set.contains(std::string("999/9")));
+  // The text keys look up by path on the indexed side too.
+  const std::string& some = order[150];
+  const auto slash = some.find('/');
+  EXPECT_TRUE(set.contains(Path{some.substr(0, slash), some.substr(slash + 1)}));
+  const OrderedSet<std::string> copy = set;
+  EXPECT_TRUE(copy == set);
+  set.unordered_erase(order.front());
+  EXPECT_FALSE(copy == set);
+  EXPECT_EQ(set.size(), order.size() - 1);
+  EXPECT_EQ(*set.begin(), order.back());  // the last key filled the gap
+}
 
 TEST(TextKey, APathMatchesExactlyItsJoinedTextAndHashesAsIt) {
   const std::vector<PathCase> cases = {
