@@ -67,7 +67,28 @@ struct Behavior {
 struct Character {
   VELMORA_DECLARE_MEMBERWISE(Character);  // defaulted once, in the .cpp
 
+  // First what nearly every step of the day reads, so that a step touches few of the record's
+  // cache lines: in a large town each line read is a wait for memory. What a save holds and
+  // in which order is the record's field list (core/cache_fields.h), not this order.
   int cid = 0;
+  int state = 0;
+  int dead = 0;
+  int target_character_id = 0;
+  long long last_hunger_time = 0;
+  long long extreme_exhaustion_time = 0;
+  double hit_point = 0;
+  OrderedMap<int, double> status;
+  ScenePath position{"0"};
+  std::string ai_target;  // target uid; empty stands for "no goal"
+  OrderedMap<int, double> nature;  // drawn as reals in [0, 100]
+  // Premise results of the character's current step, by premise id. The behaviour engine keeps
+  // these itself now, by resolved slot and valid for one step (BehaviorEngine::premise), which
+  // needs no look-up by text; nothing reads or writes this map any more. It stays in the record
+  // because stored saves carry it, and each step empties it, so what an older save brought
+  // does not travel on into every later save.
+  OrderedMap<std::string, double> premise_data;
+  Behavior behavior;
+
   std::string name;
   std::string nick_name;
   int sex = 0;
@@ -76,7 +97,6 @@ struct Character {
   long long birthday = 0;
   int adv = 0;
   int intimate = 0;
-  double hit_point = 0;
   double hit_point_max = 0;
   double mana_point = 0;
   double mana_point_max = 0;
@@ -87,10 +107,6 @@ struct Character {
   int weight_tem = 1;
   int bodyfat_tem = 1;
   double bodyfat = 0;
-  int state = 0;
-  OrderedMap<int, double> status;
-  Behavior behavior;
-  ScenePath position{"0"};
   std::string classroom;
   ScenePath officeroom;
   std::string dormitory;
@@ -99,7 +115,6 @@ struct Character {
   int mother_tongue = 0;
   OrderedMap<int, double> knowledge_interest;
   OrderedMap<int, double> language_interest;
-  OrderedMap<int, double> nature;  // drawn as reals in [0, 100]
   OrderedMap<int, OrderedMap<std::string, Clothing>> clothing;
   OrderedMap<int, OrderedSet<std::string>> clothing_data;
   OrderedMap<int, std::string> put_on;
@@ -111,20 +126,9 @@ struct Character {
   OrderedMap<int, long long> social_contact_last_time;
   OrderedMap<int, long long> social_contact_last_cut_down_time;
   OrderedMap<int, double> favorability;
-  int target_character_id = 0;
   int follow = -1;
   OrderedSet<int> collection_character;
-  int dead = 0;
   int cause_of_death = -1;
-  long long last_hunger_time = 0;
-  long long extreme_exhaustion_time = 0;
-  std::string ai_target;  // target uid; empty stands for "no goal"
-  // Premise results of the character's current step, by premise id. The behaviour engine keeps
-  // these itself now, by resolved slot and valid for one step (BehaviorEngine::premise), which
-  // needs no look-up by text; nothing reads or writes this map any more. It stays in the record
-  // because stored saves carry it, and each step empties it, so what an older save brought
-  // does not travel on into every later save.
-  OrderedMap<std::string, double> premise_data;
 };
 
 struct TargetChange {
