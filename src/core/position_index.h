@@ -1,12 +1,20 @@
 #pragma once
-// The hash index of an ordered container: slots that point at places in the container's
-// vector of values. Open addressing with linear probing; each slot keeps 32 bits of its key's
-// hash, so a probe compares keys only when those match and the table can grow or delete
-// without hashing a key again. The container builds it only once it holds more than a few
-// values: below that, reading the values in order finds a key with fewer memory reads than a
-// probe, and a small map (most of a character's maps) allocates no table at all.
+// The index of an ordered container: where in the container's vector of values each key is.
+// The container builds it only once it holds more than a few values: below that, reading the
+// values in order finds a key with fewer memory reads than any index, and a small map (most of
+// a character's maps) allocates none.
+//
+// Two kinds of index share one table:
+//  - direct, for keys that are small numbers (a character's statuses, natures, skills): a byte
+//    per key holds the place, so all the keys of a map sit in one or a few cache lines and a
+//    look-up reads one byte;
+//  - hashed, for any other key: open addressing with linear probing, each slot keeping the
+//    place and 32 bits of the key's hash, so a probe compares keys only when those match and
+//    the table grows or deletes without hashing a key again. At most half the slots are used.
+// A direct index turns into a hashed one when a key or a place does not fit in a byte.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace velmora::ordered_detail {
@@ -26,14 +34,27 @@ inline std::uint32_t mixed_hash(std::size_t hash) noexcept {
 class PositionIndex {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  // Keys below this may be held directly (a container passes npos for any other key)...
+  static constexpr std::size_t kDirectKeys = 256;
+  // ...while the container holds fewer values than this: a byte holds a place plus one.
+  static constexpr std::size_t kDirectPlaces = 255;
 
-  bool built() const noexcept { return !slots_.empty(); }
-  // Forgets every slot but keeps the table's memory for the next time it is built.
-  void clear() noexcept { slots_.clear(); }
+  bool built() const noexcept { return kind_ != Kind::none; }
+  // Forgets every key but keeps the table's memory for the next time it is built.
+  void clear() noexcept {
+    slots_.clear();
+    kind_ = Kind::none;
+  }
 
-  // The place of the value with hash `hash` for which `matches(place)` holds, or npos.
+  // The place of the value whose key is the small number `small` (npos if it is none) and
+  // has hash `hash`, for which `matches(place)` holds; npos if there is none.
   template <class Matches>
-  std::size_t find(std::uint32_t hash, Matches&& matches) const {
+  std::size_t find(std::size_t small, std::uint32_t hash, Matches&& matches) const {
+    if (kind_ == Kind::direct) {
+      if (small >= direct_size()) return npos;
+      const std::uint8_t held = bytes()[small];
+      return held == 0 ? npos : held - 1u;
+    }
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
@@ -42,29 +63,65 @@ class PositionIndex {
     }
   }
 
-  // Indexes the values' hashes, `hash_at(place)` for every place below `count`.
-  template <class HashAt>
-  void build(std::size_t count, HashAt&& hash_at) {
+  // Indexes the first `count` values; `small_at(place)` and `hash_at(place)` give their keys.
+  template <class SmallAt, class HashAt>
+  void build(std::size_t count, SmallAt&& small_at, HashAt&& hash_at) {
+    std::size_t largest = 0;
+    bool direct = count < kDirectPlaces;
+    for (std::size_t place = 0; direct && place < count; ++place) {
+      const std::size_t small = small_at(place);
+      direct = small < kDirectKeys;
+      if (direct && small > largest) largest = small;
+    }
+    if (direct) {
+      kind_ = Kind::direct;
+      slots_.assign(direct_slots_for(largest), Slot{});
+      for (std::size_t place = 0; place < count; ++place) put_direct(small_at(place), place);
+      return;
+    }
+    kind_ = Kind::hashed;
     slots_.assign(capacity_for(count), Slot{});
     for (std::size_t place = 0; place < count; ++place) put(hash_at(place), place);
   }
 
-  // Adds the value just appended at `place`; `count` values are held with it.
-  void add(std::uint32_t hash, std::size_t place, std::size_t count) {
+  // Adds the value just appended at `place`; `count` values are held with it. False when a
+  // direct index cannot hold it: the container then builds the index again.
+  bool add(std::size_t small, std::uint32_t hash, std::size_t place, std::size_t count) {
+    if (kind_ == Kind::direct) {
+      if (small >= kDirectKeys || place >= kDirectPlaces) return false;
+      if (small >= direct_size()) slots_.resize(direct_slots_for(small), Slot{});
+      put_direct(small, place);
+      return true;
+    }
     if (2 * count > slots_.size()) grow(count);
     put(hash, place);
+    return true;
   }
 
-  // Takes away the slot of the value at `place`; the other slots keep their places.
-  void remove(std::uint32_t hash, std::size_t place) { vacate(slot_of(hash, place)); }
+  // Takes away the entry of the value at `place`; the other entries keep their places.
+  void remove(std::size_t small, std::uint32_t hash, std::size_t place) {
+    if (kind_ == Kind::direct)
+      bytes()[small] = 0;
+    else
+      vacate(slot_of(hash, place));
+  }
 
   // The value at `from` now lives at `to`.
-  void moved(std::uint32_t hash, std::size_t from, std::size_t to) {
-    slots_[slot_of(hash, from)].place_plus_one = static_cast<std::uint32_t>(to + 1);
+  void moved(std::size_t small, std::uint32_t hash, std::size_t from, std::size_t to) {
+    if (kind_ == Kind::direct)
+      bytes()[small] = static_cast<std::uint8_t>(to + 1);
+    else
+      slots_[slot_of(hash, from)].place_plus_one = static_cast<std::uint32_t>(to + 1);
   }
 
   // Every value after `place` moved one place down (the value at `place` was erased).
   void close_gap_after(std::size_t place) noexcept {
+    if (kind_ == Kind::direct) {
+      std::uint8_t* held = bytes();
+      for (std::size_t key = 0; key < direct_size(); ++key)
+        if (held[key] > place + 1) --held[key];
+      return;
+    }
     for (Slot& slot : slots_)
       if (slot.place_plus_one > place + 1) --slot.place_plus_one;
   }
@@ -74,8 +131,20 @@ class PositionIndex {
     std::uint32_t place_plus_one = 0;  // 0: empty
     std::uint32_t hash = 0;
   };
+  enum class Kind : std::uint8_t { none, direct, hashed };
 
-  // At most half the slots are used, so probes stay short.
+  // The direct index lives in the slots' memory, a byte per key.
+  std::uint8_t* bytes() noexcept { return reinterpret_cast<std::uint8_t*>(slots_.data()); }
+  const std::uint8_t* bytes() const noexcept { return reinterpret_cast<const std::uint8_t*>(slots_.data()); }
+  std::size_t direct_size() const noexcept { return slots_.size() * sizeof(Slot); }
+  // Slots enough for keys up to `largest`: a whole cache line at least, and a power of two.
+  static std::size_t direct_slots_for(std::size_t largest) {
+    std::size_t keys = 64;
+    while (keys <= largest) keys *= 2;
+    return keys / sizeof(Slot);
+  }
+  void put_direct(std::size_t small, std::size_t place) { bytes()[small] = static_cast<std::uint8_t>(place + 1); }
+
   static std::size_t capacity_for(std::size_t count) {
     std::size_t capacity = 32;
     while (capacity < 2 * count) capacity *= 2;
@@ -120,6 +189,7 @@ class PositionIndex {
   }
 
   std::vector<Slot> slots_;
+  Kind kind_ = Kind::none;
 };
 
 }  // namespace velmora::ordered_detail

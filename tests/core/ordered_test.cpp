@@ -25,19 +25,28 @@ struct PathCase {
 
 // A map checked against a plain list of pairs after every step of a long random run of
 // inserts, ordered and unordered erases, pops and clears. Keys are drawn from ranges small
-// and large enough to keep the map around the size where the index is built, with many
-// collisions in the slots, so deletions inside probe runs are exercised.
+// and large enough to keep the map around the size where the index is built and the size a
+// direct index holds, with many collisions in the slots of a hashed one, so deletions inside
+// probe runs are exercised.
 TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
   using Pairs = std::vector<std::pair<int, int>>;
-  for (const int key_range : {6, 40, 400, 5000}) {
-    std::mt19937 random(static_cast<unsigned>(key_range));
+  // Some ranges hold only small keys of 0 or more (a direct index), some cross into keys that
+  // need a hashed one, some are hashed from the start (negative keys).
+  struct Range {
+    int size;
+    int lowest;
+  };
+  for (const Range range : {Range{6, -1}, Range{40, -10}, Range{40, 0}, Range{250, 0}, Range{300, 0},
+                            Range{400, -100}, Range{5000, -1250}}) {
+    const int key_range = range.size;
+    std::mt19937 random(static_cast<unsigned>(key_range - range.lowest));
     OrderedMap<int, int> map;
     Pairs model;
     auto in_model = [&](int key) {
       return std::find_if(model.begin(), model.end(), [key](const auto& pair) { return pair.first == key; });
     };
     for (int step = 0; step < 20000; ++step) {
-      const int key = static_cast<int>(random() % static_cast<unsigned>(key_range)) - key_range / 4;
+      const int key = static_cast<int>(random() % static_cast<unsigned>(key_range)) + range.lowest;
       const unsigned what = random() % 100;
       if (what < 50) {
         const bool added = map.try_emplace(key, step).second;
@@ -70,7 +79,7 @@ TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
           model.emplace_back(key, 1);
       }
       ASSERT_EQ(Pairs(map.begin(), map.end()), model) << "range " << key_range << ", step " << step;
-      for (int probe = -key_range / 4; probe < key_range - key_range / 4; probe += 1 + key_range / 50) {
+      for (int probe = range.lowest; probe < range.lowest + key_range; probe += 1 + key_range / 50) {
         const auto found = map.find(probe);
         const auto expected = in_model(probe);
         ASSERT_EQ(found == map.end(), expected == model.end()) << "key " << probe << ", step " << step;
