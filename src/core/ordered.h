@@ -152,7 +152,7 @@ class Table {
           if (equal(key, KeyOf{}(values_[place]))) return place;
         return npos;
       }
-      return index_.find(small_of(key), hash_of(key),
+      return index_.find(number_of(key), hash_of(key),
                          [&](std::size_t place) { return equal(key, KeyOf{}(values_[place])); });
     }
   }
@@ -162,14 +162,14 @@ class Table {
     values_.emplace_back(std::forward<Args>(args)...);
     const std::size_t place = values_.size() - 1;
     const Key& key = KeyOf{}(values_[place]);
-    const bool indexed = index_.built() && index_.add(small_of(key), hash_of(key), place, values_.size());
+    const bool indexed = index_.built() && index_.add(number_of(key), hash_of(key), place, values_.size());
     if (!indexed && values_.size() > kReadInOrderUpTo) build_index();
   }
 
   void erase_at(std::size_t place) {
     if (index_.built()) {
       const Key& key = KeyOf{}(values_[place]);
-      index_.remove(small_of(key), hash_of(key), place);
+      index_.remove(number_of(key), hash_of(key), place);
       index_.close_gap_after(place);
     }
     values_.erase(values_.begin() + static_cast<difference_type>(place));
@@ -180,10 +180,10 @@ class Table {
     const std::size_t last = values_.size() - 1;
     if (index_.built()) {
       const Key& key = KeyOf{}(values_[place]);
-      index_.remove(small_of(key), hash_of(key), place);
+      index_.remove(number_of(key), hash_of(key), place);
       if (place != last) {
         const Key& moved = KeyOf{}(values_[last]);
-        index_.moved(small_of(moved), hash_of(moved), last, place);
+        index_.moved(number_of(moved), hash_of(moved), last, place);
       }
     }
     if (place != last) values_[place] = std::move(values_[last]);
@@ -192,7 +192,7 @@ class Table {
 
   void build_index() {
     index_.build(
-        values_.size(), [&](std::size_t at) { return small_of(KeyOf{}(values_[at])); },
+        values_.size(), [&](std::size_t at) { return number_of(KeyOf{}(values_[at])); },
         [&](std::size_t at) { return hash_of(KeyOf{}(values_[at])); });
   }
 
@@ -200,12 +200,11 @@ class Table {
   static std::uint32_t hash_of(const K& key) {
     return mixed_hash(hasher{}(key));
   }
-  // A key that a direct index may hold: a small number of 0 or more; npos for any other.
+  // A key as a number of 0 or more, which an index may hold by its value; npos for any other.
   template <class K>
-  static std::size_t small_of(const K& key) {
+  static std::size_t number_of(const K& key) {
     if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
-      if (std::cmp_greater_equal(key, 0) && std::cmp_less(key, PositionIndex::kDirectKeys))
-        return static_cast<std::size_t>(key);
+      if (std::cmp_greater_equal(key, 0) && std::cmp_less(key, npos)) return static_cast<std::size_t>(key);
     }
     return npos;
   }

@@ -4,17 +4,18 @@
 // values in order finds a key with fewer memory reads than any index, and a small map (most of
 // a character's maps) allocates none.
 //
-// Two kinds of index share one table:
-//  - direct, for keys that are small numbers (a character's statuses, natures, skills): a byte
-//    per key holds the place, so all the keys of a map sit in one or a few cache lines and a
-//    look-up reads one byte;
+// Three kinds of index share one table:
+//  - narrow, for a map of keys that are small numbers (a character's statuses, natures,
+//    skills): a byte per key holds the place, so all the keys sit in one or a few cache lines
+//    and a look-up reads one byte;
+//  - wide, for keys that are numbers filling most of a range from 0 (the tables by character
+//    id): four bytes per key, a fraction of what hashed slots take for as many keys;
 //  - hashed, for any other key: open addressing with linear probing, each slot keeping the
 //    place and 32 bits of the key's hash, so a probe compares keys only when those match and
-//    the table grows or deletes without hashing a key again. At most half the slots are used.
-// A direct index turns into a hashed one when a key or a place does not fit in a byte.
+//    deletion needs no key hashed again. At most half the slots are used.
+// The kind is chosen again whenever the table is built or outgrown, from the keys held then.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace velmora::ordered_detail {
@@ -34,10 +35,10 @@ inline std::uint32_t mixed_hash(std::size_t hash) noexcept {
 class PositionIndex {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-  // Keys below this may be held directly (a container passes npos for any other key)...
-  static constexpr std::size_t kDirectKeys = 256;
+  // Keys below this may be held in a narrow index...
+  static constexpr std::size_t kNarrowKeys = 256;
   // ...while the container holds fewer values than this: a byte holds a place plus one.
-  static constexpr std::size_t kDirectPlaces = 255;
+  static constexpr std::size_t kNarrowPlaces = 255;
 
   bool built() const noexcept { return kind_ != Kind::none; }
   // Forgets every key but keeps the table's memory for the next time it is built.
@@ -46,13 +47,18 @@ class PositionIndex {
     kind_ = Kind::none;
   }
 
-  // The place of the value whose key is the small number `small` (npos if it is none) and
-  // has hash `hash`, for which `matches(place)` holds; npos if there is none.
+  // The place of the value whose key is the number `number` (npos when the key is not a
+  // number of 0 or more) and has hash `hash`, for which `matches(place)` holds; npos if none.
   template <class Matches>
-  std::size_t find(std::size_t small, std::uint32_t hash, Matches&& matches) const {
-    if (kind_ == Kind::direct) {
-      if (small >= direct_size()) return npos;
-      const std::uint8_t held = bytes()[small];
+  std::size_t find(std::size_t number, std::uint32_t hash, Matches&& matches) const {
+    if (kind_ == Kind::narrow) {
+      if (number >= table_bytes()) return npos;
+      const std::uint8_t held = narrow()[number];
+      return held == 0 ? npos : held - 1u;
+    }
+    if (kind_ == Kind::wide) {
+      if (number >= table_bytes() / sizeof(std::uint32_t)) return npos;
+      const std::uint32_t held = wide()[number];
       return held == 0 ? npos : held - 1u;
     }
     const std::size_t mask = slots_.size() - 1;
@@ -63,20 +69,26 @@ class PositionIndex {
     }
   }
 
-  // Indexes the first `count` values; `small_at(place)` and `hash_at(place)` give their keys.
-  template <class SmallAt, class HashAt>
-  void build(std::size_t count, SmallAt&& small_at, HashAt&& hash_at) {
+  // Indexes the first `count` values; `number_at(place)` and `hash_at(place)` give their keys.
+  template <class NumberAt, class HashAt>
+  void build(std::size_t count, NumberAt&& number_at, HashAt&& hash_at) {
     std::size_t largest = 0;
-    bool direct = count < kDirectPlaces;
-    for (std::size_t place = 0; direct && place < count; ++place) {
-      const std::size_t small = small_at(place);
-      direct = small < kDirectKeys;
-      if (direct && small > largest) largest = small;
+    bool numbers = true;
+    for (std::size_t place = 0; numbers && place < count; ++place) {
+      const std::size_t number = number_at(place);
+      numbers = number != npos;
+      if (numbers && number > largest) largest = number;
     }
-    if (direct) {
-      kind_ = Kind::direct;
-      slots_.assign(direct_slots_for(largest), Slot{});
-      for (std::size_t place = 0; place < count; ++place) put_direct(small_at(place), place);
+    if (numbers && count < kNarrowPlaces && largest < kNarrowKeys) {
+      kind_ = Kind::narrow;
+      slots_.assign(slots_for_bytes(largest + 1), Slot{});
+      for (std::size_t place = 0; place < count; ++place) narrow()[number_at(place)] = narrow_place(place);
+      return;
+    }
+    if (numbers && largest < wide_keys_for(count)) {
+      kind_ = Kind::wide;
+      slots_.assign(slots_for_bytes((largest + 1) * sizeof(std::uint32_t)), Slot{});
+      for (std::size_t place = 0; place < count; ++place) wide()[number_at(place)] = wide_place(place);
       return;
     }
     kind_ = Kind::hashed;
@@ -84,46 +96,62 @@ class PositionIndex {
     for (std::size_t place = 0; place < count; ++place) put(hash_at(place), place);
   }
 
-  // Adds the value just appended at `place`; `count` values are held with it. False when a
-  // direct index cannot hold it: the container then builds the index again.
-  bool add(std::size_t small, std::uint32_t hash, std::size_t place, std::size_t count) {
-    if (kind_ == Kind::direct) {
-      if (small >= kDirectKeys || place >= kDirectPlaces) return false;
-      if (small >= direct_size()) slots_.resize(direct_slots_for(small), Slot{});
-      put_direct(small, place);
+  // Adds the value just appended at `place`; `count` values are held with it. False when the
+  // index cannot take it as it is (a key past its kind, or a full table): the container then
+  // builds the index again, of whichever kind suits its keys now.
+  bool add(std::size_t number, std::uint32_t hash, std::size_t place, std::size_t count) {
+    if (kind_ == Kind::narrow) {
+      if (number >= kNarrowKeys || place >= kNarrowPlaces) return false;
+      if (number >= table_bytes()) slots_.resize(slots_for_bytes(number + 1), Slot{});
+      narrow()[number] = narrow_place(place);
       return true;
     }
-    if (2 * count > slots_.size()) grow(count);
+    if (kind_ == Kind::wide) {
+      if (number >= wide_keys_for(count) && number >= table_bytes() / sizeof(std::uint32_t)) return false;
+      if (number >= table_bytes() / sizeof(std::uint32_t))
+        slots_.resize(slots_for_bytes((number + 1) * sizeof(std::uint32_t)), Slot{});
+      wide()[number] = wide_place(place);
+      return true;
+    }
+    if (2 * count > slots_.size()) return false;
     put(hash, place);
     return true;
   }
 
   // Takes away the entry of the value at `place`; the other entries keep their places.
-  void remove(std::size_t small, std::uint32_t hash, std::size_t place) {
-    if (kind_ == Kind::direct)
-      bytes()[small] = 0;
+  void remove(std::size_t number, std::uint32_t hash, std::size_t place) {
+    if (kind_ == Kind::narrow)
+      narrow()[number] = 0;
+    else if (kind_ == Kind::wide)
+      wide()[number] = 0;
     else
       vacate(slot_of(hash, place));
   }
 
   // The value at `from` now lives at `to`.
-  void moved(std::size_t small, std::uint32_t hash, std::size_t from, std::size_t to) {
-    if (kind_ == Kind::direct)
-      bytes()[small] = static_cast<std::uint8_t>(to + 1);
+  void moved(std::size_t number, std::uint32_t hash, std::size_t from, std::size_t to) {
+    if (kind_ == Kind::narrow)
+      narrow()[number] = narrow_place(to);
+    else if (kind_ == Kind::wide)
+      wide()[number] = wide_place(to);
     else
       slots_[slot_of(hash, from)].place_plus_one = static_cast<std::uint32_t>(to + 1);
   }
 
   // Every value after `place` moved one place down (the value at `place` was erased).
   void close_gap_after(std::size_t place) noexcept {
-    if (kind_ == Kind::direct) {
-      std::uint8_t* held = bytes();
-      for (std::size_t key = 0; key < direct_size(); ++key)
+    if (kind_ == Kind::narrow) {
+      std::uint8_t* held = narrow();
+      for (std::size_t key = 0; key < table_bytes(); ++key)
         if (held[key] > place + 1) --held[key];
-      return;
+    } else if (kind_ == Kind::wide) {
+      std::uint32_t* held = wide();
+      for (std::size_t key = 0; key < table_bytes() / sizeof(std::uint32_t); ++key)
+        if (held[key] > place + 1) --held[key];
+    } else {
+      for (Slot& slot : slots_)
+        if (slot.place_plus_one > place + 1) --slot.place_plus_one;
     }
-    for (Slot& slot : slots_)
-      if (slot.place_plus_one > place + 1) --slot.place_plus_one;
   }
 
  private:
@@ -131,19 +159,26 @@ class PositionIndex {
     std::uint32_t place_plus_one = 0;  // 0: empty
     std::uint32_t hash = 0;
   };
-  enum class Kind : std::uint8_t { none, direct, hashed };
+  enum class Kind : std::uint8_t { none, narrow, wide, hashed };
 
-  // The direct index lives in the slots' memory, a byte per key.
-  std::uint8_t* bytes() noexcept { return reinterpret_cast<std::uint8_t*>(slots_.data()); }
-  const std::uint8_t* bytes() const noexcept { return reinterpret_cast<const std::uint8_t*>(slots_.data()); }
-  std::size_t direct_size() const noexcept { return slots_.size() * sizeof(Slot); }
-  // Slots enough for keys up to `largest`: a whole cache line at least, and a power of two.
-  static std::size_t direct_slots_for(std::size_t largest) {
-    std::size_t keys = 64;
-    while (keys <= largest) keys *= 2;
-    return keys / sizeof(Slot);
+  // A narrow or wide index lives in the slots' memory, a place per key.
+  std::uint8_t* narrow() noexcept { return reinterpret_cast<std::uint8_t*>(slots_.data()); }
+  const std::uint8_t* narrow() const noexcept { return reinterpret_cast<const std::uint8_t*>(slots_.data()); }
+  std::uint32_t* wide() noexcept { return reinterpret_cast<std::uint32_t*>(slots_.data()); }
+  const std::uint32_t* wide() const noexcept { return reinterpret_cast<const std::uint32_t*>(slots_.data()); }
+  std::size_t table_bytes() const noexcept { return slots_.size() * sizeof(Slot); }
+  static std::uint8_t narrow_place(std::size_t place) { return static_cast<std::uint8_t>(place + 1); }
+  static std::uint32_t wide_place(std::size_t place) { return static_cast<std::uint32_t>(place + 1); }
+  // Slots enough for `bytes`: a whole cache line at least, and a power of two.
+  static std::size_t slots_for_bytes(std::size_t bytes) {
+    std::size_t held = 64;
+    while (held < bytes) held *= 2;
+    return held / sizeof(Slot);
   }
-  void put_direct(std::size_t small, std::size_t place) { bytes()[small] = static_cast<std::uint8_t>(place + 1); }
+  // Keys a wide index may reach while `count` values are held: filled at least a quarter, so
+  // it never takes more memory than the hashed slots would (eight bytes per slot, at least
+  // two slots per value).
+  static std::size_t wide_keys_for(std::size_t count) { return 4 * count + 64; }
 
   static std::size_t capacity_for(std::size_t count) {
     std::size_t capacity = 32;
@@ -156,14 +191,6 @@ class PositionIndex {
     std::size_t at = hash & mask;
     while (slots_[at].place_plus_one != 0) at = (at + 1) & mask;
     slots_[at] = Slot{static_cast<std::uint32_t>(place + 1), hash};
-  }
-
-  void grow(std::size_t count) {
-    std::vector<Slot> old;
-    old.swap(slots_);
-    slots_.assign(capacity_for(count), Slot{});
-    for (const Slot& slot : old)
-      if (slot.place_plus_one != 0) put(slot.hash, slot.place_plus_one - 1);
   }
 
   std::size_t slot_of(std::uint32_t hash, std::size_t place) const {

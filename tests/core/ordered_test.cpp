@@ -26,18 +26,19 @@ struct PathCase {
 // A map checked against a plain list of pairs after every step of a long random run of
 // inserts, ordered and unordered erases, pops and clears. Keys are drawn from ranges small
 // and large enough to keep the map around the size where the index is built and the size a
-// direct index holds, with many collisions in the slots of a hashed one, so deletions inside
+// narrow index holds, with many collisions in the slots of a hashed one, so deletions inside
 // probe runs are exercised.
 TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
   using Pairs = std::vector<std::pair<int, int>>;
-  // Some ranges hold only small keys of 0 or more (a direct index), some cross into keys that
-  // need a hashed one, some are hashed from the start (negative keys).
+  // Some ranges hold only small keys of 0 or more (a narrow index), some numbers that fill a
+  // range (a wide one), some keys too sparse or negative for either (a hashed one); most
+  // cross from one kind to another as the map grows and shrinks.
   struct Range {
     int size;
     int lowest;
   };
   for (const Range range : {Range{6, -1}, Range{40, -10}, Range{40, 0}, Range{250, 0}, Range{300, 0},
-                            Range{400, -100}, Range{5000, -1250}}) {
+                            Range{400, -100}, Range{1500, 0}, Range{5000, -1250}, Range{60000, 0}}) {
     const int key_range = range.size;
     std::mt19937 random(static_cast<unsigned>(key_range - range.lowest));
     OrderedMap<int, int> map;
