@@ -13,6 +13,7 @@ its tone mark: an English player reads "Sun Jun", not "Sūn Jūn". The ü stays,
 that list (0 for an ideograph without a reading).
 """
 import bz2
+import string
 import sys
 import unicodedata
 from pathlib import Path
@@ -61,7 +62,20 @@ def read_readings(path):
 
 
 def c_string(text):
-    return '"' + "".join(c if c.isascii() else "".join("\\x%02x" % b for b in c.encode()) for c in text) + '"'
+    """A C++ literal of the text's UTF-8 bytes. A hex escape takes every hex digit after it, so
+    a letter a to f right after one ("l\\xc3\\xbc" then "e", of "lüe") starts a new literal."""
+    pieces = []
+    after_escape = False
+    for c in text:
+        if c.isascii():
+            if after_escape and c in string.hexdigits:
+                pieces.append('" "')
+            pieces.append(c)
+            after_escape = False
+        else:
+            pieces.append("".join("\\x%02x" % b for b in c.encode()))
+            after_escape = True
+    return '"' + "".join(pieces) + '"'
 
 
 def write_table(readings, output):

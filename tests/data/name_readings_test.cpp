@@ -30,6 +30,7 @@ TEST(NameInPinyin, SurnameAndGivenNameAsTwoCapitalisedWords) {
       {"a syllable starting with a vowel is set off", "张思安", "Zhang Si'an"},
       {"a surname outside the tables is the first character", "钱多多", "Qian Duoduo"},
       {"a name of one character", "军", "Jun"},
+      {"a reading with ü before a letter that is a hex digit", "孙略", "Sun Lüe"},
       {"characters without a reading stay", "孙军Ⅱ", "Sun JunⅡ"},
       {"a name in Latin letters is its own reading", "Emma", "Emma"},
   };
