@@ -22,7 +22,8 @@ TargetIndex& built_index(Cache& world) {
   if (index.built) return index;
   index.busy_with.clear();
   for (const auto& [id, character] : character_data(world))
-    if (indexed(id, character.target_character_id)) index.busy_with[character.target_character_id].push_back(id);
+    if (indexed(id, character.target_character_id))
+      if (std::vector<int>* busy = index.list_of(character.target_character_id)) busy->push_back(id);
   index.built = true;
   return index;
 }
@@ -35,22 +36,21 @@ void set_target_character(Cache& world, int character_id, int target_id) {
   character->target_character_id = target_id;
   // Before the first lookup the index is built from the records, this change included.
   if (!targeted_by(world).built || !indexed(character_id, target_id)) return;
-  std::vector<int>& busy = targeted_by(world).busy_with[target_id];
-  if (std::find(busy.begin(), busy.end(), character_id) == busy.end()) busy.push_back(character_id);
+  std::vector<int>* busy = targeted_by(world).list_of(target_id);
+  if (busy && std::find(busy->begin(), busy->end(), character_id) == busy->end()) busy->push_back(character_id);
 }
 
 void release_busy_with(Cache& world, int character_id, const OrderedSet<int>& occupants) {
   TargetIndex& index = built_index(world);
-  const auto found = index.busy_with.find(character_id);
-  if (found == index.busy_with.end()) return;
-  std::erase_if(found->second, [&](int other_id) {
+  std::vector<int>* busy = index.busy_with_target(character_id);
+  if (busy == nullptr) return;
+  std::erase_if(*busy, [&](int other_id) {
     Character* other = character_by_id(world, other_id);
     if (other == nullptr || other->target_character_id != character_id) return true;  // stale
     if (!occupants.contains(other_id)) return false;  // busy with it from another scene
     other->target_character_id = 0;
     return true;
   });
-  if (found->second.empty()) index.busy_with.erase(found);
 }
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 // them on first use, and kept up by `set_target_character` (core/character_target.h), through
 // which every change of a target goes. It may hold stale entries (a target changed since),
 // which readers check against the records, but it never misses a current one.
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 namespace velmora {
@@ -14,8 +14,21 @@ namespace velmora {
 struct TargetIndex {
   static constexpr bool kDerivedIndex = true;  // see DerivedIndex in core/fields.h
   bool built = false;
-  // target id -> ids made busy with it (the player, id 0, is not a target anyone is left by)
-  std::unordered_map<int, std::vector<int>> busy_with;
+  // By target id, the ids made busy with it (the player, id 0, is not a target anyone is left
+  // by). Ids are places: characters are numbered from 0 up, and a walk reads one entry.
+  std::vector<std::vector<int>> busy_with;
+
+  // Those busy with `target`, or nullptr when nobody was ever indexed as busy with it.
+  std::vector<int>* busy_with_target(int target) {
+    if (target < 0 || static_cast<std::size_t>(target) >= busy_with.size()) return nullptr;
+    return &busy_with[static_cast<std::size_t>(target)];
+  }
+  // The list of `target`, made when missing; a negative id is nobody's and has none.
+  std::vector<int>* list_of(int target) {
+    if (target < 0) return nullptr;
+    if (static_cast<std::size_t>(target) >= busy_with.size()) busy_with.resize(static_cast<std::size_t>(target) + 1);
+    return &busy_with[static_cast<std::size_t>(target)];
+  }
 };
 
 }  // namespace velmora
