@@ -161,9 +161,15 @@ class Table {
   void append(Args&&... args) {
     values_.emplace_back(std::forward<Args>(args)...);
     const std::size_t place = values_.size() - 1;
-    const Key& key = KeyOf{}(values_[place]);
-    const bool indexed = index_.built() && index_.add(number_of(key), hash_of(key), place, values_.size());
-    if (!indexed && values_.size() > kReadInOrderUpTo) build_index();
+    try {
+      const Key& key = KeyOf{}(values_[place]);
+      const bool indexed = index_.built() && index_.add(number_of(key), hash_of(key), place, values_.size());
+      if (!indexed && values_.size() > kReadInOrderUpTo) build_index();
+    } catch (...) {
+      // Out of memory for the index: the container is left as it was.
+      values_.erase(values_.end() - 1);
+      throw;
+    }
   }
 
   void erase_at(std::size_t place) {

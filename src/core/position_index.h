@@ -72,6 +72,9 @@ class PositionIndex {
   // Indexes the first `count` values; `number_at(place)` and `hash_at(place)` give their keys.
   template <class NumberAt, class HashAt>
   void build(std::size_t count, NumberAt&& number_at, HashAt&& hash_at) {
+    // No index until the table is whole: should allocating it fail, the container reads its
+    // values in order, which always finds what it holds.
+    kind_ = Kind::none;
     std::size_t largest = 0;
     bool numbers = true;
     for (std::size_t place = 0; numbers && place < count; ++place) {
@@ -80,20 +83,20 @@ class PositionIndex {
       if (numbers && number > largest) largest = number;
     }
     if (numbers && count < kNarrowPlaces && largest < kNarrowKeys) {
-      kind_ = Kind::narrow;
       slots_.assign(slots_for_bytes(largest + 1), Slot{});
       for (std::size_t place = 0; place < count; ++place) narrow()[number_at(place)] = narrow_place(place);
+      kind_ = Kind::narrow;
       return;
     }
     if (numbers && largest < wide_keys_for(count)) {
-      kind_ = Kind::wide;
       slots_.assign(slots_for_bytes((largest + 1) * sizeof(std::uint32_t)), Slot{});
       for (std::size_t place = 0; place < count; ++place) wide()[number_at(place)] = wide_place(place);
+      kind_ = Kind::wide;
       return;
     }
-    kind_ = Kind::hashed;
     slots_.assign(capacity_for(count), Slot{});
     for (std::size_t place = 0; place < count; ++place) put(hash_at(place), place);
+    kind_ = Kind::hashed;
   }
 
   // Adds the value just appended at `place`; `count` values are held with it. False when the
