@@ -134,8 +134,38 @@ class Table {
     values_.clear();
     index_.clear();
   }
-  const values_container_type& values_container() const noexcept { return values_; }
+  const Stored& front() const { return values_.front(); }
+  const Stored& back() const { return values_.back(); }
   friend bool operator==(const Table& a, const Table& b) { return a.values_ == b.values_; }
+
+  // A look-up by another type than the key's: one that converts to it, or a scene path for a
+  // text key.
+  template <class K>
+  static constexpr bool kLookupBy = std::is_convertible_v<const K&, const Key&> || is_transparent<hasher>::value;
+
+  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  bool contains(const K& key) const {
+    return place_of(key) != npos;
+  }
+  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  size_type count(const K& key) const {
+    return contains(key) ? 1 : 0;
+  }
+  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  size_type erase(const K& key) {
+    const std::size_t place = place_of(key);
+    if (place == npos) return 0;
+    erase_at(place);
+    return 1;
+  }
+  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  size_type unordered_erase(const K& key) {
+    const std::size_t place = place_of(key);
+    if (place == npos) return 0;
+    unordered_erase_at(place);
+    return 1;
+  }
+  void pop_back() { erase_at(values_.size() - 1); }
 
  protected:
   static constexpr std::size_t npos = PositionIndex::npos;
@@ -179,6 +209,15 @@ class Table {
       index_.close_gap_after(place);
     }
     values_.erase(values_.begin() + static_cast<difference_type>(place));
+  }
+
+  // Erases `count` values from `place` on; the index is built again once, not per value.
+  void erase_run(std::size_t place, std::size_t count) {
+    if (count == 0) return;
+    const auto first = values_.begin() + static_cast<difference_type>(place);
+    values_.erase(first, first + static_cast<difference_type>(count));
+    index_.clear();
+    if (values_.size() > kReadInOrderUpTo) build_index();
   }
 
   // Moves the last value into the gap.
@@ -235,9 +274,6 @@ class OrderedMap : public ordered_detail::Table<Key, std::pair<Key, Value>, orde
   using Base = ordered_detail::Table<Key, std::pair<Key, Value>, ordered_detail::FirstOf<Key, Value>>;
   using Base::npos;
   using Base::values_;
-  // A look-up by another type than the key's, as a scene path for a text key.
-  template <class K>
-  static constexpr bool kLookupBy = std::is_convertible_v<const K&, const Key&> || ordered_detail::is_transparent<typename Base::hasher>::value;
 
  public:
   using mapped_type = Value;
@@ -267,32 +303,22 @@ class OrderedMap : public ordered_detail::Table<Key, std::pair<Key, Value>, orde
 
   iterator nth(std::size_t n) noexcept { return begin() + static_cast<std::ptrdiff_t>(n); }
   const_iterator nth(std::size_t n) const noexcept { return begin() + static_cast<std::ptrdiff_t>(n); }
-  const value_type& front() const { return values_.front(); }
-  const value_type& back() const { return values_.back(); }
 
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  template <class K = Key, class = std::enable_if_t<Base::template kLookupBy<K>>>
   iterator find(const K& key) {
     return at_place(this->place_of(key));
   }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  template <class K = Key, class = std::enable_if_t<Base::template kLookupBy<K>>>
   const_iterator find(const K& key) const {
     return at_place(this->place_of(key));
   }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  bool contains(const K& key) const {
-    return this->place_of(key) != npos;
-  }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  std::size_t count(const K& key) const {
-    return contains(key) ? 1 : 0;
-  }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  template <class K = Key, class = std::enable_if_t<Base::template kLookupBy<K>>>
   Value& at(const K& key) {
     const std::size_t place = this->place_of(key);
     if (place == npos) throw std::out_of_range("Couldn't find key.");
     return values_[place].second;
   }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  template <class K = Key, class = std::enable_if_t<Base::template kLookupBy<K>>>
   const Value& at(const K& key) const {
     const std::size_t place = this->place_of(key);
     if (place == npos) throw std::out_of_range("Couldn't find key.");
@@ -335,13 +361,7 @@ class OrderedMap : public ordered_detail::Table<Key, std::pair<Key, Value>, orde
     return insert(value_type(std::forward<Args>(args)...));
   }
 
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  std::size_t erase(const K& key) {
-    const std::size_t place = this->place_of(key);
-    if (place == npos) return 0;
-    this->erase_at(place);
-    return 1;
-  }
+  using Base::erase;
   iterator erase(const_iterator position) {
     const std::size_t place = static_cast<std::size_t>(position - cbegin());
     this->erase_at(place);
@@ -350,17 +370,9 @@ class OrderedMap : public ordered_detail::Table<Key, std::pair<Key, Value>, orde
   iterator erase(iterator position) { return erase(const_iterator(position)); }
   iterator erase(const_iterator first, const_iterator last) {
     const std::size_t from = static_cast<std::size_t>(first - cbegin());
-    for (auto left = last - first; left > 0; --left) this->erase_at(from);
+    this->erase_run(from, static_cast<std::size_t>(last - first));
     return at_place(from);
   }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  std::size_t unordered_erase(const K& key) {
-    const std::size_t place = this->place_of(key);
-    if (place == npos) return 0;
-    this->unordered_erase_at(place);
-    return 1;
-  }
-  void pop_back() { this->erase_at(values_.size() - 1); }
 
   void swap(OrderedMap& other) noexcept {
     std::swap(static_cast<Base&>(*this), static_cast<Base&>(other));
@@ -378,8 +390,6 @@ class OrderedSet : public ordered_detail::Table<Key, Key, ordered_detail::Itself
   using Base = ordered_detail::Table<Key, Key, ordered_detail::Itself<Key>>;
   using Base::npos;
   using Base::values_;
-  template <class K>
-  static constexpr bool kLookupBy = std::is_convertible_v<const K&, const Key&> || ordered_detail::is_transparent<typename Base::hasher>::value;
 
  public:
   using value_type = Key;
@@ -403,20 +413,10 @@ class OrderedSet : public ordered_detail::Table<Key, Key, ordered_detail::Itself
   reverse_iterator rend() const noexcept { return reverse_iterator(begin()); }
 
   iterator nth(std::size_t n) const noexcept { return begin() + static_cast<std::ptrdiff_t>(n); }
-  const Key& front() const { return values_.front(); }
-  const Key& back() const { return values_.back(); }
 
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
+  template <class K = Key, class = std::enable_if_t<Base::template kLookupBy<K>>>
   iterator find(const K& key) const {
     return at_place(this->place_of(key));
-  }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  bool contains(const K& key) const {
-    return this->place_of(key) != npos;
-  }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  std::size_t count(const K& key) const {
-    return contains(key) ? 1 : 0;
   }
 
   template <class K>
@@ -434,13 +434,7 @@ class OrderedSet : public ordered_detail::Table<Key, Key, ordered_detail::Itself
     return insert(Key(std::forward<Args>(args)...));
   }
 
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  std::size_t erase(const K& key) {
-    const std::size_t place = this->place_of(key);
-    if (place == npos) return 0;
-    this->erase_at(place);
-    return 1;
-  }
+  using Base::erase;
   iterator erase(iterator position) {
     const std::size_t place = static_cast<std::size_t>(position - begin());
     this->erase_at(place);
@@ -448,17 +442,9 @@ class OrderedSet : public ordered_detail::Table<Key, Key, ordered_detail::Itself
   }
   iterator erase(iterator first, iterator last) {
     const std::size_t from = static_cast<std::size_t>(first - begin());
-    for (auto left = last - first; left > 0; --left) this->erase_at(from);
+    this->erase_run(from, static_cast<std::size_t>(last - first));
     return at_place(from);
   }
-  template <class K = Key, class = std::enable_if_t<kLookupBy<K>>>
-  std::size_t unordered_erase(const K& key) {
-    const std::size_t place = this->place_of(key);
-    if (place == npos) return 0;
-    this->unordered_erase_at(place);
-    return 1;
-  }
-  void pop_back() { this->erase_at(values_.size() - 1); }
 
   void swap(OrderedSet& other) noexcept {
     std::swap(static_cast<Base&>(*this), static_cast<Base&>(other));

@@ -24,10 +24,10 @@ struct PathCase {
 };
 
 // A map checked against a plain list of pairs after every step of a long random run of
-// inserts, ordered and unordered erases, pops and clears. Keys are drawn from ranges small
-// and large enough to keep the map around the size where the index is built and the size a
-// narrow index holds, with many collisions in the slots of a hashed one, so deletions inside
-// probe runs are exercised.
+// inserts, ordered and unordered erases, erases of runs, pops and clears. Keys are drawn from
+// ranges small and large enough to keep the map around the size where the index is built and
+// the size a narrow index holds, with many collisions in the slots of a hashed one, so
+// deletions inside probe runs are exercised.
 TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
   using Pairs = std::vector<std::pair<int, int>>;
   // Some ranges hold only small keys of 0 or more (a narrow index), some numbers that fill a
@@ -64,11 +64,20 @@ TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
         const auto found = in_model(key);
         EXPECT_EQ(map.erase(key), found == model.end() ? 0u : 1u);
         if (found != model.end()) model.erase(found);
-      } else if (what < 98) {
+      } else if (what < 96) {
         if (!model.empty()) {
           map.pop_back();
           model.pop_back();
         }
+      } else if (what < 98) {
+        // A run of values from some place on.
+        const std::size_t from = model.empty() ? 0 : random() % model.size();
+        const std::size_t count = std::min<std::size_t>(model.size() - from, random() % 30);
+        const auto at = map.erase(map.begin() + static_cast<std::ptrdiff_t>(from),
+                                  map.begin() + static_cast<std::ptrdiff_t>(from + count));
+        EXPECT_EQ(at - map.begin(), static_cast<std::ptrdiff_t>(from));
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(from),
+                    model.begin() + static_cast<std::ptrdiff_t>(from + count));
       } else if (what < 99 || model.size() > 3000) {
         map.clear();
         model.clear();
