@@ -40,6 +40,20 @@ double minutes_to_full_hour(long long time) {
   return (3600 - into_hour) / 60.0;
 }
 
+// Asks the memory for the lines of a record that a step reads first, a few steps ahead:
+// in a large town the records no longer fit the caches, and each step would otherwise
+// begin with a wait. The address is computed, not read, so a record stored out of id order
+// only costs a useless prefetch.
+void prefetch_record(Cache& world, int character_id) {
+  auto& characters = character_data(world);
+  if (character_id < 0 || static_cast<std::size_t>(character_id) >= characters.size()) return;
+  const auto& placed = *characters.nth(static_cast<std::size_t>(character_id));
+  // From the id to the end of the behaviour: the fields the record puts first for this.
+  const char* from = reinterpret_cast<const char*>(&placed);
+  const char* to = reinterpret_cast<const char*>(&placed.second.behavior + 1);
+  for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
+}
+
 }  // namespace
 
 std::vector<double> slice_minutes(long long game_time, double add_time) {
@@ -103,6 +117,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
     std::size_t kept = 0;
     for (std::size_t next = 0; next < ids.size(); ++next) {
       const int id = ids[next];
+      if (next + 4 < ids.size()) prefetch_record(world, ids[next + 4]);
       if (over_behavior_character(world).contains(id)) continue;
       // The player acts only once the whole population has caught up.
       if (id != kPlayerCharacterId || over_behavior_character(world).size() + 1 >= everyone)
