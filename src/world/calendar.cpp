@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -48,21 +49,30 @@ CivilTime civil_date(long long day_number) {
 }  // namespace
 
 CivilTime to_civil_time(long long time) {
-  long long local = time + kGameZoneOffset;
-  long long day_number = floor_div(local, kSecondsPerDay);
-  long long second_of_day = local - day_number * kSecondsPerDay;
-  // The steps of a slice ask about a few instants of one or two days thousands of times: the
-  // latest day's date is kept (per thread, as several worlds may run at once).
-  struct KeptDay {
+  // The steps of a slice ask about a few instants of one or two days thousands of times, and
+  // a character's premises ask about its own instant again and again: the latest instant and
+  // the latest day's date are kept (per thread, as several worlds may run at once).
+  struct Kept {
+    long long time = std::numeric_limits<long long>::min();  // no instant asked yet
+    CivilTime civil;
     long long day_number = 0;
     CivilTime date = civil_date(0);
   };
-  thread_local KeptDay kept_day;
-  if (day_number != kept_day.day_number) kept_day = {day_number, civil_date(day_number)};
-  CivilTime civil = kept_day.date;
+  thread_local Kept kept;
+  if (time == kept.time) return kept.civil;
+  long long local = time + kGameZoneOffset;
+  long long day_number = floor_div(local, kSecondsPerDay);
+  long long second_of_day = local - day_number * kSecondsPerDay;
+  if (day_number != kept.day_number) {
+    kept.day_number = day_number;
+    kept.date = civil_date(day_number);
+  }
+  CivilTime civil = kept.date;
   civil.hour = static_cast<int>(second_of_day / 3600);
   civil.minute = static_cast<int>(second_of_day % 3600 / 60);
   civil.second = static_cast<int>(second_of_day % 60);
+  kept.time = time;
+  kept.civil = civil;
   return civil;
 }
 
