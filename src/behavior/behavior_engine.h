@@ -143,6 +143,15 @@ struct BehaviorEngine {
   MachineScratch machine_scratch;
   // The slice's copy counts (Cache::character_target_score_data) in drawing order.
   CountTree popularity;
+  // The goal of each character's choice this slice (Cache::character_target_data holds it by
+  // its uid), by character id, valid where the stamp is the slice's: copying a choice then
+  // needs no look-up of the goal by its text.
+  struct ChosenGoal {
+    std::uint32_t slice = 0;
+    int goal = -1;
+  };
+  std::vector<ChosenGoal> chosen_goal;
+  std::uint32_t slice_stamp = 1;
 
   // A draw over distinct weights: candidates are filed under their weight; a weight is drawn
   // in proportion to its own value (weights of 0 or less never), then one of its candidates

@@ -42,12 +42,26 @@ void note_copy_count(CountTree& tree, const OrderedMap<int, double>& counts, Ord
     rebuild_copy_counts(tree, counts);
 }
 
-// The goal one character copies from another: its affiliation, as an index of the goals.
-std::vector<int>& single_goal(BehaviorEngine& engine, const std::string& uid, std::vector<int>& buffer) {
+// The goal one character copies from another: its affiliation, as an index of the goals. The
+// planner noted the goal when it stored the choice; a choice stored some other way (not by
+// this slice's planning) is found by its text.
+std::vector<int>& single_goal(BehaviorEngine& engine, int other, const std::string& uid, std::vector<int>& buffer) {
   buffer.clear();
-  if (auto found = engine.content.goal_index.find(uid); found != engine.content.goal_index.end())
+  if (other >= 0 && static_cast<std::size_t>(other) < engine.chosen_goal.size() &&
+      engine.chosen_goal[other].slice == engine.slice_stamp) {
+    buffer.push_back(engine.chosen_goal[other].goal);
+  } else if (auto found = engine.content.goal_index.find(uid); found != engine.content.goal_index.end()) {
     buffer.push_back(found->second);
+  }
   return buffer;
+}
+
+// Notes the goal of a choice the planner stores, for single_goal.
+void note_chosen_goal(BehaviorEngine& engine, int character_id, int goal) {
+  if (character_id < 0) return;
+  if (static_cast<std::size_t>(character_id) >= engine.chosen_goal.size())
+    engine.chosen_goal.resize(static_cast<std::size_t>(character_id) + 1);
+  engine.chosen_goal[character_id] = {engine.slice_stamp, goal};
 }
 
 // Another character's choice is offered to the asker; on success the copied choice's count
@@ -57,7 +71,7 @@ TargetSearch copy_goal_of(Cache& world, BehaviorEngine& engine, int character_id
   auto chosen = character_target_data(world).find(other);
   if (chosen == character_target_data(world).end()) return {};
   TargetSearch search =
-      search_target(world, engine, character_id, single_goal(engine, chosen->second.affiliation, buffer));
+      search_target(world, engine, character_id, single_goal(engine, other, chosen->second.affiliation, buffer));
   if (!search.found) return {};
   character_target_data(world)[other].score += 1;
   auto& counts = character_target_score_data(world);
@@ -173,6 +187,7 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   const PreparedGoal& goal = engine.content.goals[chosen.goal];
   character_record(world, character_id).ai_target = target.affiliation;
   character_target_data(world).insert_or_assign(character_id, std::move(target));
+  note_chosen_goal(engine, character_id, chosen.goal);
   auto count = character_target_score_data(world).insert_or_assign(character_id, 0).first;
   note_copy_count(engine.popularity, character_target_score_data(world), count);
   if (goal.machine && *goal.machine) {

@@ -101,6 +101,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   if (engine.slice_started) engine.slice_started(world);
   add_phase(engine, engine.phases.similarity, started);
   character_target_data(world).clear();
+  ++engine.slice_stamp;  // the goals noted for the choices just cleared are void
   character_target_score_data(world).clear();
   engine.popularity.clear();
 
