@@ -141,6 +141,30 @@ double get_sun_azimuth(long long time, double longitude, double latitude) {
   return std::fmod(horizontal.az + 180.0, 360.0);
 }
 
+std::vector<int> sun_phases_by_minute(long long from, int minutes, double longitude, double latitude) {
+  std::vector<int> phases(static_cast<std::size_t>(std::max(minutes, 0)));
+  if (phases.empty()) return phases;
+  auto phase_at = [&](int minute) { return sun_phase_at(from + 60LL * minute, longitude, latitude); };
+  // Each minute costs a planetary series. Away from the tropics the sun's azimuth only grows,
+  // a full turn a day: a block of minutes (far shorter than a day) whose two ends share a
+  // phase holds it throughout, and only the blocks where the phase changes, a dozen a day,
+  // are read minute by minute. Eight minutes keeps both kinds of reading few.
+  constexpr double kNoTurningBackBeyond = 28.0;  // degrees of latitude: the tropics, with room
+  constexpr int kBlock = 8;                      // minutes
+  const int step = std::abs(latitude) >= kNoTurningBackBeyond ? kBlock : 1;
+  int last = 0;
+  phases[0] = phase_at(0);
+  while (last + 1 < minutes) {
+    const int end = std::min(last + step, minutes - 1);
+    const int at_end = phase_at(end);
+    for (int minute = last + 1; minute < end; ++minute)
+      phases[static_cast<std::size_t>(minute)] = at_end == phases[static_cast<std::size_t>(last)] ? at_end : phase_at(minute);
+    phases[static_cast<std::size_t>(end)] = at_end;
+    last = end;
+  }
+  return phases;
+}
+
 void init_school_location(Cache& cache) {
   school_longitude(cache) = random_real(120.9, 122.12);
   school_latitude(cache) = random_real(30.7, 31.53);
@@ -178,11 +202,11 @@ int get_sun_time(Cache& cache, long long time) {
     }
   }
   const std::string key(asked);
+  const std::vector<int> filled = sun_phases_by_minute(time, kSunFillMinutes, school_longitude(cache), school_latitude(cache));
   for (int i = 0; i < kSunFillMinutes; ++i) {
     long long instant = time + 60LL * i;
     CivilTime at = to_civil_time(instant);
-    phases[get_date_key(instant)][at.hour][at.minute] =
-        sun_phase_at(instant, school_longitude(cache), school_latitude(cache));
+    phases[get_date_key(instant)][at.hour][at.minute] = filled[static_cast<std::size_t>(i)];
   }
   if (phases.size() > 1) {
     // Text order, not date order: "2007/10/1" comes before "2007/9/30".

@@ -2,6 +2,7 @@
 // The slow facts of the sky over the school: the solar term, the sun's phase (its compass
 // direction in twelve steps) and the moon's phase.
 #include <utility>
+#include <vector>
 
 #include "core/world_fwd.h"
 
@@ -32,6 +33,9 @@ int get_sun_phase_for_sun_az(double azimuth);
 // The sun's azimuth in degrees from north through east, for an observer in degrees
 // (longitude east positive).
 double get_sun_azimuth(long long time, double longitude, double latitude);
+// The sun phases of `minutes` instants a minute apart from `from`, for an observer as above:
+// what each instant's azimuth gives, read for fewer instants where the sun cannot turn back.
+std::vector<int> sun_phases_by_minute(long long from, int minutes, double longitude, double latitude);
 // Places the school for a new game: longitude uniformly in [120.9, 122.12) degrees east,
 // latitude in [30.7, 31.53) degrees north. Empties the sun-phase cache, whose phases were
 // computed for the old place.

@@ -41,6 +41,32 @@ TEST(SunPhase, AzimuthRangesIncludeTheirLowerBound) {
   for (const auto& [azimuth, phase] : cases) EXPECT_EQ(get_sun_phase_for_sun_az(azimuth), phase) << azimuth;
 }
 
+// The fill reads the sky for fewer minutes where the sun cannot turn back; it must give what
+// every minute's own azimuth gives. A day of each month (the solstices among them, when the
+// phases near noon are shortest) at the corners of the town's box, and fills that start at
+// odd seconds and times of day.
+TEST(SunPhase, AFillGivesEachMinutesOwnPhase) {
+  struct Place {
+    double longitude, latitude;
+  };
+  const std::vector<Place> places = {{120.9, 30.7}, {122.12, 31.53}};
+  for (const Place& place : places) {
+    for (int month = 1; month <= 12; ++month) {
+      const long long from = from_civil_time(2007, month, month == 6 || month == 12 ? 22 : 5, month % 24, 7, month * 3);
+      const std::vector<int> filled = sun_phases_by_minute(from, 1439, place.longitude, place.latitude);
+      ASSERT_EQ(filled.size(), 1439u);
+      for (int minute = 0; minute < 1439; ++minute) {
+        const long long instant = from + 60LL * minute;
+        ASSERT_EQ(filled[static_cast<std::size_t>(minute)],
+                  get_sun_phase_for_sun_az(get_sun_azimuth(instant, place.longitude, place.latitude)))
+            << "month " << month << ", minute " << minute << ", latitude " << place.latitude;
+      }
+    }
+  }
+  EXPECT_TRUE(sun_phases_by_minute(0, 0, 121.5, 31.2).empty());
+  EXPECT_EQ(sun_phases_by_minute(from_civil_time(2007, 9, 23, 12), 1, 121.5, 31.2), std::vector<int>{6});
+}
+
 TEST(SunPhase, FollowsTheSunFromNorthThroughEastSouthAndWest) {
   Cache world;
   world.school_longitude = 121.5;
