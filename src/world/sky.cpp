@@ -65,9 +65,18 @@ constexpr std::size_t kSunMemoMinutes = 3 * 1440;
 // The memos of one thread. They hold answers of pure functions, so a thread may keep them for
 // as long as it likes; per thread, not per world, because the premises that ask take only the
 // world, and a world copied for a save should not carry a table of answers.
+// Instants from `from` to `to` known to be of one solar term.
+struct KnownTerm {
+  bool filled = false;
+  long long from = 0;
+  long long to = 0;
+  int term = 0;
+};
+
 struct SkyMemos {
   InstantMemo<int, kSunMemoMinutes> sun_phase;
   InstantMemo<int, 1024> solar_period;
+  KnownTerm known_term;
 };
 
 SkyMemos& sky_memos() {
@@ -104,7 +113,20 @@ int solar_period_of(long long time) {
 }  // namespace
 
 int get_solar_period(long long time) {
-  return sky_memos().solar_period.get(time, 0, 0, [time] { return solar_period_of(time); });
+  // The sun's ecliptic longitude only grows, a degree a day: between two instants of the same
+  // term every instant is of that term too, as long as the two are far less than a year
+  // apart. The span of instants known to share a term answers most asks without the series.
+  constexpr long long kLongestKnownSpan = 10 * kSecondsPerDay;
+  KnownTerm& known = sky_memos().known_term;
+  if (known.filled && time >= known.from && time <= known.to) return known.term;
+  const int term = sky_memos().solar_period.get(time, 0, 0, [time] { return solar_period_of(time); });
+  if (known.filled && term == known.term && std::max(time, known.to) - std::min(time, known.from) <= kLongestKnownSpan) {
+    known.from = std::min(time, known.from);
+    known.to = std::max(time, known.to);
+  } else {
+    known = {true, time, time, term};
+  }
+  return term;
 }
 
 void forget_sky_memos() { sky_memos() = SkyMemos(); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/cache.h"
 #include "core/rng.h"
 #include "data/game_data_fixture.h"
@@ -32,6 +35,26 @@ TEST(SolarTerms, Of2007BeginOnTheKnownDays) {
     EXPECT_EQ(get_solar_period(from_civil_time(2007, c.month, c.day) - 2 * 86400LL), (c.term + 23) % 24);
   }
   EXPECT_EQ(judge_datetime_solar_period(from_civil_time(2007, 5, 13, 6)), std::make_pair(0, 0));
+}
+
+// Asked in a run, as the premises ask, a term is what the sky gives for that instant alone:
+// instants on both sides of the summer solstice's term boundary, in an order that goes back
+// and forth across it, and one far off.
+TEST(SolarTerms, AskedInARunEachInstantGetsItsOwnTerm) {
+  const long long boundary_day = from_civil_time(2007, 6, 22);
+  std::vector<long long> asked;
+  for (int step : {0, 7, 3, 11, 1, 9, 5, 12, 2, 10, 4, 8, 6}) asked.push_back(boundary_day - 86400LL + step * 4 * 3600LL + 17);
+  asked.push_back(from_civil_time(2007, 12, 25));
+  asked.push_back(boundary_day + 3600);
+  std::vector<int> alone;
+  for (long long time : asked) {
+    forget_sky_memos();
+    alone.push_back(get_solar_period(time));
+  }
+  forget_sky_memos();
+  for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(get_solar_period(asked[i]), alone[i]) << i;
+  EXPECT_NE(std::count(alone.begin(), alone.end(), alone.front()), static_cast<long>(alone.size()))
+      << "the instants should straddle a term boundary";
 }
 
 TEST(SunPhase, AzimuthRangesIncludeTheirLowerBound) {
