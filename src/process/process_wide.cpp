@@ -106,12 +106,13 @@ constexpr ProcessWideEntry kEntries[] = {
        scene_path_edge() = ScenePathEdgeTable();
        scene_move_time() = SceneMoveTimeTable();
      }},
-    {"world/calendar.cpp: kept_day", "to_civil_time()",
-     "per thread: the date of the latest day read; pure, so any thread may keep its own and none "
-     "needs forgetting",
+    {"world/calendar.cpp: kept", "to_civil_time()",
+     "per thread: the latest instant read and the date of the latest day; pure, so any thread may "
+     "keep its own and none needs forgetting",
      kNothing},
     {"world/sky.cpp: memos", "get_sun_time(), get_solar_period()",
-     "per thread: answers of the costly sky series by instant; pure, so any thread may keep its own",
+     "per thread: answers of the costly sky series by instant, and the span of instants known to "
+     "share a solar term; pure, so any thread may keep its own",
      [] { forget_sky_memos(); }},
 
     // Start-up and the front-ends: made once for the life of the process, never run by tests.
