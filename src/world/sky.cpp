@@ -62,9 +62,6 @@ class InstantMemo {
 // Three days of minutes: a fill spans a day, and characters lag behind the clock by hours.
 constexpr std::size_t kSunMemoMinutes = 3 * 1440;
 
-// The memos of one thread. They hold answers of pure functions, so a thread may keep them for
-// as long as it likes; per thread, not per world, because the premises that ask take only the
-// world, and a world copied for a save should not carry a table of answers.
 // Instants from `from` to `to` known to be of one solar term.
 struct KnownTerm {
   bool filled = false;
@@ -73,6 +70,9 @@ struct KnownTerm {
   int term = 0;
 };
 
+// The memos of one thread. They hold answers of pure functions, so a thread may keep them for
+// as long as it likes; per thread, not per world, because the premises that ask take only the
+// world, and a world copied for a save should not carry a table of answers.
 struct SkyMemos {
   InstantMemo<int, kSunMemoMinutes> sun_phase;
   InstantMemo<int, 1024> solar_period;
@@ -120,7 +120,8 @@ int get_solar_period(long long time) {
   KnownTerm& known = sky_memos().known_term;
   if (known.filled && time >= known.from && time <= known.to) return known.term;
   const int term = sky_memos().solar_period.get(time, 0, 0, [time] { return solar_period_of(time); });
-  if (known.filled && term == known.term && std::max(time, known.to) - std::min(time, known.from) <= kLongestKnownSpan) {
+  const long long span = std::max(time, known.to) - std::min(time, known.from);
+  if (known.filled && term == known.term && span <= kLongestKnownSpan) {
     known.from = std::min(time, known.from);
     known.to = std::max(time, known.to);
   } else {
@@ -179,8 +180,9 @@ std::vector<int> sun_phases_by_minute(long long from, int minutes, double longit
   while (last + 1 < minutes) {
     const int end = std::min(last + step, minutes - 1);
     const int at_end = phase_at(end);
+    const bool unchanged = at_end == phases[static_cast<std::size_t>(last)];
     for (int minute = last + 1; minute < end; ++minute)
-      phases[static_cast<std::size_t>(minute)] = at_end == phases[static_cast<std::size_t>(last)] ? at_end : phase_at(minute);
+      phases[static_cast<std::size_t>(minute)] = unchanged ? at_end : phase_at(minute);
     phases[static_cast<std::size_t>(end)] = at_end;
     last = end;
   }
@@ -224,7 +226,8 @@ int get_sun_time(Cache& cache, long long time) {
     }
   }
   const std::string key(asked);
-  const std::vector<int> filled = sun_phases_by_minute(time, kSunFillMinutes, school_longitude(cache), school_latitude(cache));
+  const std::vector<int> filled =
+      sun_phases_by_minute(time, kSunFillMinutes, school_longitude(cache), school_latitude(cache));
   for (int i = 0; i < kSunFillMinutes; ++i) {
     long long instant = time + 60LL * i;
     CivilTime at = to_civil_time(instant);
