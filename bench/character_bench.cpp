@@ -20,6 +20,7 @@
 #include "character/body_model.h"
 #include "character/similar_character.h"
 #include "core/cache.h"
+#include "process/heap_pages.h"
 
 using namespace velmora;
 
@@ -134,6 +135,7 @@ BENCHMARK_CAPTURE(BM_LiteralHnswSlice, lived, lived_world)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::restart_with_heap_pages(argv);  // the heap the game has
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   print_population(bench::shipped_data().new_world(1), 1);

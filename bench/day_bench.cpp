@@ -29,6 +29,7 @@
 #include "core/rng.h"
 #include "data/game_data_loader.h"
 #include "data/name_tables.h"
+#include "process/heap_pages.h"
 #include "world/map_loader.h"
 
 namespace fs = std::filesystem;
@@ -212,4 +213,11 @@ BENCHMARK(instruction)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetition
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  restart_with_heap_pages(argv);  // the heap the game has
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,10 +1,12 @@
 #include "app/startup.h"
+#include "process/heap_pages.h"
 
 #ifdef VELMORA_HAVE_QT
 #include "frontend/qt/qt_frontend.h"
 #endif
 
 int main(int argc, char** argv) {
+  velmora::restart_with_heap_pages(argv);
   velmora::FrontendRunner qt_runner;
   velmora::StartupErrorBox qt_error_box;
 #ifdef VELMORA_HAVE_QT
