@@ -50,6 +50,10 @@ std::optional<std::string> tunables_with_heap_pages(const char* current) {
 void restart_with_heap_pages(char** argv) {
 #ifdef VELMORA_CAN_ASK_FOR_HEAP_PAGES
   if (argv == nullptr || std::getenv(kRestartedMark) != nullptr || getauxval(AT_SECURE) != 0) return;
+  // A preloaded library is a tool watching the process (a debugger of memory, a profiler of
+  // the heap) or an allocator of its own: a restart would leave the tool behind, and the
+  // tunable does not reach another allocator.
+  if (const char* preload = std::getenv("LD_PRELOAD"); preload != nullptr && *preload != '\0') return;
   const char* before = std::getenv("GLIBC_TUNABLES");
   const std::string kept = before == nullptr ? std::string() : std::string(before);
   const std::optional<std::string> asked = tunables_with_heap_pages(before);

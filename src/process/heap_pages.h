@@ -7,8 +7,9 @@
 // itself once more with the tunable added, before it does anything else.
 //
 // A tunable that names the setting already is left as it is: that is how a player turns it
-// off (GLIBC_TUNABLES=glibc.malloc.hugetlb=0). Where the restart cannot happen (no
-// /proc/self/exe, a privileged start, a sanitizer's allocator), the game runs as it started.
+// off (GLIBC_TUNABLES=glibc.malloc.hugetlb=0). Where the restart cannot or should not happen
+// (no /proc/self/exe, a privileged start, a sanitizer's allocator, a preloaded library such as
+// a memory checker's), the game runs as it started.
 #include <optional>
 #include <string>
 
