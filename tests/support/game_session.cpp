@@ -14,6 +14,19 @@
 namespace velmora::test {
 namespace fs = std::filesystem;
 
+namespace {
+
+// A game that hangs fails the test instead of the whole suite. A sanitizer build runs the game
+// several times slower, and its suite run in parallel slows each game further (a 13-second
+// game once took 125 s): it gets longer, still well within the suite's limit per test.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr unsigned kLongestGameSeconds = 400;
+#else
+constexpr unsigned kLongestGameSeconds = 120;
+#endif
+
+}  // namespace
+
 GameSession::GameSession(fs::path working_folder) : working_folder_(std::move(working_folder)) {
   std::random_device device;
   root_ = fs::temp_directory_path() /
@@ -36,7 +49,7 @@ GameRun GameSession::play(const std::vector<std::string>& orders,
 
   const pid_t child = fork();
   if (child == 0) {
-    alarm(120);  // a game that hangs fails the test instead of the whole suite
+    alarm(kLongestGameSeconds);
     // The game reads its data from the working folder: the repository.
     if (chdir(working_folder_.c_str()) != 0) _exit(127);
     setenv("HOME", home_.c_str(), 1);
