@@ -176,7 +176,10 @@ void take_strongest_feelings(const Cache& world, SimulationTally& tally) {
       const std::uint64_t pair = pair_key(held.holder, held.other);
       if (std::find(listed.begin(), listed.end(), pair) != listed.end()) continue;
       listed.push_back(pair);
-      FeelingAtEnd f{.holder = held.holder, .other = held.other, .feeling = held.feeling};
+      FeelingAtEnd f;
+      f.holder = held.holder;
+      f.other = held.other;
+      f.feeling = held.feeling;
       f.level = get_favorability_social(held.feeling);
       f.holder_name = character_record(world, held.holder).name;
       if (auto other = character_data(world).find(held.other); other != character_data(world).end()) {
@@ -247,6 +250,7 @@ void make_default_world(Cache& world, const NormalConfig& config, int characters
   init_class_teacher(world);
   init_class_time_table(world);
   init_teacher_table(world);
+  lay_out_characters_afresh(world);
 }
 
 SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const SimulationOptions& options) {

@@ -72,6 +72,14 @@ void game_start(Cache& cache, const GameStartProgress& progress) {
     steps[static_cast<std::size_t>(done)](cache);
     if (progress) progress(done + 1, total);
   }
+  lay_out_characters_afresh(cache);  // no step of its own: it is quick, and nothing the player waits for
+}
+
+void lay_out_characters_afresh(Cache& cache) {
+  // The copy is whole before the old table is freed: copied one by one, each record would
+  // take the blocks the one before had just given back, scattered as they were.
+  OrderedMap<int, Character> fresh = character_data(cache);
+  character_data(cache).swap(fresh);
 }
 
 }  // namespace velmora

@@ -40,4 +40,11 @@ using GameStartProgress = std::function<void(int done, int total)>;
 // and knowledge is grown from the interests.
 void game_start(Cache& cache, const GameStartProgress& progress = {});
 
+// Copies the character table once the town is complete, so that each character's maps lie
+// side by side in the order the records are stored, as a loaded save has them. Generation
+// fills the records in many rounds (bodies, clothes, rooms, interests, knowledge), which
+// leaves one character's maps spread over the heap among everybody else's, and a large
+// town's step then waits on memory for every map it reads. Changes nothing in the world.
+void lay_out_characters_afresh(Cache& cache);
+
 }  // namespace velmora
