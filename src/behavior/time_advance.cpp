@@ -54,6 +54,32 @@ void prefetch_record(Cache& world, int character_id) {
   for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
 }
 
+// The second stage, a couple of steps later, once the record's first lines have come: the
+// first values of the maps a step reads of nearly everybody (state, natures, feelings and
+// relations with their fading times, what it wears and is interested in). Each is a block of
+// its own elsewhere in the heap, and asked for together they arrive together instead of one
+// wait after another.
+void prefetch_step_maps(Cache& world, int character_id) {
+  auto& characters = character_data(world);
+  if (character_id < 0 || static_cast<std::size_t>(character_id) >= characters.size()) return;
+  const auto& placed = *characters.nth(static_cast<std::size_t>(character_id));
+  if (placed.first != character_id) return;
+  const Character& c = placed.second;
+  const auto ask = [](const auto& values) {
+    if (!values.empty()) __builtin_prefetch(&*values.begin());
+  };
+  ask(c.status);
+  ask(c.position);
+  ask(c.nature);
+  ask(c.favorability);
+  ask(c.social_contact);
+  ask(c.social_contact_data);
+  ask(c.social_contact_last_time);
+  ask(c.social_contact_last_cut_down_time);
+  ask(c.put_on);
+  ask(c.knowledge_interest);
+}
+
 }  // namespace
 
 std::vector<double> slice_minutes(long long game_time, double add_time) {
@@ -119,6 +145,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
     for (std::size_t next = 0; next < ids.size(); ++next) {
       const int id = ids[next];
       if (next + 4 < ids.size()) prefetch_record(world, ids[next + 4]);
+      if (next + 2 < ids.size()) prefetch_step_maps(world, ids[next + 2]);
       if (over_behavior_character(world).contains(id)) continue;
       // The player acts only once the whole population has caught up.
       if (id != kPlayerCharacterId || over_behavior_character(world).size() + 1 >= everyone)
