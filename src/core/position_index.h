@@ -16,7 +16,7 @@
 // The kind is chosen again whenever the table is built or outgrown, from the keys held then.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace velmora::ordered_detail {
 
@@ -40,10 +40,32 @@ class PositionIndex {
   // ...while the container holds fewer values than this: a byte holds a place plus one.
   static constexpr std::size_t kNarrowPlaces = 255;
 
+  PositionIndex() = default;
+  PositionIndex(const PositionIndex& other) : kind_(other.kind_) {
+    if (other.built()) {
+      reserve_slots(other.slot_count());
+      for (std::size_t at = 0; at < other.slot_count(); ++at) slots_[at] = other.slots_[at];
+      size_log2_ = other.size_log2_;
+    }
+  }
+  PositionIndex(PositionIndex&& other) noexcept
+      : slots_(std::exchange(other.slots_, nullptr)),
+        size_log2_(std::exchange(other.size_log2_, kNoSlots)),
+        capacity_log2_(std::exchange(other.capacity_log2_, kNoSlots)),
+        kind_(std::exchange(other.kind_, Kind::none)) {}
+  PositionIndex& operator=(PositionIndex other) noexcept {
+    std::swap(slots_, other.slots_);
+    std::swap(size_log2_, other.size_log2_);
+    std::swap(capacity_log2_, other.capacity_log2_);
+    std::swap(kind_, other.kind_);
+    return *this;
+  }
+  ~PositionIndex() { delete[] slots_; }
+
   bool built() const noexcept { return kind_ != Kind::none; }
   // Forgets every key but keeps the table's memory for the next time it is built.
   void clear() noexcept {
-    slots_.clear();
+    size_log2_ = kNoSlots;
     kind_ = Kind::none;
   }
 
@@ -61,7 +83,7 @@ class PositionIndex {
       const std::uint32_t held = wide()[number];
       return held == 0 ? npos : held - 1u;
     }
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slot_count() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
       if (slot.place_plus_one == 0) return npos;
@@ -83,18 +105,18 @@ class PositionIndex {
       if (numbers && number > largest) largest = number;
     }
     if (numbers && count < kNarrowPlaces && largest < kNarrowKeys) {
-      slots_.assign(slots_for_bytes(largest + 1), Slot{});
+      assign_slots(slots_for_bytes(largest + 1));
       for (std::size_t place = 0; place < count; ++place) narrow()[number_at(place)] = narrow_place(place);
       kind_ = Kind::narrow;
       return;
     }
     if (numbers && largest < wide_keys_for(count)) {
-      slots_.assign(slots_for_bytes((largest + 1) * sizeof(std::uint32_t)), Slot{});
+      assign_slots(slots_for_bytes((largest + 1) * sizeof(std::uint32_t)));
       for (std::size_t place = 0; place < count; ++place) wide()[number_at(place)] = wide_place(place);
       kind_ = Kind::wide;
       return;
     }
-    slots_.assign(capacity_for(count), Slot{});
+    assign_slots(capacity_for(count));
     for (std::size_t place = 0; place < count; ++place) put(hash_at(place), place);
     kind_ = Kind::hashed;
   }
@@ -105,18 +127,18 @@ class PositionIndex {
   bool add(std::size_t number, std::uint32_t hash, std::size_t place, std::size_t count) {
     if (kind_ == Kind::narrow) {
       if (number >= kNarrowKeys || place >= kNarrowPlaces) return false;
-      if (number >= table_bytes()) slots_.resize(slots_for_bytes(number + 1), Slot{});
+      if (number >= table_bytes()) grow_slots(slots_for_bytes(number + 1));
       narrow()[number] = narrow_place(place);
       return true;
     }
     if (kind_ == Kind::wide) {
       if (number >= wide_keys_for(count) && number >= table_bytes() / sizeof(std::uint32_t)) return false;
       if (number >= table_bytes() / sizeof(std::uint32_t))
-        slots_.resize(slots_for_bytes((number + 1) * sizeof(std::uint32_t)), Slot{});
+        grow_slots(slots_for_bytes((number + 1) * sizeof(std::uint32_t)));
       wide()[number] = wide_place(place);
       return true;
     }
-    if (2 * count > slots_.size()) return false;
+    if (2 * count > slot_count()) return false;
     put(hash, place);
     return true;
   }
@@ -152,8 +174,8 @@ class PositionIndex {
       for (std::size_t key = 0; key < table_bytes() / sizeof(std::uint32_t); ++key)
         if (held[key] > place + 1) --held[key];
     } else {
-      for (Slot& slot : slots_)
-        if (slot.place_plus_one > place + 1) --slot.place_plus_one;
+      for (Slot* slot = slots_; slot != slots_ + slot_count(); ++slot)
+        if (slot->place_plus_one > place + 1) --slot->place_plus_one;
     }
   }
 
@@ -165,11 +187,12 @@ class PositionIndex {
   enum class Kind : std::uint8_t { none, narrow, wide, hashed };
 
   // A narrow or wide index lives in the slots' memory, a place per key.
-  std::uint8_t* narrow() noexcept { return reinterpret_cast<std::uint8_t*>(slots_.data()); }
-  const std::uint8_t* narrow() const noexcept { return reinterpret_cast<const std::uint8_t*>(slots_.data()); }
-  std::uint32_t* wide() noexcept { return reinterpret_cast<std::uint32_t*>(slots_.data()); }
-  const std::uint32_t* wide() const noexcept { return reinterpret_cast<const std::uint32_t*>(slots_.data()); }
-  std::size_t table_bytes() const noexcept { return slots_.size() * sizeof(Slot); }
+  std::uint8_t* narrow() noexcept { return reinterpret_cast<std::uint8_t*>(slots_); }
+  const std::uint8_t* narrow() const noexcept { return reinterpret_cast<const std::uint8_t*>(slots_); }
+  std::uint32_t* wide() noexcept { return reinterpret_cast<std::uint32_t*>(slots_); }
+  const std::uint32_t* wide() const noexcept { return reinterpret_cast<const std::uint32_t*>(slots_); }
+  std::size_t table_bytes() const noexcept { return slot_count() * sizeof(Slot); }
+
   static std::uint8_t narrow_place(std::size_t place) { return static_cast<std::uint8_t>(place + 1); }
   static std::uint32_t wide_place(std::size_t place) { return static_cast<std::uint32_t>(place + 1); }
   // Slots enough for `bytes`: a whole cache line at least, and a power of two.
@@ -189,15 +212,61 @@ class PositionIndex {
     return capacity;
   }
 
+  // The slots are one block of a power of two of them (every size below is one), so that the
+  // index takes two bytes for its sizes beside the pointer: a town holds hundreds of
+  // thousands of maps, most of them never indexed, and each carries an index.
+  static constexpr std::uint8_t kNoSlots = 0xff;
+  std::size_t slot_count() const noexcept { return size_log2_ == kNoSlots ? 0 : std::size_t{1} << size_log2_; }
+  std::size_t slot_capacity() const noexcept {
+    return capacity_log2_ == kNoSlots ? 0 : std::size_t{1} << capacity_log2_;
+  }
+  static std::uint8_t log2_of(std::size_t count) noexcept {
+    std::uint8_t log2 = 0;
+    while ((std::size_t{1} << log2) < count) ++log2;
+    return log2;
+  }
+  // Room for `count` slots (rounded up to a power of two), their contents left as they were;
+  // keeps the block when it is large enough.
+  void reserve_slots(std::size_t count) {
+    if (count <= slot_capacity()) return;
+    const std::uint8_t log2 = log2_of(count);
+    Slot* fresh = new Slot[std::size_t{1} << log2];
+    delete[] slots_;
+    slots_ = fresh;
+    capacity_log2_ = log2;
+  }
+  // `count` empty slots.
+  void assign_slots(std::size_t count) {
+    size_log2_ = kNoSlots;
+    reserve_slots(count);
+    const std::uint8_t log2 = log2_of(count);
+    for (std::size_t at = 0; at < std::size_t{1} << log2; ++at) slots_[at] = Slot{};
+    size_log2_ = log2;
+  }
+  // `count` slots (no fewer than now), the present ones kept and the new ones empty.
+  void grow_slots(std::size_t count) {
+    const std::size_t held = slot_count();
+    const std::uint8_t log2 = log2_of(count);
+    if (count > slot_capacity()) {
+      Slot* fresh = new Slot[std::size_t{1} << log2];
+      for (std::size_t at = 0; at < held; ++at) fresh[at] = slots_[at];
+      delete[] slots_;
+      slots_ = fresh;
+      capacity_log2_ = log2;
+    }
+    for (std::size_t at = held; at < std::size_t{1} << log2; ++at) slots_[at] = Slot{};
+    size_log2_ = log2;
+  }
+
   void put(std::uint32_t hash, std::size_t place) {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slot_count() - 1;
     std::size_t at = hash & mask;
     while (slots_[at].place_plus_one != 0) at = (at + 1) & mask;
     slots_[at] = Slot{static_cast<std::uint32_t>(place + 1), hash};
   }
 
   std::size_t slot_of(std::uint32_t hash, std::size_t place) const {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slot_count() - 1;
     std::size_t at = hash & mask;
     while (slots_[at].place_plus_one != place + 1) at = (at + 1) & mask;
     return at;
@@ -206,7 +275,7 @@ class PositionIndex {
   // Empties slot `gap` and moves later slots of the same probe run back into it, so that no
   // probe stops early at a hole (deletion without tombstones).
   void vacate(std::size_t gap) {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slot_count() - 1;
     for (std::size_t at = (gap + 1) & mask; slots_[at].place_plus_one != 0; at = (at + 1) & mask) {
       const std::size_t home = slots_[at].hash & mask;
       // The slot at `at` may fill the gap unless its home lies after the gap, up to `at`.
@@ -218,7 +287,9 @@ class PositionIndex {
     slots_[gap] = Slot{};
   }
 
-  std::vector<Slot> slots_;
+  Slot* slots_ = nullptr;
+  std::uint8_t size_log2_ = kNoSlots;      // slots in use; kNoSlots: none
+  std::uint8_t capacity_log2_ = kNoSlots;  // slots the block holds; kNoSlots: no block
   Kind kind_ = Kind::none;
 };
 

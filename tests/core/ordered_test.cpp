@@ -1,5 +1,5 @@
 // The ordered containers: order and look-up through every kind of change on both sides of
-// the size where the hash index is built, their text keys (a scene path looked up as its
+// the size where the hash index is built (copies and moves among them), their text keys (a scene path looked up as its
 // folder names) and the sanitizer builds' relocating storage.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,18 @@ TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
       return std::find_if(model.begin(), model.end(), [key](const auto& pair) { return pair.first == key; });
     };
     for (int step = 0; step < 20000; ++step) {
+      // Now and then the map goes on as a copy of itself, or moved away and back: its index
+      // must come along whole, and a map assigned over keeps working with what it was given.
+      if (step % 499 == 0) {
+        const OrderedMap<int, int> copy(map);
+        map.clear();
+        map = copy;
+      } else if (step % 499 == 250) {
+        OrderedMap<int, int> moved(std::move(map));
+        map = OrderedMap<int, int>{};
+        map.try_emplace(range.lowest - 1, 0);
+        map = std::move(moved);
+      }
       const int key = static_cast<int>(random() % static_cast<unsigned>(key_range)) + range.lowest;
       const unsigned what = random() % 100;
       if (what < 50) {
