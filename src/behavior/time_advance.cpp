@@ -40,14 +40,22 @@ double minutes_to_full_hour(long long time) {
   return (3600 - into_hour) / 60.0;
 }
 
+// The stored entry at the place a character's id names (records are stored in id order),
+// whether or not it is that character's; null past the table.
+const std::pair<int, Character>* entry_at_id_place(Cache& world, int character_id) {
+  auto& characters = character_data(world);
+  if (character_id < 0 || static_cast<std::size_t>(character_id) >= characters.size()) return nullptr;
+  return &*characters.nth(static_cast<std::size_t>(character_id));
+}
+
 // Asks the memory for the lines of a record that a step reads first, a few steps ahead:
 // in a large town the records no longer fit the caches, and each step would otherwise
 // begin with a wait. The address is computed, not read, so a record stored out of id order
 // only costs a useless prefetch.
 void prefetch_record(Cache& world, int character_id) {
-  auto& characters = character_data(world);
-  if (character_id < 0 || static_cast<std::size_t>(character_id) >= characters.size()) return;
-  const auto& placed = *characters.nth(static_cast<std::size_t>(character_id));
+  const auto* entry = entry_at_id_place(world, character_id);
+  if (entry == nullptr) return;
+  const auto& placed = *entry;
   // From the id to the end of the behaviour: the fields the record puts first for this.
   const char* from = reinterpret_cast<const char*>(&placed);
   const char* to = reinterpret_cast<const char*>(&placed.second.behavior + 1);
@@ -60,11 +68,9 @@ void prefetch_record(Cache& world, int character_id) {
 // its own elsewhere in the heap, and asked for together they arrive together instead of one
 // wait after another.
 void prefetch_step_maps(Cache& world, int character_id) {
-  auto& characters = character_data(world);
-  if (character_id < 0 || static_cast<std::size_t>(character_id) >= characters.size()) return;
-  const auto& placed = *characters.nth(static_cast<std::size_t>(character_id));
-  if (placed.first != character_id) return;
-  const Character& c = placed.second;
+  const auto* entry = entry_at_id_place(world, character_id);
+  if (entry == nullptr || entry->first != character_id) return;  // its fields are read here
+  const Character& c = entry->second;
   const auto ask = [](const auto& values) {
     if (!values.empty()) __builtin_prefetch(&*values.begin());
   };
