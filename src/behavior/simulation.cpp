@@ -240,17 +240,16 @@ std::string simulation_behavior_name(const GameData& data, int behavior_id) {
 
 void make_default_world(Cache& world, const NormalConfig& config, int characters) {
   init_time(world, config);
-  NewWorldOptions options;
-  options.population.random_npc_max = characters >= 0 ? characters : config.random_npc_max;
-  options.population.proportion_teacher = config.proportion_teacher;
-  options.population.proportion_student = config.proportion_student;
-  create_new_world(world, options);
-  init_phase_course_hour(world);
-  init_character_knowledge(world);
-  init_class_teacher(world);
-  init_class_time_table(world);
-  init_teacher_table(world);
-  lay_out_characters_afresh(world);
+  PopulationSettings population;
+  population.random_npc_max = characters >= 0 ? characters : config.random_npc_max;
+  population.proportion_teacher = config.proportion_teacher;
+  population.proportion_student = config.proportion_student;
+  populate_new_world(world, population);
+  init_attr(world, kPlayerCharacterId);
+  // The set-up a new game runs after the creation screens, step for step: a town of its own
+  // would differ from the player's in the order of its draws, and had no place on the globe,
+  // so its sun rose and set eight hours off the game's clock.
+  game_start(world);
 }
 
 SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const SimulationOptions& options) {

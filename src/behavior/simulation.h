@@ -17,7 +17,8 @@ namespace velmora {
 
 // The default world of a new game without the creation screens: the clock at the settings'
 // start, `characters` generated characters (the settings' number when negative), the player
-// a blank idle record, the school timetable laid out. Expects the tables, names and map loaded.
+// a blank idle record, then the game's own set-up (rooms, timetables, kitchens, shops, the
+// school's place on the globe). Expects the tables, names and map loaded.
 void make_default_world(Cache& world, const NormalConfig& config, int characters);
 
 struct SimulationOptions {

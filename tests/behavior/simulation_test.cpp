@@ -18,6 +18,7 @@
 #include "core/window_input.h"
 #include "core/world_tables.h"
 #include "world/map_path.h"
+#include "world/sky.h"
 
 namespace velmora::test {
 namespace {
@@ -83,6 +84,29 @@ TEST(Simulation, OneSeedOneHistory) {
   const SimulatedRun second = simulate(9, 60, 1);
   EXPECT_EQ(first.summary, second.summary);
   EXPECT_NE(first.summary, simulate(10, 60, 1).summary);
+}
+
+// The headless town is set up as a new game is: among the rest, the school has its place on
+// the globe, so the sun stands in the south at the game clock's noon and in the north at its
+// midnight. A town left at 0 degrees east saw its sun eight hours off the clock.
+TEST(Simulation, TheHeadlessTownSeesTheGamesSun) {
+  ShippedTables tables;
+  OwnedWorld owned_world = make_world();
+  Cache& world = *owned_world;
+  load_shipped_town(world);
+  seed_rng(3);
+  NormalConfig config = default_normal_config();
+  config.year = 2007, config.month = 5, config.day = 14, config.hour = 0, config.minute = 0;
+  make_default_world(world, config, 20);
+  const long long midnight = game_time(world);
+  const auto azimuth = [&world](long long time) {
+    return get_sun_azimuth(time, school_longitude(world), school_latitude(world));
+  };
+  const double noon = azimuth(midnight + 12 * 3600);
+  EXPECT_GT(noon, 135);
+  EXPECT_LT(noon, 225);
+  const double night = azimuth(midnight);
+  EXPECT_TRUE(night < 45 || night > 315) << night;
 }
 
 // A school day in the large: a few hundred characters live one Monday of the shipped content.
