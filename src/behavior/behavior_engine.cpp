@@ -1,5 +1,6 @@
 #include "behavior/behavior_engine.h"
 
+#include <chrono>
 #include <random>
 
 #include "behavior/events.h"
@@ -57,6 +58,28 @@ PreparedContent prepare_content(const Registry& registry, const GameData& data) 
     content.events.push_back(std::move(event));
   }
   return content;
+}
+
+PhaseClock::Phase PhaseClock::switch_to(Phase next) {
+  using Clock = std::chrono::steady_clock;
+  const std::int64_t now = Clock::now().time_since_epoch().count();
+  const Phase ended = running_;
+  if (ended != kOutside) {
+    const double seconds = std::chrono::duration<double>(Clock::duration(now - since_)).count();
+    slices += seconds;
+    switch (ended) {
+      case kSimilarity: similarity += seconds; break;
+      case kPlanning: planning += seconds; break;
+      case kMachines: machines += seconds; break;
+      case kEvents: events += seconds; break;
+      case kSettlement: settlement += seconds; break;
+      case kUpkeep:
+      case kOutside: break;
+    }
+  }
+  running_ = next;
+  since_ = now;
+  return ended;
 }
 
 void BehaviorOutput::event_text(DrawEventTextPanel& panel) {

@@ -95,13 +95,29 @@ class QuietOutput : public BehaviorOutput {
 
 // Per-phase wall time, when someone measures it (the day benchmark, --simulate). `machines` is
 // the state machines starting the chosen behaviours (walks, partners, portions), which the
-// planning figure leaves out; `slices` is whole slices, so that what no phase names shows as
-// their difference.
+// planning figure leaves out; `slices` is whole slices, so that what no phase names (the
+// upkeep of running behaviours, deaths, the tallies) shows as their difference.
+//
+// It is a stopwatch: each boundary between two phases reads the clock once and charges the
+// time since the boundary before to the phase that ran, so the phases add up to the slices by
+// construction. A character's step crosses several boundaries, and the clock read is not free
+// (on a virtual machine's clock it cost about a tenth of a timed day when every phase read it
+// at its start and at its end).
 struct PhaseClock {
+  enum Phase : std::uint8_t { kOutside, kUpkeep, kSimilarity, kPlanning, kMachines, kEvents, kSettlement };
   double similarity = 0, planning = 0, machines = 0, events = 0, settlement = 0;
   double slices = 0;
   bool enabled = false;
   double named() const { return similarity + planning + machines + events + settlement; }
+
+  // Makes `next` the running phase and returns the one it ends, for the caller to enter again
+  // when its part is over. Outside a slice time is charged to nothing.
+  Phase enter(Phase next) { return enabled ? switch_to(next) : running_; }
+
+ private:
+  Phase switch_to(Phase next);
+  Phase running_ = kOutside;
+  std::int64_t since_ = 0;  // the steady clock at the latest boundary, in its own ticks
 };
 
 struct BehaviorEngine {

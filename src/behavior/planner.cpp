@@ -1,6 +1,5 @@
 #include "behavior/planner.h"
 
-#include <chrono>
 #include <random>
 #include <utility>
 
@@ -151,7 +150,7 @@ void handle_state_machine(Cache& world, const Registry& registry, const std::str
 }
 
 void character_target_judge(Cache& world, BehaviorEngine& engine, int character_id, long long /*now_time*/) {
-  const auto started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  const PhaseClock::Phase outer = engine.phases.enter(PhaseClock::kPlanning);
   engine.begin_run();
   TargetSearch chosen;
 
@@ -178,9 +177,10 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   // Free choice among every goal not yet decided in this run.
   if (!chosen.found) chosen = search_target(world, engine, character_id, engine.every_goal);
 
-  if (engine.phases.enabled)
-    engine.phases.planning += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!chosen.found) return;
+  if (!chosen.found) {
+    engine.phases.enter(outer);
+    return;
+  }
 
   ExecuteTarget& target = *chosen.target;
   if (target.affiliation.empty()) target.affiliation = target.uid;
@@ -191,20 +191,17 @@ void character_target_judge(Cache& world, BehaviorEngine& engine, int character_
   auto count = character_target_score_data(world).insert_or_assign(character_id, 0).first;
   note_copy_count(engine.popularity, character_target_score_data(world), count);
   if (goal.machine && *goal.machine) {
-    const auto machine_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+    engine.phases.enter(PhaseClock::kMachines);
     (*goal.machine)(world, character_id, engine.machine_scratch);
-    if (engine.phases.enabled)
-      engine.phases.machines += std::chrono::duration<double>(std::chrono::steady_clock::now() - machine_started).count();
   }
 
-  const auto events_started = engine.phases.enabled ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  engine.phases.enter(PhaseClock::kEvents);
   const Event* event = choose_event(world, engine, character_id, 1);
   if (event && player_watches(world, character_id)) {
     DrawEventTextPanel panel(world, *event, character_id, engine.width());
     if (!panel.text.empty()) engine.output->event_text(panel);
   }
-  if (engine.phases.enabled)
-    engine.phases.events += std::chrono::duration<double>(std::chrono::steady_clock::now() - events_started).count();
+  engine.phases.enter(outer);
 }
 
 }  // namespace velmora

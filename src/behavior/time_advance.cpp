@@ -1,7 +1,6 @@
 #include "behavior/time_advance.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -21,17 +20,6 @@ namespace {
 constexpr double kHungerPerMinute = 0.02;   // hunger and thirst alike
 constexpr double kTirednessPerMinute = 0.0694;
 constexpr double kSuddenDeathPerMinute = 0.011574074074074073;  // certain after six days
-
-using Clock = std::chrono::steady_clock;
-
-// Adds the seconds since `since` to `phase` when the engine measures phases.
-void add_phase(const BehaviorEngine& engine, double& phase, Clock::time_point since) {
-  if (engine.phases.enabled) phase += std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-Clock::time_point phase_start(const BehaviorEngine& engine) {
-  return engine.phases.enabled ? Clock::now() : Clock::time_point();
-}
 
 // Minutes from `time` to the next full hour of the game clock; 60 on a full hour.
 double minutes_to_full_hour(long long time) {
@@ -127,11 +115,10 @@ WorldAdvance advance_through(BehaviorEngine& engine) {
 }
 
 void init_character_behavior(Cache& world, BehaviorEngine& engine) {
-  const auto started = phase_start(engine);
-  const auto slice_started = started;
+  const PhaseClock::Phase outer = engine.phases.enter(PhaseClock::kSimilarity);
   build_similar_character_searcher(world);
   if (engine.slice_started) engine.slice_started(world);
-  add_phase(engine, engine.phases.similarity, started);
+  engine.phases.enter(PhaseClock::kUpkeep);
   character_target_data(world).clear();
   ++engine.slice_stamp;  // the goals noted for the choices just cleared are void
   character_target_score_data(world).clear();
@@ -163,7 +150,7 @@ void init_character_behavior(Cache& world, BehaviorEngine& engine) {
   over_behavior_character(world).clear();
   engine.machine_scratch.gone_known = false;
   if (engine.after_slice) engine.after_slice(world);
-  add_phase(engine, engine.phases.slices, slice_started);
+  engine.phases.enter(outer);
 }
 
 void character_behavior(Cache& world, BehaviorEngine& engine, int character_id, long long now_time) {
@@ -232,7 +219,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
 
   if (ended != 0) {
     if (engine.behavior_ended) engine.behavior_ended(world, character_id);
-    const auto events_started = phase_start(engine);
+    const PhaseClock::Phase outer = engine.phases.enter(PhaseClock::kEvents);
     const Event* event = choose_event(world, engine, character_id, 0);
     // The text is filled in before the settlement, from the state the behaviour ended in, and
     // only for a character the player watches: nobody reads the others' texts. Watching can
@@ -240,14 +227,13 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
     // text filled in here is one the player might still see.
     std::optional<DrawEventTextPanel> text;
     if (event && player_watches(world, character_id)) text.emplace(world, *event, character_id, engine.width());
-    add_phase(engine, engine.phases.events, events_started);
+    std::optional<SettleOutcome> settled;
+    if (event && engine.settle) {
+      engine.phases.enter(PhaseClock::kSettlement);
+      settled = engine.settle(world, engine.registry, character_id, end, event->uid);
+    }
+    engine.phases.enter(outer);
     if (event) {
-      std::optional<SettleOutcome> settled;
-      if (engine.settle) {
-        const auto settle_started = phase_start(engine);
-        settled = engine.settle(world, engine.registry, character_id, end, event->uid);
-        add_phase(engine, engine.phases.settlement, settle_started);
-      }
       Character& after = character_record(world, character_id);
       after.behavior.behavior_id = behavior::SHARE_BLANKLY;
       after.behavior.move_target.clear();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "behavior/behavior_fixture.h"
 #include "core/behavior_ids.h"
 #include "core/character_record.h"
@@ -47,6 +49,39 @@ class TimeAdvance : public testing::Test {
     init_character_behavior(w.world, engine);
   }
 };
+
+// The phase stopwatch charges each stretch of a slice to one phase, so the named phases and
+// the upkeep between them make up the slice, and the slice lies within the wall time around
+// it. Untimed, nothing is charged.
+TEST_F(TimeAdvance, TimedPhasesMakeUpTheSlice) {
+  w.add(0);
+  w.add(1);
+  w.premise("slow", [](Cache&, int) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    return 0;
+  });
+  w.goal("slow to decide", {"slow"});
+  for (const bool timed : {true, false}) {
+    BehaviorEngine engine = w.engine();
+    engine.phases.enabled = timed;
+    const auto started = std::chrono::steady_clock::now();
+    run_slice_to(8, 30, engine);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const PhaseClock& phases = engine.phases;
+    if (!timed) {
+      EXPECT_EQ(phases.slices, 0);
+      EXPECT_EQ(phases.named(), 0);
+      continue;
+    }
+    EXPECT_GE(phases.planning, 0.003);  // character 1 waited on the slow premise at least once
+    EXPECT_LE(phases.named(), phases.slices);
+    EXPECT_LE(phases.slices, wall);
+    // The slice left the stopwatch outside, where the next slice starts it again.
+    EXPECT_EQ(engine.phases.enter(PhaseClock::kOutside), PhaseClock::kOutside);
+  }
+}
 
 TEST_F(TimeAdvance, AdvancingDrawsADateLinePerSliceAndMovesTheClock) {
   w.add(0);
