@@ -24,6 +24,7 @@
 
 #include "core/character_record.h"
 #include "core/fading_index.h"
+#include "core/gapped_map.h"
 #include "core/ordered.h"
 #include "core/out_of_line_members.h"
 #include "core/place_records.h"
@@ -109,7 +110,7 @@ struct Cache {
   // Food and shops.
   OrderedMap<int, Recipes> recipe_data;
   // kind key: a raw food's id as a number, a recipe index as text; the two never collide
-  OrderedMap<TextOrNumber, OrderedMap<std::string, Food>> restaurant_data;
+  OrderedMap<TextOrNumber, GappedMap<std::string, Food>> restaurant_data;
   OrderedMap<int, OrderedMap<std::string, Clothing>> clothing_shop;
 
   // Every random draw of the game (core/rng.h). It travels with the world, so a loaded save

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/fields.h"
+#include "core/gapped_map.h"
 #include "core/ordered.h"
 #include "core/shared_value.h"
 
@@ -62,6 +63,8 @@ template <class T>
 struct is_ordered_map : std::false_type {};
 template <class K, class V>
 struct is_ordered_map<OrderedMap<K, V>> : std::true_type {};
+template <class K, class V>
+struct is_ordered_map<GappedMap<K, V>> : std::true_type {};
 template <class T>
 struct is_ordered_set : std::false_type {};
 template <class K>

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gapped_map.h"
 #include "core/ordered.h"
 #include "core/rng.h"
 #include "core/world_fwd.h"
@@ -124,8 +125,8 @@ TeacherClassTimeTable& teacher_class_time_table(Cache& world);
 const TeacherClassTimeTable& teacher_class_time_table(const Cache& world);
 
 // Food and shops.
-OrderedMap<TextOrNumber, OrderedMap<std::string, Food>>& restaurant_data(Cache& world);
-const OrderedMap<TextOrNumber, OrderedMap<std::string, Food>>& restaurant_data(const Cache& world);
+OrderedMap<TextOrNumber, GappedMap<std::string, Food>>& restaurant_data(Cache& world);
+const OrderedMap<TextOrNumber, GappedMap<std::string, Food>>& restaurant_data(const Cache& world);
 OrderedMap<int, Recipes>& recipe_data(Cache& world);
 const OrderedMap<int, Recipes>& recipe_data(const Cache& world);
 OrderedMap<int, OrderedMap<std::string, Clothing>>& clothing_shop(Cache& world);

@@ -22,6 +22,7 @@
 
 #include "core/byte_buffer.h"
 #include "core/fields.h"
+#include "core/gapped_map.h"
 #include "core/ordered.h"
 #include "core/rng.h"
 #include "core/shared_value.h"
@@ -35,6 +36,7 @@ namespace velmora::save_body::codec {
 
 template <class T> struct is_ordered_map : std::false_type {};
 template <class K, class V> struct is_ordered_map<OrderedMap<K, V>> : std::true_type {};
+template <class K, class V> struct is_ordered_map<GappedMap<K, V>> : std::true_type {};  // saved as a map
 template <class T> struct is_ordered_set : std::false_type {};
 template <class K> struct is_ordered_set<OrderedSet<K>> : std::true_type {};
 template <class T> struct is_vector : std::false_type {};

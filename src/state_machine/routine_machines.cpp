@@ -128,7 +128,7 @@ void buy_portion(Cache& world, int character_id, Wanted wanted) {
   }
   if (kinds.empty()) return;
   auto kind = restaurant_data(world).begin() + static_cast<std::ptrdiff_t>(kinds[machine_pick(world, kinds.size())]);
-  auto item = kind->second.begin() + static_cast<std::ptrdiff_t>(machine_pick(world, kind->second.size()));
+  auto item = kind->second.nth(machine_pick(world, kind->second.size()));
   const TextOrNumber key = kind->first;
   const std::string uid = item->first;
   if (serve_cafeteria_portion(world, character_id, key, uid)) spend_a_minute(world, character_id);
