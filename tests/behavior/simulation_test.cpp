@@ -28,13 +28,27 @@ struct SimulatedRun {
   std::vector<std::string> broken;  // invariants that failed, described
 };
 
+// A town of the shipped tables as a headless run makes it, generated from `seed`. Needs
+// ShippedTables.
+OwnedWorld seeded_town(std::uint64_t seed, const NormalConfig& config, int characters) {
+  OwnedWorld owned_world = make_world();
+  load_shipped_town(*owned_world);
+  seed_rng(seed);  // generation draws from the process-wide engine
+  make_default_world(*owned_world, config, characters);
+  return owned_world;
+}
+
+// Monday 14 May 2007 at `hour` o'clock.
+NormalConfig monday_at(int hour) {
+  NormalConfig config = default_normal_config();
+  config.year = 2007, config.month = 5, config.day = 14, config.hour = hour, config.minute = 0;
+  return config;
+}
+
 SimulatedRun simulate(std::uint64_t seed, int characters, int days) {
   ShippedTables tables;
-  OwnedWorld owned_world = make_world();
+  OwnedWorld owned_world = seeded_town(seed, default_normal_config(), characters);
   Cache& world = *owned_world;
-  load_shipped_town(world);
-  seed_rng(seed);  // generation draws from the process-wide engine
-  make_default_world(world, default_normal_config(), characters);
   random_engine(world).seed(seed);
   Registry registry;
   BehaviorEngine engine(registry, game_data());
@@ -91,13 +105,8 @@ TEST(Simulation, OneSeedOneHistory) {
 // midnight. A town left at 0 degrees east saw its sun eight hours off the clock.
 TEST(Simulation, TheHeadlessTownSeesTheGamesSun) {
   ShippedTables tables;
-  OwnedWorld owned_world = make_world();
+  OwnedWorld owned_world = seeded_town(3, monday_at(0), 20);
   Cache& world = *owned_world;
-  load_shipped_town(world);
-  seed_rng(3);
-  NormalConfig config = default_normal_config();
-  config.year = 2007, config.month = 5, config.day = 14, config.hour = 0, config.minute = 0;
-  make_default_world(world, config, 20);
   const long long midnight = game_time(world);
   const auto azimuth = [&world](long long time) {
     return get_sun_azimuth(time, school_longitude(world), school_latitude(world));
@@ -114,16 +123,12 @@ TEST(Simulation, TheHeadlessTownSeesTheGamesSun) {
 // breaks a routine (nobody reaches a classroom, the cafeteria, or bed), not a retuning.
 TEST(Simulation, AMondayKeepsTheSchoolDay) {
   ShippedTables tables;
-  OwnedWorld owned_world = make_world();
-  Cache& world = *owned_world;
-  load_shipped_town(world);
-  seed_rng(21);
-  NormalConfig config = default_normal_config();
-  config.year = 2007, config.month = 5, config.day = 14, config.hour = 5, config.minute = 0;  // a Monday
+  NormalConfig config = monday_at(5);
   // One adult in four, so that a small town still has a teacher for every course.
   config.proportion_teacher = 1;
   config.proportion_student = 3;
-  make_default_world(world, config, 400);
+  OwnedWorld owned_world = seeded_town(21, config, 400);
+  Cache& world = *owned_world;
   random_engine(world).seed(21);
   Registry registry;
   BehaviorEngine engine(registry, game_data());
