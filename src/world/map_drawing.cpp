@@ -92,6 +92,16 @@ struct GridItem {
   int gap_right = -1;     // ... and after it (-1: nothing follows it on its line)
 };
 
+// An item placed on the grid, its translation and gaps not known yet.
+GridItem placed_item(GridKind kind, std::string text, int x, int width) {
+  GridItem item;
+  item.kind = kind;
+  item.text = std::move(text);
+  item.x = x;
+  item.width = width;
+  return item;
+}
+
 struct GridLine {
   std::vector<GridItem> items;
   bool text_only = true;  // no button and no box-drawing character: a title or a note
@@ -130,7 +140,7 @@ GridLine grid_line(const MapDrawLine& line) {
     if (piece.is_button) {
       flush_label();
       grid.text_only = false;
-      grid.items.push_back(GridItem{GridKind::kButton, piece.text, x, get_text_index(piece.text)});
+      grid.items.push_back(placed_item(GridKind::kButton, piece.text, x, get_text_index(piece.text)));
       x += grid.items.back().width;
       continue;
     }
@@ -142,7 +152,7 @@ GridLine grid_line(const MapDrawLine& line) {
       }
       flush_label();
       if (point != U' ' && point != U'【' && point != U'】') grid.text_only = false;
-      grid.items.push_back(GridItem{GridKind::kArt, std::string(character), x, code_point_columns(point)});
+      grid.items.push_back(placed_item(GridKind::kArt, std::string(character), x, code_point_columns(point)));
       x += grid.items.back().width;
     }
   }
@@ -195,7 +205,7 @@ void insert_columns(GridLine& line, int at, int count) {
     const std::string filler = before > 0 ? filler_after(line.items[before - 1]) : std::string(" ");
     for (std::size_t j = before; j < line.items.size(); ++j) line.items[j].x += count;
     std::vector<GridItem> added;
-    for (int k = 0; k < count; ++k) added.push_back(GridItem{GridKind::kArt, filler, column + k, 1});
+    for (int k = 0; k < count; ++k) added.push_back(placed_item(GridKind::kArt, filler, column + k, 1));
     line.items.insert(line.items.begin() + static_cast<long>(before), added.begin(), added.end());
     return;
   }
