@@ -85,7 +85,9 @@ TEST(GappedMap, ReadsAsAListOfPairsThroughRandomChanges) {
         const auto found = map.find(probed);
         const auto expected = in_model(probed);
         ASSERT_EQ(found == map.end(), expected == model.end()) << probed << ", step " << step;
-        if (found != map.end()) ASSERT_EQ(found->second, expected->second);
+        if (found != map.end()) {
+          ASSERT_EQ(found->second, expected->second);
+        }
       }
     }
   }
