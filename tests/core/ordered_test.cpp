@@ -105,7 +105,9 @@ TEST(OrderedMap, MatchesAListOfPairsThroughRandomChanges) {
         const auto found = map.find(probe);
         const auto expected = in_model(probe);
         ASSERT_EQ(found == map.end(), expected == model.end()) << "key " << probe << ", step " << step;
-        if (found != map.end()) ASSERT_EQ(found->second, expected->second);
+        if (found != map.end()) {
+          ASSERT_EQ(found->second, expected->second);
+        }
       }
     }
   }
@@ -151,7 +153,9 @@ TEST(TextKey, APathMatchesExactlyItsJoinedTextAndHashesAsIt) {
   for (const PathCase& c : cases) {
     EXPECT_EQ(TextEqual{}(c.path, c.text), c.same) << c.text;
     EXPECT_EQ(TextEqual{}(c.text, c.path), c.same) << c.text;
-    if (c.same) EXPECT_EQ(TextHash{}(c.path), TextHash{}(c.text)) << c.text;
+    if (c.same) {
+      EXPECT_EQ(TextHash{}(c.path), TextHash{}(c.text)) << c.text;
+    }
   }
   EXPECT_NE(TextHash{}(std::string("a")), TextHash{}(std::string("q")));
 }
@@ -188,7 +192,9 @@ TEST(HintedLookUp, FindsEveryKeyWhateverTheHintAndLeavesItPastTheFind) {
     std::size_t hint = c.hint;
     auto found = find_from(map, c.key, hint);
     ASSERT_EQ(found != map.end(), c.found) << c.key << " from " << c.hint;
-    if (c.found) EXPECT_EQ(found->first, c.key);
+    if (c.found) {
+      EXPECT_EQ(found->first, c.key);
+    }
     EXPECT_EQ(hint, c.hint_after) << c.key << " from " << c.hint;
   }
 }
