@@ -167,8 +167,7 @@ void BehaviorEngine::begin_run() {
   }
 }
 
-double BehaviorEngine::premise(Cache& world, int slot, int character_id, bool raise_negative) {
-  if (premise_stamp[slot] == step_stamp) return premise_value[slot];
+double BehaviorEngine::evaluate_premise(Cache& world, int slot, int character_id, bool raise_negative) {
   double value = content.premises[slot](world, character_id);
   if (raise_negative && value < 0) value = 0;
   premise_value[slot] = value;

@@ -185,9 +185,26 @@ struct BehaviorEngine {
   void begin_step();
   void begin_run();
   // The result of the premise in `slot` for the character, cached for the step. The planner
-  // stores a negative result as 0 (`raise_negative`); events store it as it came.
-  double premise(Cache& world, int slot, int character_id, bool raise_negative);
+  // stores a negative result as 0 (`raise_negative`); events store it as it came. Most asks
+  // are answered from the cache, so that path is inline.
+  double premise(Cache& world, int slot, int character_id, bool raise_negative) {
+    if (premise_stamp[slot] == step_stamp) return premise_value[slot];
+    return evaluate_premise(world, slot, character_id, raise_negative);
+  }
+  // Whether one of `slots` already answered in this step with a result that `unmet` rejects.
+  // A list of premises is met only when all of them are, and premises only read the world, so
+  // such a list is ruled out without asking the others, which may be dear; the outcome is the
+  // one asking them in order would give.
+  template <class Unmet>
+  bool answered_unmet(const std::vector<int>& slots, Unmet unmet) const {
+    for (int slot : slots)
+      if (premise_stamp[slot] == step_stamp && unmet(premise_value[slot])) return true;
+    return false;
+  }
   int width() const;
+
+ private:
+  double evaluate_premise(Cache& world, int slot, int character_id, bool raise_negative);
 };
 
 }  // namespace velmora

@@ -98,7 +98,7 @@ const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id
     double weight = 0;
     if (event.premise_slots.empty()) {
       weight = 1;
-    } else {
+    } else if (!engine.answered_unmet(event.premise_slots, [](double result) { return result == 0; })) {
       for (int slot : event.premise_slots) {
         const double result = engine.premise(world, slot, character_id, false);
         if (result == 0) {

@@ -119,13 +119,11 @@ TargetSearch search_target(Cache& world, BehaviorEngine& engine, int character_i
       continue;
     }
     double weight = sub_weight + goal.base_weight;
-    bool rejected = false;
-    for (int slot : goal.premise_slots) {
-      const double result = engine.premise(world, slot, character_id, true);
-      if (result <= 0) {
-        rejected = true;
-        break;
-      }
+    const auto unmet = [](double result) { return result <= 0; };
+    bool rejected = engine.answered_unmet(goal.premise_slots, unmet);
+    for (auto slot = goal.premise_slots.begin(); !rejected && slot != goal.premise_slots.end(); ++slot) {
+      const double result = engine.premise(world, *slot, character_id, true);
+      rejected = unmet(result);
       weight += result;
     }
     engine.goal_rejected[g] = rejected ? 1 : 0;

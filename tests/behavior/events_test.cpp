@@ -70,13 +70,17 @@ TEST_F(Events, AnEventIsDrawnOverTheDistinctSumsOfItsPremises) {
 }
 
 TEST_F(Events, AZeroPremiseIsEvaluatedOncePerStepAndNoEventMeansNothing) {
+  int asked = 0;
+  w.premise("asked", [&asked](Cache&, int) { return ++asked, 1; });
   w.event("x", behavior::REST, 0, {"zero"});
   w.event("y", behavior::REST, 0, {"one", "zero"});
+  w.event("z", behavior::REST, 0, {"asked", "zero"});
   BehaviorEngine engine = w.engine();
   engine.begin_step();
   EXPECT_EQ(handle_event(w.world, engine, 1, 0), nullptr);
   EXPECT_EQ(handle_event(w.world, engine, 1, 0), nullptr);
   EXPECT_EQ(zero_calls, 1);
+  EXPECT_EQ(asked, 0);  // "zero" had answered: the event was ruled out without asking the rest
   EXPECT_EQ(handle_event(w.world, engine, 1, 1), nullptr);  // no start events at all
 }
 

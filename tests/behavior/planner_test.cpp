@@ -111,6 +111,31 @@ TEST_F(Planner, AGoalWithAnUnmetPremiseIsNeverChosenAndTheResultIsReusedWithinTh
   EXPECT_FALSE(search_target(w.world, engine, 1, {0}).found);
 }
 
+// A premise that answered "unmet" earlier in the step rules a goal out before its other
+// premises are asked: they may be dear, and the goal could not be met whatever they say.
+TEST_F(Planner, AnAnswerAlreadyUnmetRulesOutAGoalWithoutAskingTheRest) {
+  int asked = 0;
+  w.premise("asked", [&asked](Cache&, int) { return ++asked, 1; });
+  w.goal("blocked", {"never"}, 0);
+  w.goal("later", {"asked", "never"}, 0);
+  w.goal("fallback", {}, 5);
+  BehaviorEngine engine = w.engine();
+  engine.begin_step();
+  engine.begin_run();
+  TargetSearch search = search_target(w.world, engine, 1, all_goals(engine));
+  ASSERT_TRUE(search.found);
+  EXPECT_EQ(search.target->uid, "fallback");
+  EXPECT_EQ(asked, 0);
+
+  // An answer that was met rules nothing out: the goal's other premises are asked.
+  w.goal("met", {"one", "asked"}, 0);
+  BehaviorEngine again = w.engine();
+  again.begin_step();
+  again.begin_run();
+  search_target(w.world, again, 1, {0, 3});
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(Planner, NoGoalLeavesTheCharacterIdleAndUnrecorded) {
   w.goal("blocked", {"never"});
   BehaviorEngine engine = w.engine();
