@@ -12,14 +12,18 @@
 
 namespace velmora {
 
+// The hash probe for a record stored out of id order (or an id nobody has): nullptr if none.
+// Out of line, so that the look-up by place stays small enough to be inlined where it is used.
+Character* character_by_hash(Cache& world, int character_id);
+const Character* character_by_hash(const Cache& world, int character_id);
+
 inline Character* character_by_id(Cache& world, int character_id) {
   auto& characters = character_data(world);
   if (character_id >= 0 && static_cast<std::size_t>(character_id) < characters.size()) {
     auto placed = characters.nth(static_cast<std::size_t>(character_id));
     if (placed->first == character_id) return &placed.value();
   }
-  auto found = characters.find(character_id);
-  return found == characters.end() ? nullptr : &found.value();
+  return character_by_hash(world, character_id);
 }
 
 inline const Character* character_by_id(const Cache& world, int character_id) {
@@ -28,8 +32,7 @@ inline const Character* character_by_id(const Cache& world, int character_id) {
     auto placed = characters.nth(static_cast<std::size_t>(character_id));
     if (placed->first == character_id) return &placed->second;
   }
-  auto found = characters.find(character_id);
-  return found == characters.end() ? nullptr : &found->second;
+  return character_by_hash(world, character_id);
 }
 
 // The record of a character that must exist, as the table's `at` would give it.

@@ -54,35 +54,10 @@ bool stands_in(const Scene* scene, int character_id) {
 
 CivilTime behaviour_time(const Character& character) { return to_civil_time(character.behavior.start_time); }
 
-void add_record_premise(Registry& registry, std::string_view id, Whom whom, RecordCondition condition) {
-  registry.add_premise(std::string(id), [whom, condition = std::move(condition)](Cache& world, int character_id) {
-    Character* subject = find_character(world, character_id);
-    if (subject == nullptr) return 0;
-    Character* record = record_of(world, *subject, whom);
-    return met(record != nullptr && condition(world, *record));
-  });
-}
-
 void add_mirrored_premise(Registry& registry, std::string_view id, std::string_view target_id,
                           const RecordCondition& condition) {
   add_record_premise(registry, id, Whom::kSubject, condition);
   add_record_premise(registry, target_id, Whom::kTarget, condition);
-}
-
-void add_pair_premise(Registry& registry, std::string_view id, PairCondition condition) {
-  registry.add_premise(std::string(id), [condition = std::move(condition)](Cache& world, int character_id) {
-    Character* subject = find_character(world, character_id);
-    if (subject == nullptr) return 0;
-    Character* target = target_of(world, *subject);
-    return met(target != nullptr && condition(world, *subject, *target));
-  });
-}
-
-void add_subject_premise(Registry& registry, std::string_view id, SubjectCondition condition) {
-  registry.add_premise(std::string(id), [condition = std::move(condition)](Cache& world, int character_id) {
-    Character* subject = find_character(world, character_id);
-    return met(subject != nullptr && condition(world, character_id, *subject));
-  });
 }
 
 }  // namespace velmora

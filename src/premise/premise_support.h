@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/world_fwd.h"
 #include "core/registry.h"
@@ -55,12 +56,37 @@ using PairCondition = std::function<bool(Cache& world, Character& subject, Chara
 // A condition on the subject alone, given its id too.
 using SubjectCondition = std::function<bool(Cache& world, int character_id, Character& subject)>;
 
-void add_record_premise(Registry& registry, std::string_view id, Whom whom, RecordCondition condition);
+// The registering helpers keep the condition as it was given (a lambda, a function) inside
+// the registered premise, rather than wrapped in a function object of its own: the planner
+// asks premises millions of times a day, and each wrapper is one more indirect call.
+template <class Condition>  // bool(Cache&, Character& record)
+void add_record_premise(Registry& registry, std::string_view id, Whom whom, Condition condition) {
+  registry.add_premise(std::string(id), [whom, condition = std::move(condition)](Cache& world, int character_id) {
+    Character* subject = find_character(world, character_id);
+    if (subject == nullptr) return 0;
+    Character* record = record_of(world, *subject, whom);
+    return met(record != nullptr && condition(world, *record));
+  });
+}
 // Registers `id` on the subject and `target_id` on the target with one condition.
 void add_mirrored_premise(Registry& registry, std::string_view id, std::string_view target_id,
                           const RecordCondition& condition);
-void add_pair_premise(Registry& registry, std::string_view id, PairCondition condition);
-void add_subject_premise(Registry& registry, std::string_view id, SubjectCondition condition);
+template <class Condition>  // bool(Cache&, Character& subject, Character& target)
+void add_pair_premise(Registry& registry, std::string_view id, Condition condition) {
+  registry.add_premise(std::string(id), [condition = std::move(condition)](Cache& world, int character_id) {
+    Character* subject = find_character(world, character_id);
+    if (subject == nullptr) return 0;
+    Character* target = target_of(world, *subject);
+    return met(target != nullptr && condition(world, *subject, *target));
+  });
+}
+template <class Condition>  // bool(Cache&, int character_id, Character& subject)
+void add_subject_premise(Registry& registry, std::string_view id, Condition condition) {
+  registry.add_premise(std::string(id), [condition = std::move(condition)](Cache& world, int character_id) {
+    Character* subject = find_character(world, character_id);
+    return met(subject != nullptr && condition(world, character_id, *subject));
+  });
+}
 
 inline std::string target_form(std::string_view id) { return "target_" + std::string(id); }
 
