@@ -37,6 +37,7 @@ PreparedContent prepare_content(const Registry& registry, const GameData& data) 
   content.event_rows = data.config_event.size();
   content.premise_count = registry.handle_premise_data.size();
   content.machine_count = registry.handle_state_machine_data.size();
+  content.effect_count = registry.settle_behavior_effect_data.size();
   OrderedMap<std::string, int> slots;
   for (const auto& [uid, row] : data.config_target) {
     PreparedGoal goal;
@@ -53,6 +54,7 @@ PreparedContent prepare_content(const Registry& registry, const GameData& data) 
     PreparedEvent event;
     event.row = &row;
     for (const std::string& id : row.premise) event.premise_slots.push_back(premise_slot(registry, content, slots, id));
+    event.settle_effects = resolve_settle_effects(registry, row.settle);
     const int index = static_cast<int>(content.events.size());
     (row.start ? content.start_events : content.end_events)[row.status_id].push_back(index);
     content.events.push_back(std::move(event));
@@ -114,10 +116,10 @@ bool player_watches(const Cache& world, int character_id) {
 
 SettleHook settle_through_catalogue() {
   return [kept = std::make_shared<CharacterStatusChange>()](
-             Cache& world, const Registry& registry, int character_id, long long end_time,
-             const std::string& event_id) -> std::optional<SettleOutcome> {
+             Cache& world, const Registry&, int character_id, long long end_time,
+             const PreparedEvent& event) -> std::optional<SettleOutcome> {
     CharacterStatusChange& change = *kept;
-    if (!settle_behavior_effects(world, registry, character_id, end_time, event_id, change)) return std::nullopt;
+    if (!settle_behavior_effects(world, character_id, end_time, event.settle_effects, change)) return std::nullopt;
     // The loop shows a report only to a player watching the character once it is settled;
     // the rest of the town settles without writing one.
     if (!player_watches(world, character_id)) return std::nullopt;
@@ -136,7 +138,8 @@ void BehaviorEngine::refresh() {
   const bool stale = content.data != &data || content.goal_rows != data.config_target.size() ||
                      content.event_rows != data.config_event.size() ||
                      content.premise_count != registry.handle_premise_data.size() ||
-                     content.machine_count != registry.handle_state_machine_data.size();
+                     content.machine_count != registry.handle_state_machine_data.size() ||
+                     content.effect_count != registry.settle_behavior_effect_data.size();
   if (!stale) return;
   content = prepare_content(registry, data);
   premise_value.assign(content.premises.size(), 0);

@@ -31,10 +31,11 @@ struct PreparedGoal {
   double base_weight = 0;                          // 500 - 100 x needs_hierarchy
 };
 
-// An event of the Event table.
+// An event of the Event table, with the effects of its settlement.
 struct PreparedEvent {
   const Event* row = nullptr;
   std::vector<int> premise_slots;
+  std::vector<const SettleEffectFunction*> settle_effects;  // resolve_settle_effects
 };
 
 // Goals and events with every id resolved: premises to numbered slots holding a direct
@@ -42,7 +43,7 @@ struct PreparedEvent {
 // and loading; `prepare_content` builds it again when the tables or registries change.
 struct PreparedContent {
   const GameData* data = nullptr;
-  std::size_t goal_rows = 0, event_rows = 0, premise_count = 0, machine_count = 0;
+  std::size_t goal_rows = 0, event_rows = 0, premise_count = 0, machine_count = 0, effect_count = 0;
   std::vector<PremiseRef> premises;     // by slot
   std::vector<std::string> premise_ids; // by slot
   std::vector<PreparedGoal> goals;      // Target table order
@@ -63,7 +64,7 @@ struct SettleOutcome {
 // settles through the settlement catalogue; a test may put its own recorder in its place. A
 // hook may keep buffers of its own: each engine holds its own hook.
 using SettleHook = std::function<std::optional<SettleOutcome>(
-    Cache& world, const Registry& registry, int character_id, long long end_time, const std::string& event_id)>;
+    Cache& world, const Registry& registry, int character_id, long long end_time, const PreparedEvent& event)>;
 // The settlement catalogue; the report panel is made only when the player watches the
 // character after its settlement, since nobody else's report is shown. The hook keeps one
 // change record that every settlement through it fills afresh.

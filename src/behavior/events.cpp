@@ -87,6 +87,11 @@ DrawEventTextPanel::DrawEventTextPanel(const Cache& world, const Event& event, i
 }
 
 const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
+  const PreparedEvent* event = choose_prepared_event(world, engine, character_id, start);
+  return event == nullptr ? nullptr : event->row;
+}
+
+const PreparedEvent* choose_prepared_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {
   const Character* character = character_by_id(world, character_id);
   if (character == nullptr) return nullptr;
   const auto& index = start ? engine.content.start_events : engine.content.end_events;
@@ -112,7 +117,7 @@ const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id
   }
   auto chosen = engine.draw(random_engine(world));
   if (!chosen) return nullptr;
-  return engine.content.events[chosen->second].row;
+  return &engine.content.events[chosen->second];
 }
 
 std::unique_ptr<DrawEventTextPanel> handle_event(Cache& world, BehaviorEngine& engine, int character_id, int start) {

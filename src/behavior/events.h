@@ -36,5 +36,7 @@ std::unique_ptr<DrawEventTextPanel> handle_event(Cache& world, BehaviorEngine& e
 // The same draw without the panel, for the behaviour loop: most events of a running world
 // are seen by nobody, so the loop fills a text in only for the characters the player watches.
 const Event* choose_event(Cache& world, BehaviorEngine& engine, int character_id, int start);
+// The draw as the engine prepared the event, for the settlement of an end event.
+const PreparedEvent* choose_prepared_event(Cache& world, BehaviorEngine& engine, int character_id, int start);
 
 }  // namespace velmora

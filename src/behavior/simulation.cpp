@@ -303,12 +303,12 @@ SimulationTally run_simulation(Cache& world, BehaviorEngine& engine, const Simul
   const SettleHook settle = engine.settle;
   if (settle && options.trace_feelings)
     engine.settle = [&tally, &settle, first_moment](Cache& w, const Registry& registry, int id, long long end,
-                                                    const std::string& event_id) {
+                                                    const PreparedEvent& event) {
       const PairBefore before = pair_before(w, id);
       const Behavior& ended = character_data(w).at(id).behavior;
       const int behavior_id = ended.behavior_id;
       const long long started = ended.start_time;
-      std::optional<SettleOutcome> outcome = settle(w, registry, id, end, event_id);
+      std::optional<SettleOutcome> outcome = settle(w, registry, id, end, event);
       if (before.target >= 0)
         file_pair_settlement(tally, w, id, before, end, behavior_id, static_cast<int>((end - started) / 60),
                              first_moment);

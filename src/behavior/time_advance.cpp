@@ -220,7 +220,8 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
   if (ended != 0) {
     if (engine.behavior_ended) engine.behavior_ended(world, character_id);
     const PhaseClock::Phase outer = engine.phases.enter(PhaseClock::kEvents);
-    const Event* event = choose_event(world, engine, character_id, 0);
+    const PreparedEvent* prepared = choose_prepared_event(world, engine, character_id, 0);
+    const Event* event = prepared == nullptr ? nullptr : prepared->row;
     // The text is filled in before the settlement, from the state the behaviour ended in, and
     // only for a character the player watches: nobody reads the others' texts. Watching can
     // only end during a settlement (a walk away leaves the player without a target), so a
@@ -230,7 +231,7 @@ int judge_character_status(Cache& world, BehaviorEngine& engine, int character_i
     std::optional<SettleOutcome> settled;
     if (event && engine.settle) {
       engine.phases.enter(PhaseClock::kSettlement);
-      settled = engine.settle(world, engine.registry, character_id, end, event->uid);
+      settled = engine.settle(world, engine.registry, character_id, end, *prepared);
     }
     engine.phases.enter(outer);
     if (event) {

@@ -46,6 +46,16 @@ const ScreenFunction* Registry::screen(int panel_id) const {
   return it == panel_data.end() || !it->second ? nullptr : &it->second;
 }
 
+std::vector<const SettleEffectFunction*> resolve_settle_effects(const Registry& registry,
+                                                                const std::vector<std::string>& ids) {
+  std::vector<const SettleEffectFunction*> effects;
+  effects.reserve(ids.size());
+  for (const std::string& id : ids)
+    if (auto it = registry.settle_behavior_effect_data.find(id); it != registry.settle_behavior_effect_data.end())
+      effects.push_back(&it->second);
+  return effects;
+}
+
 std::vector<PremiseRef> resolve_premises(const Registry& registry, const std::vector<std::string>& ids,
                                          std::vector<std::string>* unknown) {
   std::vector<PremiseRef> refs;

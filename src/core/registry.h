@@ -88,6 +88,11 @@ struct PremiseRef {
   }
 };
 
+// A settlement's effects resolved the same way: the ids nobody registered are left out, as the
+// settlement by text skips them. References stay valid while no effect is added.
+std::vector<const SettleEffectFunction*> resolve_settle_effects(const Registry& registry,
+                                                                const std::vector<std::string>& ids);
+
 // Resolves `ids` against the registry; the ids nobody registered go to `unknown` in order.
 // References stay valid while no premise is added, that is after start-up.
 std::vector<PremiseRef> resolve_premises(const Registry& registry, const std::vector<std::string>& ids,

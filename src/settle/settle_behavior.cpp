@@ -155,6 +155,16 @@ void change_character_favorability_for_time(Cache& world, int character_id, long
 
 bool settle_behavior_effects(Cache& world, const Registry& registry, int character_id, long long now_time,
                              const std::string& event_id, CharacterStatusChange& change) {
+  const auto& events = game_data().config_event;
+  const auto event = events.find(event_id);
+  return settle_behavior_effects(world, character_id, now_time,
+                                 event == events.end() ? std::vector<const SettleEffectFunction*>()
+                                                       : resolve_settle_effects(registry, event->second.settle),
+                                 change);
+}
+
+bool settle_behavior_effects(Cache& world, int character_id, long long now_time,
+                             const std::vector<const SettleEffectFunction*>& effects, CharacterStatusChange& change) {
   Character* character = settle::find_character(world, character_id);
   if (!character) return false;
   // Emptied member by member: the maps keep the memory they had.
@@ -165,14 +175,8 @@ bool settle_behavior_effects(Cache& world, const Registry& registry, int charact
       member.clear();
   });
   const int add_time = behaviour_minutes(character->behavior.start_time, now_time);
-  const auto& events = game_data().config_event;
-  if (auto event = events.find(event_id); event != events.end()) {
-    for (const std::string& effect_id : event->second.settle) {
-      auto effect = registry.settle_behavior_effect_data.find(effect_id);
-      if (effect == registry.settle_behavior_effect_data.end() || !effect->second) continue;
-      effect->second(world, character_id, add_time, change, now_time);
-    }
-  }
+  for (const SettleEffectFunction* effect : effects)
+    if (*effect) (*effect)(world, character_id, add_time, change, now_time);
   change_character_favorability_for_time(world, character_id, now_time);
   change_character_social(world, character_id, change);
   return true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/world_fwd.h"
 #include "core/registry.h"
@@ -42,6 +43,11 @@ std::optional<CharacterStatusChange> settle_behavior_effects(Cache& world, const
 // of thousands of settlements costs more than some effects do. False for an unknown character.
 bool settle_behavior_effects(Cache& world, const Registry& registry, int character_id, long long now_time,
                              const std::string& event_id, CharacterStatusChange& change);
+// The same with the event's effects already resolved (resolve_settle_effects): the loop of
+// the whole town resolves each event once rather than finding it and its effects by text at
+// every settlement.
+bool settle_behavior_effects(Cache& world, int character_id, long long now_time,
+                             const std::vector<const SettleEffectFunction*>& effects, CharacterStatusChange& change);
 std::optional<SettleResult> settle_behavior_report(const Cache& world, int character_id,
                                                    const CharacterStatusChange& change);
 

@@ -89,8 +89,8 @@ struct BehaviorWorld {
     BehaviorEngine built(registry, data);
     built.text_width = 80;
     built.output = shown;
-    built.settle = [this](Cache&, const Registry&, int id, long long end, const std::string& event_id) {
-      settled.push_back({id, end, event_id});
+    built.settle = [this](Cache&, const Registry&, int id, long long end, const PreparedEvent& event) {
+      settled.push_back({id, end, event.row->uid});
       return std::optional<SettleOutcome>();
     };
     return built;

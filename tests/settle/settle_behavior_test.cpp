@@ -198,17 +198,21 @@ TEST_F(SettleFramework, EffectsRunInListOrderOverTheBehavioursWholeMinutes) {
 
 TEST_F(SettleFramework, TheLoopWritesAReportOnlyForACharacterThePlayerWatches) {
   const SettleHook settle = settle_through_catalogue();
+  PreparedEvent happy_twice;  // as the engine resolves it: the unregistered effect left out
+  happy_twice.row = &game_data().config_event.at("happy_twice");
+  happy_twice.settle_effects = resolve_settle_effects(registry, happy_twice.row->settle);
+  EXPECT_EQ(happy_twice.settle_effects.size(), 2u);
   actor().status[8] = 0;
   actor().behavior.start_time = kNow - 10 * 60;
   // Busy with the player, so its report would concern the player, but the player watches
   // someone else: settled all the same, without a report.
   actor().target_character_id = kPlayerCharacterId;
   player().target_character_id = kTarget;
-  EXPECT_FALSE(settle(world, registry, kActor, kNow, "happy_twice"));
+  EXPECT_FALSE(settle(world, registry, kActor, kNow, happy_twice));
   EXPECT_NEAR(actor().status[8], 21, 1e-9);
   // Watched: the report of what the settlement changed.
   player().target_character_id = kActor;
-  auto shown = settle(world, registry, kActor, kNow, "happy_twice");
+  auto shown = settle(world, registry, kActor, kNow, happy_twice);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->self);
   ASSERT_NE(shown->panel, nullptr);
