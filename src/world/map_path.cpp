@@ -1,10 +1,10 @@
 #include "world/map_path.h"
 
-#include "core/place_records.h"
-#include "core/world_tables.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "core/place_records.h"
+#include "core/world_tables.h"
 
 namespace velmora {
 
@@ -28,6 +28,9 @@ std::string get_map_system_path_str_for_list(const ScenePath& path) {
 ScenePath get_map_system_path_for_str(std::string_view path_str) {
   ScenePath path;
   if (path_str.empty()) return path;
+  // One allocation for the folder names rather than one per doubling: walkers turn scene
+  // texts into paths at nearly every step of a town's day.
+  path.reserve(static_cast<std::size_t>(std::count(path_str.begin(), path_str.end(), '/')) + 1);
   std::size_t start = 0;
   while (true) {
     std::size_t slash = path_str.find('/', start);
