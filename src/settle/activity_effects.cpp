@@ -38,10 +38,7 @@ void move_to_target_scene(Cache& world, int character_id, int add_time, Characte
   // Whoever was busy with the actor here is left behind.
   if (auto scene = scene_data(world).find(actor->position); scene != scene_data(world).end())
     release_busy_with(world, character_id, scene->second.character_list);
-  // Copies: the move rewrites both fields while it still reads the paths.
-  const ScenePath from = actor->position;
-  const ScenePath to = actor->behavior.move_target;
-  character_move_scene(world, from, to, character_id);
+  character_move_scene(world, actor->position, actor->behavior.move_target, character_id);
 }
 
 void eat_food(Cache& world, int character_id, int add_time, CharacterStatusChange& change) {

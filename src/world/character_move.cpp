@@ -39,15 +39,17 @@ void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePa
     occupants.unordered_erase(character_id);
     if (occupants.empty()) no_character_scene_set(cache).insert(old_scene->first);
   }
+  bool arrives = false;
   if (auto new_scene = scene_data(cache).find(new_path); new_scene != scene_data(cache).end()) {
     auto& occupants = new_scene.value().character_list;
-    if (!occupants.count(character_id)) {
-      character.position = new_path;
-      occupants.insert(character_id);
-    }
+    arrives = !occupants.count(character_id);
+    if (arrives) occupants.insert(character_id);
   }
   no_character_scene_set(cache).erase(new_path);
+  // The paths may be the record's own position and walk target (a walk's end passes them so,
+  // without copies): each field is written only after the last read of the one it may alias.
   character.behavior.move_src = old_path;
+  if (arrives) character.position = new_path;
   character.behavior.move_target = new_path;
 }
 

@@ -18,6 +18,8 @@ struct CharacterMove {
 
 CharacterMove character_move(const Cache& cache, int character_id, const ScenePath& target);
 
+// Moves the character from the scene of `old_path` to that of `new_path` and notes both in its
+// walk. The paths may be the character's own position and walk target.
 void character_move_scene(Cache& cache, const ScenePath& old_path, const ScenePath& new_path,
                           int character_id);
 

@@ -193,6 +193,15 @@ TEST_F(CharacterMoves, OccupantsAndEmptyScenesFollowTheMoves) {
   EXPECT_TRUE(no_character_scene_set(cache_).count("0"));  // the last one left
   EXPECT_EQ(scene_data(cache_).at("2").character_list.size(), 2u);
   EXPECT_TRUE(scene_data(cache_).at("0").character_list.empty());
+
+  // The record's own position and walk target as the paths, as the end of a walk passes them.
+  Character& walker = character_data(cache_).at(1);
+  walker.behavior.move_target = {"0"};
+  character_move_scene(cache_, walker.position, walker.behavior.move_target, 1);
+  EXPECT_EQ(walker.position, (ScenePath{"0"}));
+  EXPECT_EQ(walker.behavior.move_src, (ScenePath{"2"}));
+  EXPECT_EQ(walker.behavior.move_target, (ScenePath{"0"}));
+  EXPECT_TRUE(scene_data(cache_).at("0").character_list.contains(1));
 }
 
 TEST_F(CharacterMoves, PlayerWalksStepByStepAndLandsOnTheInSceneScreen) {
