@@ -168,22 +168,36 @@ std::vector<int> sun_phases_by_minute(long long from, int minutes, double longit
   std::vector<int> phases(static_cast<std::size_t>(std::max(minutes, 0)));
   if (phases.empty()) return phases;
   auto phase_at = [&](int minute) { return sun_phase_at(from + 60LL * minute, longitude, latitude); };
-  // Each minute costs a planetary series. Away from the tropics the sun's azimuth only grows,
-  // a full turn a day: a block of minutes (far shorter than a day) whose two ends share a
-  // phase holds it throughout, and only the blocks where the phase changes, a dozen a day,
-  // are read minute by minute. Eight minutes keeps both kinds of reading few.
+  const auto at = [&phases](int minute) -> int& { return phases[static_cast<std::size_t>(minute)]; };
+  // Each minute costs a planetary series. Within the tropics the sun's azimuth may turn back,
+  // and every minute is read.
   constexpr double kNoTurningBackBeyond = 28.0;  // degrees of latitude: the tropics, with room
-  constexpr int kBlock = 8;                      // minutes
-  const int step = std::abs(latitude) >= kNoTurningBackBeyond ? kBlock : 1;
-  int last = 0;
-  phases[0] = phase_at(0);
-  while (last + 1 < minutes) {
-    const int end = std::min(last + step, minutes - 1);
-    const int at_end = phase_at(end);
-    const bool unchanged = at_end == phases[static_cast<std::size_t>(last)];
-    for (int minute = last + 1; minute < end; ++minute)
-      phases[static_cast<std::size_t>(minute)] = unchanged ? at_end : phase_at(minute);
-    phases[static_cast<std::size_t>(end)] = at_end;
+  if (std::abs(latitude) < kNoTurningBackBeyond) {
+    for (int minute = 0; minute < minutes; ++minute) at(minute) = phase_at(minute);
+    return phases;
+  }
+  // Elsewhere the azimuth only grows, a full turn a day and at most about 110 degrees in an
+  // hour at the town's latitudes: within a stretch far shorter than a day no phase comes
+  // back, so a stretch whose two ends share a phase holds it throughout. The day is read in
+  // blocks of an hour, and a block whose ends differ is halved until the dozen changes of a
+  // day are found, a few readings each.
+  constexpr int kBlock = 64;  // minutes
+  const auto fill_between = [&](const auto& self, int low, int high) -> void {
+    if (high - low < 2) return;
+    if (at(low) == at(high)) {
+      std::fill(phases.begin() + low + 1, phases.begin() + high, at(low));
+      return;
+    }
+    const int middle = low + (high - low) / 2;
+    at(middle) = phase_at(middle);
+    self(self, low, middle);
+    self(self, middle, high);
+  };
+  at(0) = phase_at(0);
+  for (int last = 0; last + 1 < minutes;) {
+    const int end = std::min(last + kBlock, minutes - 1);
+    at(end) = phase_at(end);
+    fill_between(fill_between, last, end);
     last = end;
   }
   return phases;
