@@ -7,7 +7,7 @@
 #include "core/character_record.h"
 #include "core/world_tables.h"
 #include "state_machine/machine_support.h"
-#include "world/character_move.h"
+#include "world/navigation_tables.h"
 
 namespace velmora {
 
@@ -30,10 +30,22 @@ void start_behavior(Cache& world, int character_id, int behavior_id, int minutes
 }
 
 void walk_to(Cache& world, int character_id, const ScenePath& target) {
-  const CharacterMove move = character_move(world, character_id, target);
-  if (move.flag == "null") return;  // no known way there
-  character_record(world, character_id).behavior.move_target = move.next_scene;
-  start_behavior(world, character_id, behavior::MOVE, move.minutes);
+  // The step is read off the route table by scene index (as character_move does) and
+  // written over the walker's last walk target: walkers start a walk at nearly every other
+  // step, and no path needs copying on the way.
+  Character& walker = character_record(world, character_id);
+  if (walker.position == target) {
+    walker.behavior.move_target.clear();
+    start_behavior(world, character_id, behavior::MOVE, 0);
+    return;
+  }
+  const ScenePathEdgeTable& routes = scene_path_edge();
+  const int from = routes.index().find(walker.position);
+  const int to = routes.index().find(target);
+  const int next = from < 0 || to < 0 ? -1 : routes.next_index(from, to);
+  if (next < 0) return;  // no known way there
+  walker.behavior.move_target = routes.index().path(next);
+  start_behavior(world, character_id, behavior::MOVE, routes.minutes(from, to));
 }
 
 void spend_a_minute(Cache& world, int character_id) {
