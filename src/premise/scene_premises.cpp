@@ -9,6 +9,7 @@
 #include "core/behavior_ids.h"
 #include "core/character_record.h"
 #include "core/place_records.h"
+#include "core/text_key.h"
 #include "core/town_records.h"
 #include "core/world_tables.h"
 #include "data/game_data.h"
@@ -273,11 +274,12 @@ void register_places(Registry& registry) {
   for (const RoomRow& row : kRoomRows)
     add_record_premise(registry, row.id, Whom::kSubject, [row](Cache&, Character& c) {
       const std::string& room = c.*row.room;
-      const bool inside = !room.empty() && scene_path_string(c.position) == room;
+      // Compared name by name: no text of the path is built for the question.
+      const bool inside = !room.empty() && TextEqual{}(c.position, room);
       return inside == row.in;
     });
   add_pair_premise(registry, kInTargetDormitory, [](Cache&, Character& s, Character& t) {
-    return !t.dormitory.empty() && scene_path_string(s.position) == t.dormitory;
+    return !t.dormitory.empty() && TextEqual{}(s.position, t.dormitory);
   });
 }
 
