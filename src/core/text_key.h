@@ -48,16 +48,20 @@ struct TextEqual {
 
   bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
   bool operator()(const std::vector<std::string>& path, std::string_view text) const noexcept {
-    std::size_t at = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     for (std::size_t i = 0; i < path.size(); ++i) {
       if (i > 0) {
-        if (at >= text.size() || text[at] != '/') return false;
+        if (at == end || *at != '/') return false;
         ++at;
       }
-      if (text.substr(at, path[i].size()) != path[i]) return false;
-      at += path[i].size();
+      // Byte by byte: folder names are a character or two, shorter than a library call.
+      const std::string& name = path[i];
+      if (static_cast<std::size_t>(end - at) < name.size()) return false;
+      for (const char c : name)
+        if (*at++ != c) return false;
     }
-    return at == text.size();
+    return at == end;
   }
   bool operator()(std::string_view text, const std::vector<std::string>& path) const noexcept {
     return (*this)(path, text);
