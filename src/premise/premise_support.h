@@ -49,12 +49,9 @@ std::string scene_path_string(const ScenePath& path);
 // back on the game clock).
 CivilTime behaviour_time(const Character& character);
 
-// A condition on one record: the subject's own or its target's.
+// A condition on one record, the subject's own or its target's, kept where one condition is
+// registered twice (add_mirrored_premise) or chosen at run time.
 using RecordCondition = std::function<bool(Cache& world, Character& record)>;
-// A condition that needs both the subject and the record of its target.
-using PairCondition = std::function<bool(Cache& world, Character& subject, Character& target)>;
-// A condition on the subject alone, given its id too.
-using SubjectCondition = std::function<bool(Cache& world, int character_id, Character& subject)>;
 
 // The registering helpers keep the condition as it was given (a lambda, a function) inside
 // the registered premise, rather than wrapped in a function object of its own: the planner
