@@ -5,6 +5,7 @@
 
 #include "behavior/events.h"
 #include "core/behavior_ids.h"
+#include "core/character_lookup.h"
 #include "core/character_record.h"
 #include "core/commands.h"
 #include "core/config.h"
@@ -106,12 +107,13 @@ void BehaviorOutput::focus_command_line() { focus_cmd(); }
 
 bool player_watches(const Cache& world, int character_id) {
   if (character_id == kPlayerCharacterId) return true;
-  auto player = character_data(world).find(kPlayerCharacterId);
-  if (player == character_data(world).end() || player->second.target_character_id != character_id) return false;
+  // Asked at every behaviour that starts or ends: the records are found by their place.
+  const Character* player = character_by_id(world, kPlayerCharacterId);
+  if (player == nullptr || player->target_character_id != character_id) return false;
   // The target stays named while the player walks off (until the player stops somewhere), but
   // someone left behind in another scene is no longer anybody the player watches.
-  auto watched = character_data(world).find(character_id);
-  return watched != character_data(world).end() && watched->second.position == player->second.position;
+  const Character* watched = character_by_id(world, character_id);
+  return watched != nullptr && watched->position == player->position;
 }
 
 SettleHook settle_through_catalogue() {
