@@ -106,9 +106,13 @@ constexpr ProcessWideEntry kEntries[] = {
        scene_path_edge() = ScenePathEdgeTable();
        scene_move_time() = SceneMoveTimeTable();
      }},
-    {"world/calendar.cpp: kept", "to_civil_time()",
-     "per thread: the latest instant read and the date of the latest day; pure, so any thread may "
-     "keep its own and none needs forgetting",
+    {"world/calendar.h: latest_civil_time", "to_civil_time()",
+     "per thread: the latest instant read and its reading, asked again inline; pure, so any thread "
+     "may keep its own and none needs forgetting",
+     kNothing},
+    {"world/calendar.cpp: kept", "read_civil_time()",
+     "per thread: the date of the latest day read; pure, so any thread may keep its own and none "
+     "needs forgetting",
      kNothing},
     {"world/sky.cpp: memos", "get_sun_time(), get_solar_period()",
      "per thread: answers of the costly sky series by instant, and the span of instants known to "

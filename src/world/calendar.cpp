@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -48,18 +47,14 @@ CivilTime civil_date(long long day_number) {
 
 }  // namespace
 
-CivilTime to_civil_time(long long time) {
-  // The steps of a slice ask about a few instants of one or two days thousands of times, and
-  // a character's premises ask about its own instant again and again: the latest instant and
-  // the latest day's date are kept (per thread, as several worlds may run at once).
+CivilTime read_civil_time(long long time) {
+  // The latest day's date is kept beside the latest instant: most instants asked are of one
+  // or two days.
   struct Kept {
-    long long time = std::numeric_limits<long long>::min();  // no instant asked yet
-    CivilTime civil;
     long long day_number = 0;
     CivilTime date = civil_date(0);
   };
   thread_local Kept kept;
-  if (time == kept.time) return kept.civil;
   long long local = time + kGameZoneOffset;
   long long day_number = floor_div(local, kSecondsPerDay);
   long long second_of_day = local - day_number * kSecondsPerDay;
@@ -71,8 +66,7 @@ CivilTime to_civil_time(long long time) {
   civil.hour = static_cast<int>(second_of_day / 3600);
   civil.minute = static_cast<int>(second_of_day % 3600 / 60);
   civil.second = static_cast<int>(second_of_day % 60);
-  kept.time = time;
-  kept.civil = civil;
+  latest_civil_time = {time, civil};
   return civil;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game clock: seconds since the Unix epoch, every calendar reading in the game's fixed
 // zone UTC+8 (no daylight-saving time), so no time-zone database is involved.
+#include <limits>
 #include <string>
 
 #include "core/world_fwd.h"
@@ -21,7 +22,20 @@ struct CivilTime {
   int week_day = 0;  // 0 Monday ... 6 Sunday
 };
 
-CivilTime to_civil_time(long long time);
+// The steps of a slice ask about a few instants thousands of times, and a character's
+// premises ask about its own instant again and again: the latest instant read and its reading
+// are kept (per thread, as several worlds may run at once), and asking again is inline.
+struct LatestCivilTime {
+  long long time = std::numeric_limits<long long>::min();  // no instant read yet
+  CivilTime civil;
+};
+inline thread_local LatestCivilTime latest_civil_time;
+// The reading of an instant other than the latest, kept as the latest.
+CivilTime read_civil_time(long long time);
+inline CivilTime to_civil_time(long long time) {
+  if (time == latest_civil_time.time) return latest_civil_time.civil;
+  return read_civil_time(time);
+}
 // The moment a character's current behaviour is at: its start, or the game clock when the
 // behaviour has no start time.
 long long behaviour_moment_or_clock(const Cache& world, const Character& character);
