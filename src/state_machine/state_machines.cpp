@@ -30,22 +30,18 @@ void start_behavior(Cache& world, int character_id, int behavior_id, int minutes
 }
 
 void walk_to(Cache& world, int character_id, const ScenePath& target) {
-  // The step is read off the route table by scene index (as character_move does) and
-  // written over the walker's last walk target: walkers start a walk at nearly every other
-  // step, and no path needs copying on the way.
+  // The step of character_move, read in place and written over the walker's last walk
+  // target: no path is copied on the way.
   Character& walker = character_record(world, character_id);
   if (walker.position == target) {
     walker.behavior.move_target.clear();
     start_behavior(world, character_id, behavior::MOVE, 0);
     return;
   }
-  const ScenePathEdgeTable& routes = scene_path_edge();
-  const int from = routes.index().find(walker.position);
-  const int to = routes.index().find(target);
-  const int next = from < 0 || to < 0 ? -1 : routes.next_index(from, to);
-  if (next < 0) return;  // no known way there
-  walker.behavior.move_target = routes.index().path(next);
-  start_behavior(world, character_id, behavior::MOVE, routes.minutes(from, to));
+  const ScenePathEdgeTable::Step step = scene_path_edge().step_toward(walker.position, target);
+  if (step.next == nullptr) return;  // no known way there
+  walker.behavior.move_target = *step.next;
+  start_behavior(world, character_id, behavior::MOVE, step.minutes);
 }
 
 void spend_a_minute(Cache& world, int character_id) {

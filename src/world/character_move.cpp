@@ -19,13 +19,13 @@ CharacterMove character_move(const Cache& cache, int character_id, const ScenePa
     move.flag = "end";
     return move;
   }
-  auto step = scene_path_edge().find(position, target);
-  if (!step) {
+  const ScenePathEdgeTable::Step step = scene_path_edge().step_toward(position, target);
+  if (step.next == nullptr) {
     move.flag = "null";
     return move;
   }
-  move.next_scene = step->first;
-  move.minutes = step->second;
+  move.next_scene = *step.next;
+  move.minutes = step.minutes;
   return move;
 }
 

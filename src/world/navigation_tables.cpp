@@ -38,21 +38,30 @@ void ScenePathEdgeTable::reset(std::vector<std::string> scene_paths) {
   minutes_.assign(cells, 0);
 }
 
-std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::step(int from, int to) const {
-  if (from < 0 || to < 0) return std::nullopt;
+ScenePathEdgeTable::Step ScenePathEdgeTable::step_at(int from, int to) const {
+  if (from < 0 || to < 0) return {};
   const int next = next_index(from, to);
-  if (next < 0) return std::nullopt;
-  return std::make_pair(index_.path(next), minutes(from, to));
+  if (next < 0) return {};
+  return {&index_.path(next), minutes(from, to)};
+}
+
+std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::copied(Step step) {
+  if (step.next == nullptr) return std::nullopt;
+  return std::make_pair(*step.next, step.minutes);
 }
 
 std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::find(std::string_view from,
                                                                   std::string_view to) const {
-  return step(index_.find(from), index_.find(to));
+  return copied(step_at(index_.find(from), index_.find(to)));
 }
 
 std::optional<std::pair<ScenePath, int>> ScenePathEdgeTable::find(const ScenePath& from,
                                                                   const ScenePath& to) const {
-  return step(index_.find(from), index_.find(to));
+  return copied(step_toward(from, to));
+}
+
+ScenePathEdgeTable::Step ScenePathEdgeTable::step_toward(const ScenePath& from, const ScenePath& to) const {
+  return step_at(index_.find(from), index_.find(to));
 }
 
 void ScenePathEdgeTable::set(int from, int to, int next, int minutes) {

@@ -48,6 +48,14 @@ class ScenePathEdgeTable {
   const SceneIndex& index() const { return index_; }
   std::optional<std::pair<ScenePath, int>> find(std::string_view from, std::string_view to) const;
   std::optional<std::pair<ScenePath, int>> find(const ScenePath& from, const ScenePath& to) const;
+  // The same step read in place: the next scene's path in the table (null when either scene is
+  // unknown or no way is known) and the minutes. Walks start at nearly every other step of a
+  // character, and this copies no path.
+  struct Step {
+    const ScenePath* next = nullptr;
+    int minutes = 0;
+  };
+  Step step_toward(const ScenePath& from, const ScenePath& to) const;
   // By index: the next scene's index (-1 when there is no entry) and the minutes.
   int next_index(int from, int to) const { return next_[cell(from, to)]; }
   int minutes(int from, int to) const { return minutes_[cell(from, to)]; }
@@ -57,7 +65,8 @@ class ScenePathEdgeTable {
  private:
   std::size_t cell(int from, int to) const { return static_cast<std::size_t>(from) * index_.size() + to; }
   // The step between two scene indexes, either of them -1 when its scene is unknown.
-  std::optional<std::pair<ScenePath, int>> step(int from, int to) const;
+  Step step_at(int from, int to) const;
+  static std::optional<std::pair<ScenePath, int>> copied(Step step);
   SceneIndex index_;
   std::vector<std::int32_t> next_;
   std::vector<std::int32_t> minutes_;
