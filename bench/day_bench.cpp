@@ -8,7 +8,8 @@
 //   game_day_after_month: day 31 of the town, phases timed (the month is simulated once first)
 //   game_day_literal_similarity: the same day with the documented literal rebuild of the
 //             similar-character index at every slice beside the incremental one
-//   game_day_28000: one day of a town of 28,000 characters with its phases, once
+//   game_day_700, game_day_28000: one day of a town of 700 (five times) and of 28,000
+//             characters (once), with phases and the cost per character, to compare the two
 //   instruction: a ten-minute player instruction in the middle of a school morning
 // Each repetition starts from a copy of the same generated world; medians are reported.
 #include <benchmark/benchmark.h>
@@ -117,29 +118,38 @@ void day(benchmark::State& state, bool timed_phases, const Cache& start) {
   }
 }
 
-// The day of a town ten times the default, with its phases. The world is generated for the
-// repetition and run in place rather than copied, so that the peak is that of one world of this
-// size (run the case on its own for a peak of its own: the figure is the process's).
-void game_day_28000(benchmark::State& state) {
+// The day of a town of `population` characters, with its phases and its cost per character.
+// The world is generated for the repetition and run in place rather than copied, so that the
+// peak is that of one world of this size (run the case on its own for a peak of its own: the
+// figure is the process's).
+void day_of_town(benchmark::State& state, int population) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Town> large = make_town(28000);
-    random_engine(large->world).seed(2);
-    BehaviorEngine engine(large->registry, game_data());
+    std::unique_ptr<Town> sized = make_town(population);
+    random_engine(sized->world).seed(2);
+    BehaviorEngine engine(sized->registry, game_data());
     engine.output = std::make_shared<QuietOutput>();
     engine.phases.enabled = true;
     state.ResumeTiming();
     const auto started = std::chrono::steady_clock::now();
-    run_simulation(large->world, engine, {1, nullptr});
+    run_simulation(sized->world, engine, {1, nullptr});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.PauseTiming();
     record_phases(state, engine);
     state.counters["between_s"] = seconds - engine.phases.slices;
-    state.counters["per_character_ms"] = seconds * 1000.0 / 28000;
-    large.reset();
+    state.counters["per_character_ms"] = seconds * 1000.0 / population;
+    sized.reset();
     state.ResumeTiming();
   }
 }
+
+// A town a quarter of the default and one ten times it: the cost per character of the large
+// one against the small one tells whether the day stays linear in the population. Run both in
+// one process, one after the other, so that they meet the same machine.
+void game_day_700(benchmark::State& state) { day_of_town(state, 700); }
+BENCHMARK(game_day_700)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+void game_day_28000(benchmark::State& state) { day_of_town(state, 28000); }
 BENCHMARK(game_day_28000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1)->UseRealTime();
 
 void game_day(benchmark::State& state) { day(state, false, town().world); }
