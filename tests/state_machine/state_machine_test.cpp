@@ -187,7 +187,9 @@ TEST_F(StateMachines, PartnersDrawnByPlaceAreThoseTheOccupantsGive) {
         EXPECT_NE(partner, 9);
         EXPECT_NE(partner, 11);
         EXPECT_NE(partner, 99);
-        if (death_noted) EXPECT_NE(partner, 7);
+        if (death_noted) {
+          EXPECT_NE(partner, 7);
+        }
       }
     }
   }
