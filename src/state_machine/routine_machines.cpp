@@ -18,7 +18,6 @@
 #include "world/calendar.h"
 #include "world/class_time.h"
 #include "world/map_loader.h"
-#include "world/map_path.h"
 #include "world/teaching_slot.h"
 
 namespace velmora {
@@ -61,13 +60,13 @@ void move_to_rand_public_scene(Cache& world, int character_id) {
   std::size_t pick = machine_pick(world, count);
   const std::string* scene = nth_public_scene(pick);
   if (scene != nullptr && TextEqual{}(here, *scene)) scene = nth_public_scene((pick + 1) % count);
-  if (scene != nullptr) walk_to(world, character_id, get_map_system_path_for_str(*scene));
+  if (scene != nullptr) walk_to(world, character_id, std::string_view(*scene));
 }
 
 void move_to_tagged(Cache& world, int character_id, std::string_view tag) {
   auto scenes = place_data().find(std::string(tag));
   if (scenes == place_data().end() || scenes->second.empty()) return;
-  walk_to(world, character_id, get_map_system_path_for_str(scenes->second[machine_pick(world, scenes->second.size())]));
+  walk_to(world, character_id, std::string_view(scenes->second[machine_pick(world, scenes->second.size())]));
 }
 
 void move_to_teaching_classroom(Cache& world, int character_id) {
@@ -78,7 +77,7 @@ void move_to_teaching_classroom(Cache& world, int character_id) {
 }
 
 void move_to_office(Cache& world, int character_id) {
-  if (auto office = teacher_office(world, character_id)) walk_to(world, character_id, get_map_system_path_for_str(*office));
+  if (auto office = teacher_office(world, character_id)) walk_to(world, character_id, std::string_view(*office));
 }
 
 // Sleep lasts until the next morning's waking hour, so a late sleeper still wakes for the

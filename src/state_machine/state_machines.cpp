@@ -1,10 +1,12 @@
 #include "state_machine/state_machines.h"
 
 #include <random>
+#include <string_view>
 
 #include "core/behavior_ids.h"
 #include "core/character_lookup.h"
 #include "core/character_record.h"
+#include "core/text_key.h"
 #include "core/world_tables.h"
 #include "state_machine/machine_support.h"
 #include "world/navigation_tables.h"
@@ -29,11 +31,18 @@ void start_behavior(Cache& world, int character_id, int behavior_id, int minutes
   character.state = behavior_id;
 }
 
-void walk_to(Cache& world, int character_id, const ScenePath& target) {
-  // The step of character_move, read in place and written over the walker's last walk
-  // target: no path is copied on the way.
+namespace {
+
+bool stands_on(const ScenePath& position, const ScenePath& target) { return position == target; }
+bool stands_on(const ScenePath& position, std::string_view target) { return TextEqual{}(position, target); }
+
+// The walk's first step, the target given as a path or as its text: the step of
+// character_move, read in place and written over the walker's last walk target, so that no
+// path is copied on the way.
+template <class Target>
+void walk_toward(Cache& world, int character_id, const Target& target) {
   Character& walker = character_record(world, character_id);
-  if (walker.position == target) {
+  if (stands_on(walker.position, target)) {
     walker.behavior.move_target.clear();
     start_behavior(world, character_id, behavior::MOVE, 0);
     return;
@@ -43,6 +52,12 @@ void walk_to(Cache& world, int character_id, const ScenePath& target) {
   walker.behavior.move_target = *step.next;
   start_behavior(world, character_id, behavior::MOVE, step.minutes);
 }
+
+}  // namespace
+
+void walk_to(Cache& world, int character_id, const ScenePath& target) { walk_toward(world, character_id, target); }
+
+void walk_to(Cache& world, int character_id, std::string_view target) { walk_toward(world, character_id, target); }
 
 void spend_a_minute(Cache& world, int character_id) {
   Behavior& behavior = character_record(world, character_id).behavior;

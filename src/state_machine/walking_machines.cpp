@@ -1,6 +1,8 @@
 // Walking machines: pick a target scene and take the first step towards it.
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <variant>
 
 #include "character/relation_groups.h"
 #include "core/character_lookup.h"
@@ -17,13 +19,17 @@ namespace velmora {
 
 namespace {
 
-using TargetFinder = std::optional<ScenePath> (*)(Cache& world, int character_id);
+// Where a walking machine sends its character: mostly a scene's text from a table that outlives
+// the walk's first step (the place tables, the scene table, the character's own rooms), read
+// as it stands; otherwise a path of its own (where another character stands).
+using Destination = std::variant<std::string_view, ScenePath>;
+using TargetFinder = std::optional<Destination> (*)(Cache& world, int character_id);
 
 
 const Character& character_at(const Cache& world, int id) { return character_record(world, id); }
 
 // The scenes of a tag at the fewest walking minutes, one of them drawn when they tie.
-std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const std::string& tag) {
+std::optional<Destination> nearest_of_tag(Cache& world, int character_id, const std::string& tag) {
   auto tagged = place_data().find(tag);
   if (tagged == place_data().end() || tagged->second.empty()) return std::nullopt;
   const SceneMoveTimeTable& times = scene_move_time();
@@ -42,7 +48,7 @@ std::optional<ScenePath> nearest_of_tag(Cache& world, int character_id, const st
     if (minutes == best) nearest.push_back(&scene);
   }
   if (nearest.empty()) return std::nullopt;
-  return get_map_system_path_for_str(*nearest[machine_pick(world, nearest.size())]);
+  return std::string_view(*nearest[machine_pick(world, nearest.size())]);
 }
 
 std::vector<int> members_of(const Character& character, RelationGroup group) {
@@ -53,61 +59,61 @@ std::vector<int> members_of(const Character& character, RelationGroup group) {
   return members;
 }
 
-std::optional<ScenePath> position_of_one_of(Cache& world, int character_id, RelationGroup group) {
+std::optional<Destination> position_of_one_of(Cache& world, int character_id, RelationGroup group) {
   std::vector<int> members = members_of(character_at(world, character_id), group);
   std::erase_if(members, [&world](int id) { return !character_data(world).contains(id); });
   if (members.empty()) return std::nullopt;
   return character_at(world, members[machine_pick(world, members.size())]).position;
 }
 
-std::optional<ScenePath> random_scene(Cache& world, const std::vector<const std::string*>& scenes) {
+std::optional<Destination> random_scene(Cache& world, const std::vector<const std::string*>& scenes) {
   if (scenes.empty()) return std::nullopt;
-  return get_map_system_path_for_str(*scenes[machine_pick(world, scenes.size())]);
+  return std::string_view(*scenes[machine_pick(world, scenes.size())]);
 }
 
-std::optional<ScenePath> classroom(Cache& world, int id) {
+std::optional<Destination> classroom(Cache& world, int id) {
   const std::string& room = character_at(world, id).classroom;
   if (room.empty()) return std::nullopt;
-  return get_map_system_path_for_str(room);
+  return std::string_view(room);
 }
 
-std::optional<ScenePath> dormitory(Cache& world, int id) {
+std::optional<Destination> dormitory(Cache& world, int id) {
   const std::string& room = character_at(world, id).dormitory;
   if (room.empty()) return std::nullopt;
-  return get_map_system_path_for_str(room);
+  return std::string_view(room);
 }
 
-std::optional<ScenePath> cafeteria(Cache& world, int id) { return nearest_of_tag(world, id, "Cafeteria"); }
-std::optional<ScenePath> restaurant(Cache& world, int id) { return nearest_of_tag(world, id, "Restaurant"); }
-std::optional<ScenePath> toilet(Cache& world, int id) { return nearest_of_tag(world, id, "Toilet"); }
+std::optional<Destination> cafeteria(Cache& world, int id) { return nearest_of_tag(world, id, "Cafeteria"); }
+std::optional<Destination> restaurant(Cache& world, int id) { return nearest_of_tag(world, id, "Restaurant"); }
+std::optional<Destination> toilet(Cache& world, int id) { return nearest_of_tag(world, id, "Toilet"); }
 
-std::optional<ScenePath> music_room(Cache& world, int /*id*/) {
+std::optional<Destination> music_room(Cache& world, int /*id*/) {
   auto tagged = place_data().find("MusicClassroom");
   if (tagged == place_data().end() || tagged->second.empty()) return std::nullopt;
-  return get_map_system_path_for_str(tagged->second[machine_pick(world, tagged->second.size())]);
+  return std::string_view(tagged->second[machine_pick(world, tagged->second.size())]);
 }
 
 // Any scene but the character's own, drawn by place in the scene table: the k-th of the
 // others is the k-th scene, or the one after it from the character's own scene on. Walkers
 // pick often and the town has hundreds of scenes, so no list of the others is made.
-std::optional<ScenePath> any_other_scene(Cache& world, int id) {
+std::optional<Destination> any_other_scene(Cache& world, int id) {
   const auto& scenes = scene_data(world);
   auto here = scenes.find(character_at(world, id).position);
   const std::size_t others = scenes.size() - (here == scenes.end() ? 0 : 1);
   if (others == 0) return std::nullopt;
   std::size_t pick = machine_pick(world, others);
   if (here != scenes.end() && pick >= static_cast<std::size_t>(here - scenes.begin())) ++pick;
-  return get_map_system_path_for_str((scenes.begin() + static_cast<std::ptrdiff_t>(pick))->first);
+  return std::string_view((scenes.begin() + static_cast<std::ptrdiff_t>(pick))->first);
 }
 
-std::optional<ScenePath> liked_one(Cache& world, int id) {
+std::optional<Destination> liked_one(Cache& world, int id) {
   return position_of_one_of(world, id, relation_group::kLiked);
 }
-std::optional<ScenePath> disliked_one(Cache& world, int id) {
+std::optional<Destination> disliked_one(Cache& world, int id) {
   return position_of_one_of(world, id, relation_group::kDisliked);
 }
 
-std::optional<ScenePath> away_from_disliked(Cache& world, int id) {
+std::optional<Destination> away_from_disliked(Cache& world, int id) {
   std::vector<int> disliked = members_of(character_at(world, id), relation_group::kDisliked);
   if (disliked.empty()) return std::nullopt;
   OrderedSet<std::string> occupied;
@@ -120,23 +126,23 @@ std::optional<ScenePath> away_from_disliked(Cache& world, int id) {
   return random_scene(world, scenes);
 }
 
-std::optional<ScenePath> grove(Cache&, int) { return ScenePath{"7"}; }
-std::optional<ScenePath> item_shop(Cache&, int) { return ScenePath{"11"}; }
-std::optional<ScenePath> library(Cache&, int) { return ScenePath{"13", "0", "0"}; }
+std::optional<Destination> grove(Cache&, int) { return std::string_view("7"); }
+std::optional<Destination> item_shop(Cache&, int) { return std::string_view("11"); }
+std::optional<Destination> library(Cache&, int) { return std::string_view("13/0/0"); }
 
-std::optional<ScenePath> followed_one(Cache& world, int id) {
+std::optional<Destination> followed_one(Cache& world, int id) {
   auto followed = character_data(world).find(character_at(world, id).follow);
   if (followed == character_data(world).end()) return std::nullopt;
   return followed->second.position;
 }
 
 // The set's own first member: walkers to an empty scene all head for the same one.
-std::optional<ScenePath> empty_scene(Cache& world, int) {
+std::optional<Destination> empty_scene(Cache& world, int) {
   if (no_character_scene_set(world).empty()) return std::nullopt;
-  return get_map_system_path_for_str(*no_character_scene_set(world).begin());
+  return std::string_view(*no_character_scene_set(world).begin());
 }
 
-std::optional<ScenePath> scene_with_people(Cache& world, int) {
+std::optional<Destination> scene_with_people(Cache& world, int) {
   std::vector<const std::string*> scenes;
   for (const auto& [path, scene] : scene_data(world))
     if (!no_character_scene_set(world).contains(path)) scenes.push_back(&path);
@@ -172,7 +178,8 @@ constexpr WalkingMachine kWalkingMachines[] = {
 void register_walking_machines(Registry& registry) {
   for (const WalkingMachine& machine : kWalkingMachines)
     registry.add_state_machine(machine.id, [target = machine.target](Cache& world, int character_id) {
-      if (auto scene = target(world, character_id)) walk_to(world, character_id, *scene);
+      if (auto scene = target(world, character_id))
+        std::visit([&](const auto& destination) { walk_to(world, character_id, destination); }, *scene);
     });
 }
 

@@ -64,6 +64,10 @@ ScenePathEdgeTable::Step ScenePathEdgeTable::step_toward(const ScenePath& from, 
   return step_at(index_.find(from), index_.find(to));
 }
 
+ScenePathEdgeTable::Step ScenePathEdgeTable::step_toward(const ScenePath& from, std::string_view to) const {
+  return step_at(index_.find(from), index_.find(to));
+}
+
 void ScenePathEdgeTable::set(int from, int to, int next, int minutes) {
   next_[cell(from, to)] = next;
   minutes_[cell(from, to)] = minutes;

@@ -56,6 +56,8 @@ class ScenePathEdgeTable {
     int minutes = 0;
   };
   Step step_toward(const ScenePath& from, const ScenePath& to) const;
+  // The same towards a scene named by its text, which walkers mostly have: no path is built.
+  Step step_toward(const ScenePath& from, std::string_view to) const;
   // By index: the next scene's index (-1 when there is no entry) and the minutes.
   int next_index(int from, int to) const { return next_[cell(from, to)]; }
   int minutes(int from, int to) const { return minutes_[cell(from, to)]; }

@@ -84,6 +84,34 @@ TEST_F(StateMachines, WalkingOntoTheSceneOneStandsOnIsAnEmptyStepOfNoTime) {
   EXPECT_EQ(one().behavior.duration, 0);
 }
 
+// Walkers mostly name their target by its text; a nested scene's text must lead where its
+// folder names do, and standing on it must read as standing on it.
+TEST_F(StateMachines, AWalkToANestedSceneByItsTextTakesTheRouteOfItsPath) {
+  const std::vector<std::string> paths{"1", "7", "13/0/0"};
+  scene_path_edge().reset(paths);
+  scene_path_edge().set(0, 2, 1, 2);  // from 1 towards the library: first to 7, two minutes
+  scene_path_edge().set(1, 2, 2, 3);
+  run("move_to_library");
+  EXPECT_EQ(one().behavior.move_target, ScenePath{"7"});
+  EXPECT_EQ(one().behavior.duration, 2);
+
+  character_data(world).at(1).position = {"7"};
+  run("move_to_library");
+  EXPECT_EQ(one().behavior.move_target, (ScenePath{"13", "0", "0"}));
+  EXPECT_EQ(one().behavior.duration, 3);
+
+  character_data(world).at(1).position = {"13", "0", "0"};
+  run("move_to_library");
+  EXPECT_TRUE(one().behavior.move_target.empty());
+  EXPECT_EQ(one().behavior.duration, 0);
+
+  // A text that only starts like the position is another scene, with no way known to it.
+  character_data(world).at(1).position = {"13", "0"};
+  character_data(world).at(1).behavior.move_target = {"x"};
+  run("move_to_library");
+  EXPECT_EQ(one().behavior.move_target, ScenePath{"x"});
+}
+
 TEST_F(StateMachines, TheNearestCafeteriaIsTheOneWithTheShortestWalk) {
   for (int to : {1, 2, 3}) scene_path_edge().set(0, to, to, to == 3 ? 3 : 4);
   for (int to : {1, 2, 3}) scene_move_time().set(0, to, to == 3 ? 3 : 4);
