@@ -28,8 +28,7 @@ std::string get_map_system_path_str_for_list(const ScenePath& path) {
 ScenePath get_map_system_path_for_str(std::string_view path_str) {
   ScenePath path;
   if (path_str.empty()) return path;
-  // One allocation for the folder names rather than one per doubling: walkers turn scene
-  // texts into paths at nearly every step of a town's day.
+  // One allocation for the folder names rather than one per doubling.
   path.reserve(static_cast<std::size_t>(std::count(path_str.begin(), path_str.end(), '/')) + 1);
   std::size_t start = 0;
   while (true) {
